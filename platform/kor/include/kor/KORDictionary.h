@@ -1,0 +1,20 @@
+#pragma once
+// The framework dictionary: names to factories of meta-class builders
+// ("<Class>SYPMetaClassBuilder"). Built on first use, so static initialisers may fill it.
+#include <string>
+#include <vector>
+
+class KORSYPMetaClassBuilder;
+
+class KORDictionary {
+ public:
+  using BuilderFactory = KORSYPMetaClassBuilder* (*)();
+
+  static void Register(const char* iKey, BuilderFactory iFactory);
+  static BuilderFactory Find(const char* iKey);
+  static std::vector<std::string> Keys();
+
+  // The builder of a class, made once per process from "<Class>SYPMetaClassBuilder"; null
+  // when the class registered none.
+  static const KORSYPMetaClassBuilder* GetBuilder(const std::string& iClassName);
+};

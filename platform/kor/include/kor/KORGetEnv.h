@@ -1,0 +1,3 @@
+#pragma once
+// The process environment: null when the variable is undefined.
+const char* KORGetEnv(const char* iName);

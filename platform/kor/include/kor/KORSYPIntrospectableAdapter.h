@@ -1,0 +1,40 @@
+#pragma once
+// Introspection of one live object through its class builder: get and set by name, and the
+// dispatch of property modifications to listeners (bindings, renderers, tests). Getters are
+// called at each read; nothing is cached. Dispatch is re-entrant: listeners may be added or
+// removed while it runs (removed ones are skipped).
+#include <string>
+#include <vector>
+
+#include "kor/KORSYPValue.h"
+
+class KORBaseUnknown;
+class KORSYPMetaClassBuilder;
+class KORSYPPropertyListener;
+struct KORSYPPropertyEntry;
+
+class KORSYPIntrospectableAdapter {
+ public:
+  KORSYPIntrospectableAdapter(KORBaseUnknown* iObject, const KORSYPMetaClassBuilder* iBuilder);
+  KORSYPIntrospectableAdapter(const KORSYPIntrospectableAdapter&) = delete;
+  KORSYPIntrospectableAdapter& operator=(const KORSYPIntrospectableAdapter&) = delete;
+
+  KORBaseUnknown* GetObject() const { return _object; }
+  const KORSYPMetaClassBuilder* GetBuilder() const { return _builder; }
+  const KORSYPPropertyEntry* FindProperty(const std::string& iName) const;
+  // Every property of the class, base classes first, in declaration order.
+  std::vector<const KORSYPPropertyEntry*> GetAllProperties() const;
+
+  bool GetProperty(const std::string& iName, KORSYPValue& oValue) const;
+  // False for an unknown or read-only property or a value that does not convert.
+  bool SetProperty(const std::string& iName, const KORSYPValue& iValue);
+
+  void DispatchModifyProperty(const char* iName);
+  void AddListener(KORSYPPropertyListener* iListener);
+  void RemoveListener(KORSYPPropertyListener* iListener);
+
+ private:
+  KORBaseUnknown* _object;
+  const KORSYPMetaClassBuilder* _builder;
+  std::vector<KORSYPPropertyListener*> _listeners;
+};

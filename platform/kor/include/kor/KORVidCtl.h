@@ -1,0 +1,51 @@
+#pragma once
+// Base of every templated control. SetCustomStyle instantiates a named style of a .sypstyle
+// file under the control (see KORSypStyleEngine), registers its named children in this
+// control's own scope, installs bindings and connections, then calls TemplateDataUpdated.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "kor/KORBaseUnknown_WR.h"
+#include "kor/KOREventSubscriber.h"
+#include "kor/KORVidWidget.h"
+
+class KORSypTemplateInstance;
+
+class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
+  KOR_DECLARE_METACLASS(KORVidCtl)
+ public:
+  KORVidCtl();
+  KORVidCtl(KORBaseUnknown* iParent, const KORString& iName);
+
+  // Returns false when the style could not be built (reported); the control stays usable.
+  bool SetCustomStyle(const char* iStyleFile, const char* iStyleName, const char* iSubStyleName = "");
+  virtual void TemplateDataUpdated() {}
+
+  // The style name given to SetCustomStyle (or by the owner's template), handed to children.
+  const KORString& GetTemplateName() const { return _templateName; }
+  void SetTemplateName(const KORString& iName) { _templateName = iName; }
+
+  // Named objects of this control's template scope. Retrieve reports a missing name
+  // ("RetrieveSypNamedObject(<name>)"); TryRetrieve is silent.
+  KORBaseUnknown* RetrieveSypNamedObject(const KORUnicodeString& iName) const;
+  KORBaseUnknown* TryRetrieveSypNamedObject(const KORUnicodeString& iName) const;
+  void RegisterSypNamedObject(const KORUnicodeString& iName, KORVidWidget* iObject);
+  std::vector<std::string> GetSypNamedObjectNames() const;
+
+  // Keeps the bindings and connections of the applied style; replaces any previous one.
+  void SetTemplateInstance(std::unique_ptr<KORSypTemplateInstance> iInstance);
+  KORSypTemplateInstance* GetTemplateInstance() const { return _templateInstance.get(); }
+
+  const char* GetResourceFilename(int iLevel) const override;
+
+  static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder();
+
+ protected:
+  ~KORVidCtl() override;
+
+ private:
+  KORString _templateName;
+  std::map<std::string, KORBaseUnknown_WR> _namedObjects;
+  std::unique_ptr<KORSypTemplateInstance> _templateInstance;
+};

@@ -1,0 +1,134 @@
+#pragma once
+// Every visible element. State lives here; renderers and bindings observe it through the
+// widget's introspection adapter, which announces each real change of a published property.
+//
+// Ownership: a widget is born with one reference, its ownership reference. Placing it in a
+// container (AppendChild: layouts, a control's template, a window's applicative widget) hands
+// that reference to the container; a widget constructed with a parent widget is owned by it
+// the same way. A widget nobody holds owns itself (windows, detached widgets) until its delayed
+// destruction is performed.
+//
+// User actions (the User... entry points of the controls) are refused unless the widget can
+// take them: not destroyed, effectively visible and enabled (its own flags and every
+// ancestor's, tab pages included), and inside the topmost open modal dialog if there is one.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "kor/KORBaseUnknown.h"
+#include "kor/KORString.h"
+#include "kor/KORUnicodeString.h"
+
+class KORSYPEvent;
+class KORSYPEventArgs;
+class KORSYPEventHandler;
+class KORSYPIntrospectableAdapter;
+class KORSYPMetaClassBuilder;
+
+class KORVidWidget : public KORBaseUnknown {
+  KOR_DECLARE_METACLASS(KORVidWidget)
+ public:
+  explicit KORVidWidget(KORBaseUnknown* iParent = nullptr, const KORString& iName = KORString());
+
+  const KORString& GetName() const { return _name; }
+  void SetName(const KORString& iName) { _name = iName; }
+
+  // The parent given at construction: a host command, a widget or null. Not owning unless it is
+  // a widget, which then owns this one.
+  KORBaseUnknown* GetParentCommand() const { return _parentCommand; }
+  void SetParentCommand(KORBaseUnknown* iParent) { _parentCommand = iParent; }
+
+  // Containment, in order. AppendChild takes over the child's ownership reference (and takes
+  // the child out of its previous container); RemoveChild hands it back to the caller.
+  KORVidWidget* GetParentWidget() const { return _parentWidget; }
+  int GetChildCount() const { return static_cast<int>(_children.size()); }
+  KORVidWidget* GetChild(int iIndex) const;
+  int IndexOfChild(const KORVidWidget* iChild) const;
+  virtual void AppendChild(KORVidWidget* iChild);
+  virtual KORVidWidget* RemoveChild(KORVidWidget* iChild);
+  bool IsAncestorOf(const KORVidWidget* iWidget) const;
+
+  void SetVisibleFlag(bool iVisible);
+  bool GetVisibleFlag() const { return _visible; }
+  void SetEnableFlag(bool iEnabled);
+  bool GetEnableFlag() const { return _enabled; }
+  void SetLayoutWhenUnvisibleFlag(bool iLayout);
+  bool GetLayoutWhenUnvisibleFlag() const { return _layoutWhenUnvisible; }
+  void SetShortHelp(const KORUnicodeString& iText);
+  const KORUnicodeString& GetShortHelp() const { return _shortHelp; }
+  void SetLongHelp(const KORUnicodeString& iText);
+  const KORUnicodeString& GetLongHelp() const { return _longHelp; }
+  void SetMinimumSize(int iWidth, int iHeight);
+  int GetMinimumWidth() const { return _minWidth; }
+  int GetMinimumHeight() const { return _minHeight; }
+
+  // Whether a child is shown by this container (a tab shows only its selected page).
+  virtual bool IsChildShown(const KORVidWidget* iChild) const;
+  bool IsEffectivelyVisible() const;
+  bool IsEffectivelyEnabled() const;
+  bool CanTakeUserAction() const;
+
+  // Windows end the ancestor walks and take part in the modal rule.
+  virtual bool IsWindow() const { return false; }
+  virtual bool BlocksOtherWindows() const { return false; }
+  const KORVidWidget* GetWindow() const;
+  static void RegisterWindow(KORVidWidget* iWindow);
+  static void UnregisterWindow(KORVidWidget* iWindow);
+  static std::vector<KORVidWidget*> GetWindows();
+  static KORVidWidget* GetBlockingWindow();
+
+  // Handlers run in binding order; the widget keeps its own reference to each.
+  void AddHandler(KORSYPEvent* iEvent, KORSYPEventHandler* iHandler);
+  int GetHandlerCount(KORSYPEvent* iEvent) const;
+  // Synchronous and re-entrant. False only when refused (null arguments, or arguments without
+  // an event); true when no handler is bound.
+  bool Dispatch(KORSYPEventArgs* iArgs);
+  // Makes fresh arguments for the event and dispatches them.
+  bool DispatchEvent(KORSYPEvent* iEvent);
+
+  // Null only for a class with no builder anywhere in its chain.
+  virtual KORSYPIntrospectableAdapter* GetIntrospectableAdapter();
+  // DispatchModifyProperty on the adapter, when there is one.
+  void NotifyProperty(const char* iName);
+
+  virtual void RequestDelayedDestruction();
+  bool IsDestructionRequested() const { return _destructionRequested; }
+
+  // Resource (and message catalog) name at a level of the class chain; null ends the chain.
+  virtual const char* GetResourceFilename(int iLevel) const;
+
+  // The control's value for text dumps; empty for widgets without one.
+  virtual KORUnicodeString GetDumpValue() const { return KORUnicodeString(); }
+
+  static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder();
+
+  // Called by the destruction queue: gives up the ownership reference (from the container or
+  // from the widget itself).
+  void ReleaseOwnership();
+
+ protected:
+  ~KORVidWidget() override;
+
+ private:
+  struct HandlerBinding {
+    KORSYPEvent* event;
+    KORSYPEventHandler* handler;
+  };
+
+  KORString _name;
+  KORBaseUnknown* _parentCommand = nullptr;
+  KORVidWidget* _parentWidget = nullptr;
+  std::vector<KORVidWidget*> _children;
+  std::vector<HandlerBinding> _handlers;
+  std::unique_ptr<KORSYPIntrospectableAdapter> _adapter;
+  bool _adapterLookedUp = false;
+  bool _visible = true;
+  bool _enabled = true;
+  bool _layoutWhenUnvisible = true;
+  bool _destructionRequested = false;
+  bool _ownershipReleased = false;
+  KORUnicodeString _shortHelp;
+  KORUnicodeString _longHelp;
+  int _minWidth = 0;
+  int _minHeight = 0;
+};

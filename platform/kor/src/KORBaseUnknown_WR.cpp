@@ -1,0 +1,33 @@
+#include "kor/KORBaseUnknown_WR.h"
+
+KORBaseUnknown_WR::KORBaseUnknown_WR(KORBaseUnknown* object) {
+  if (!object) return;
+  _block = object->GetWeakBlock();
+  ++_block->holders;
+}
+
+KORBaseUnknown_WR::KORBaseUnknown_WR(const KORBaseUnknown_WR& other) : _block(other._block) {
+  if (_block) ++_block->holders;
+}
+
+KORBaseUnknown_WR& KORBaseUnknown_WR::operator=(const KORBaseUnknown_WR& other) {
+  if (this == &other) return *this;
+  if (other._block) ++other._block->holders;
+  Reset();
+  _block = other._block;
+  return *this;
+}
+
+KORBaseUnknown_WR::~KORBaseUnknown_WR() { Reset(); }
+
+void KORBaseUnknown_WR::Reset() {
+  if (_block && --_block->holders == 0) delete _block;
+  _block = nullptr;
+}
+
+KORBaseUnknown* KORBaseUnknown_WR::Lock() const {
+  KORBaseUnknown* object = Peek();
+  if (!object || object->GetRefCount() <= 0) return nullptr;
+  object->AddRef();
+  return object;
+}

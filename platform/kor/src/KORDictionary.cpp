@@ -1,0 +1,44 @@
+#include "kor/KORDictionary.h"
+
+#include <map>
+#include <memory>
+
+#include "kor/KORSYPMetaClassBuilder.h"
+
+namespace {
+std::map<std::string, KORDictionary::BuilderFactory>& Factories() {
+  static std::map<std::string, KORDictionary::BuilderFactory> factories;
+  return factories;
+}
+std::map<std::string, std::unique_ptr<KORSYPMetaClassBuilder>>& Builders() {
+  static std::map<std::string, std::unique_ptr<KORSYPMetaClassBuilder>> builders;
+  return builders;
+}
+}  // namespace
+
+void KORDictionary::Register(const char* iKey, BuilderFactory iFactory) {
+  if (iKey && iFactory) Factories()[iKey] = iFactory;
+}
+
+KORDictionary::BuilderFactory KORDictionary::Find(const char* iKey) {
+  if (!iKey) return nullptr;
+  auto it = Factories().find(iKey);
+  return it == Factories().end() ? nullptr : it->second;
+}
+
+std::vector<std::string> KORDictionary::Keys() {
+  std::vector<std::string> keys;
+  for (const auto& [key, factory] : Factories()) keys.push_back(key);
+  return keys;
+}
+
+const KORSYPMetaClassBuilder* KORDictionary::GetBuilder(const std::string& iClassName) {
+  auto& builders = Builders();
+  auto it = builders.find(iClassName);
+  if (it != builders.end()) return it->second.get();
+  BuilderFactory factory = Find((iClassName + "SYPMetaClassBuilder").c_str());
+  if (!factory) return nullptr;
+  auto& slot = builders[iClassName];
+  slot.reset(factory());
+  return slot.get();
+}

@@ -1,0 +1,3 @@
+#include "kor/KORNotification.h"
+
+KOR_DEFINE_METACLASS(KORNotification, KORBaseUnknown, "KOR")

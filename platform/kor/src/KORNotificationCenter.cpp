@@ -1,0 +1,82 @@
+#include "kor/KORNotificationCenter.h"
+
+#include <algorithm>
+
+#include "kor/KOREventPublisher.h"
+#include "kor/KORRef.h"
+
+namespace {
+void Erase(std::vector<int>& ids, int id) { ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end()); }
+}  // namespace
+
+KORNotificationCenter& KORNotificationCenter::Get() {
+  static KORNotificationCenter center;
+  return center;
+}
+
+int KORNotificationCenter::Add(KOREventPublisher* publisher, const char* name,
+                               KOREventSubscriber* subscriber,
+                               KOREventSubscriber::CallbackFunction function, void* clientData) {
+  const int id = _nextId++;
+  _subscriptions.emplace(id, Subscription{publisher, name, subscriber, std::move(function), clientData});
+  _byPublisher[publisher].push_back(id);
+  _bySubscriber[subscriber].push_back(id);
+  return id;
+}
+
+void KORNotificationCenter::Remove(int id) {
+  auto it = _subscriptions.find(id);
+  if (it == _subscriptions.end()) return;
+  Erase(_byPublisher[it->second.publisher], id);
+  Erase(_bySubscriber[it->second.subscriber], id);
+  _subscriptions.erase(it);
+}
+
+void KORNotificationCenter::RemovePublisher(KOREventPublisher* publisher) {
+  auto it = _byPublisher.find(publisher);
+  if (it == _byPublisher.end()) return;
+  const std::vector<int> ids = it->second;
+  for (int id : ids) Remove(id);
+  _byPublisher.erase(publisher);
+}
+
+void KORNotificationCenter::RemoveSubscriber(KOREventSubscriber* subscriber) {
+  auto it = _bySubscriber.find(subscriber);
+  if (it == _bySubscriber.end()) return;
+  const std::vector<int> ids = it->second;
+  for (int id : ids) Remove(id);
+  _bySubscriber.erase(subscriber);
+}
+
+void KORNotificationCenter::Send(KOREventPublisher* publisher, const char* name,
+                                 KORNotification* notification) {
+  if (!publisher || !name) return;
+  auto it = _byPublisher.find(publisher);
+  if (it == _byPublisher.end()) return;
+  // A callback may destroy the publisher (a viewer's last holder); keep it alive meanwhile.
+  KORRef<KOREventPublisher> keep = KORRef<KOREventPublisher>::Share(publisher);
+  const std::vector<int> snapshot = it->second;
+  for (int id : snapshot) {
+    auto sub = _subscriptions.find(id);
+    if (sub == _subscriptions.end() || sub->second.name != name) continue;
+    // Copy: the callback may remove this very subscription.
+    KOREventSubscriber::CallbackFunction function = sub->second.function;
+    function(name, publisher, notification, sub->second.clientData, id);
+  }
+}
+
+int KORNotificationCenter::CountFor(const KOREventPublisher* publisher, const char* name) const {
+  auto it = _byPublisher.find(publisher);
+  if (it == _byPublisher.end()) return 0;
+  int count = 0;
+  for (int id : it->second) {
+    auto sub = _subscriptions.find(id);
+    if (sub != _subscriptions.end() && (!name || sub->second.name == name)) ++count;
+  }
+  return count;
+}
+
+int KORNotificationCenter::CountFor(const KOREventSubscriber* subscriber) const {
+  auto it = _bySubscriber.find(subscriber);
+  return it == _bySubscriber.end() ? 0 : static_cast<int>(it->second.size());
+}

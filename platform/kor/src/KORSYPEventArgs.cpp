@@ -1,0 +1,3 @@
+#include "kor/KORSYPEventArgs.h"
+
+KOR_DEFINE_METACLASS(KORSYPEventArgs, KORBaseUnknown, "KOR")

@@ -1,0 +1,3 @@
+#include "kor/KORSYPEventHandler.h"
+
+KOR_DEFINE_METACLASS(KORSYPEventHandler, KORBaseUnknown, "KOR")

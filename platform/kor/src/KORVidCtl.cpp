@@ -1,0 +1,70 @@
+#include "kor/KORVidCtl.h"
+
+#include "kor/KORDictionary.h"
+#include "kor/KORFailureReport.h"
+#include "kor/KORSYPMetaClassBuilder.h"
+#include "kor/KORSypStyleEngine.h"
+#include "kor/KORSypTemplateInstance.h"
+
+KOR_DEFINE_METACLASS(KORVidCtl, KORVidWidget, "KOR")
+
+namespace {
+[[maybe_unused]] const bool kBuilderRegistered =
+    (KORDictionary::Register("KORVidCtlSYPMetaClassBuilder", &KORVidCtl::CreateSYPMetaClassBuilder), true);
+}
+
+KORSYPMetaClassBuilder* KORVidCtl::CreateSYPMetaClassBuilder() {
+  auto* builder = new KORSYPMetaClassBuilder("KORVidCtl", "KORVidWidget");
+  builder->SetCreateFunction([]() -> KORBaseUnknown* { return new KORVidCtl(); });
+  return builder;
+}
+
+KORVidCtl::KORVidCtl() = default;
+
+KORVidCtl::KORVidCtl(KORBaseUnknown* iParent, const KORString& iName) : KORVidWidget(iParent, iName) {}
+
+KORVidCtl::~KORVidCtl() {
+  // Bindings listen on this control and its children: they go first.
+  _templateInstance.reset();
+}
+
+bool KORVidCtl::SetCustomStyle(const char* iStyleFile, const char* iStyleName, const char* iSubStyleName) {
+  _templateName = iStyleName ? iStyleName : "";
+  const bool built = KORSypStyleEngine::Apply(this, iStyleFile, iStyleName, iSubStyleName ? iSubStyleName : "");
+  TemplateDataUpdated();
+  return built;
+}
+
+KORBaseUnknown* KORVidCtl::TryRetrieveSypNamedObject(const KORUnicodeString& iName) const {
+  auto it = _namedObjects.find(iName.str());
+  return it == _namedObjects.end() ? nullptr : it->second.Peek();
+}
+
+KORBaseUnknown* KORVidCtl::RetrieveSypNamedObject(const KORUnicodeString& iName) const {
+  KORBaseUnknown* object = TryRetrieveSypNamedObject(iName);
+  if (!object) {
+    const std::string condition = "RetrieveSypNamedObject(" + iName.str() + ")";
+    KOR_REPORT(condition.c_str());
+  }
+  return object;
+}
+
+void KORVidCtl::RegisterSypNamedObject(const KORUnicodeString& iName, KORVidWidget* iObject) {
+  if (iName.IsEmpty() || !iObject) return;
+  _namedObjects[iName.str()] = KORBaseUnknown_WR(iObject);
+}
+
+std::vector<std::string> KORVidCtl::GetSypNamedObjectNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, object] : _namedObjects)
+    if (object.IsAlive()) names.push_back(name);
+  return names;
+}
+
+void KORVidCtl::SetTemplateInstance(std::unique_ptr<KORSypTemplateInstance> iInstance) {
+  _templateInstance = std::move(iInstance);
+}
+
+const char* KORVidCtl::GetResourceFilename(int iLevel) const {
+  return iLevel == 0 ? "KORVidCtl" : KORVidWidget::GetResourceFilename(iLevel - 1);
+}

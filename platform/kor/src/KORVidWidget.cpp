@@ -1,0 +1,246 @@
+#include "kor/KORVidWidget.h"
+
+#include <algorithm>
+
+#include "kor/KORDelayedDestruction.h"
+#include "kor/KORDictionary.h"
+#include "kor/KORFailureReport.h"
+#include "kor/KORRef.h"
+#include "kor/KORSYPEventArgs.h"
+#include "kor/KORSYPEventHandler.h"
+#include "kor/KORSYPIntrospectableAdapter.h"
+#include "kor/KORSYPMetaClassBuilder.h"
+
+KOR_DEFINE_METACLASS(KORVidWidget, KORBaseUnknown, "KOR")
+
+namespace {
+std::vector<KORVidWidget*>& Windows() {
+  static std::vector<KORVidWidget*> windows;
+  return windows;
+}
+[[maybe_unused]] const bool kBuilderRegistered =
+    (KORDictionary::Register("KORVidWidgetSYPMetaClassBuilder", &KORVidWidget::CreateSYPMetaClassBuilder), true);
+}  // namespace
+
+KORSYPMetaClassBuilder* KORVidWidget::CreateSYPMetaClassBuilder() {
+  auto* builder = new KORSYPMetaClassBuilder("KORVidWidget", "");
+  builder->AddProperty<KORVidWidget>("Name", &KORVidWidget::GetName);
+  builder->AddProperty<KORVidWidget>("Visible", &KORVidWidget::GetVisibleFlag, &KORVidWidget::SetVisibleFlag);
+  builder->AddProperty<KORVidWidget>("Enabled", &KORVidWidget::GetEnableFlag, &KORVidWidget::SetEnableFlag);
+  builder->AddProperty<KORVidWidget>("LayoutWhenUnvisible", &KORVidWidget::GetLayoutWhenUnvisibleFlag,
+                                     &KORVidWidget::SetLayoutWhenUnvisibleFlag);
+  builder->AddProperty<KORVidWidget>("ShortHelp", &KORVidWidget::GetShortHelp, &KORVidWidget::SetShortHelp);
+  builder->AddProperty<KORVidWidget>("LongHelp", &KORVidWidget::GetLongHelp, &KORVidWidget::SetLongHelp);
+  builder->AddProperty<KORVidWidget>(
+      "MinimumWidth", &KORVidWidget::GetMinimumWidth,
+      [](KORVidWidget* w, int width) { w->SetMinimumSize(width, w->GetMinimumHeight()); });
+  builder->AddProperty<KORVidWidget>(
+      "MinimumHeight", &KORVidWidget::GetMinimumHeight,
+      [](KORVidWidget* w, int height) { w->SetMinimumSize(w->GetMinimumWidth(), height); });
+  builder->SetCreateFunction([]() -> KORBaseUnknown* { return new KORVidWidget(); });
+  return builder;
+}
+
+KORVidWidget::KORVidWidget(KORBaseUnknown* iParent, const KORString& iName)
+    : _name(iName), _parentCommand(iParent) {
+  if (auto* owner = KORCast<KORVidWidget>(iParent)) owner->AppendChild(this);
+}
+
+KORVidWidget::~KORVidWidget() {
+  UnregisterWindow(this);
+  std::vector<KORVidWidget*> children;
+  children.swap(_children);
+  for (KORVidWidget* child : children) {
+    child->_parentWidget = nullptr;
+    if (child->_parentCommand == this) child->_parentCommand = nullptr;
+  }
+  for (KORVidWidget* child : children) child->Release();
+  for (auto& binding : _handlers) binding.handler->Release();
+}
+
+KORVidWidget* KORVidWidget::GetChild(int iIndex) const {
+  if (iIndex < 0 || iIndex >= GetChildCount()) return nullptr;
+  return _children[static_cast<size_t>(iIndex)];
+}
+
+int KORVidWidget::IndexOfChild(const KORVidWidget* iChild) const {
+  auto it = std::find(_children.begin(), _children.end(), iChild);
+  return it == _children.end() ? -1 : static_cast<int>(it - _children.begin());
+}
+
+void KORVidWidget::AppendChild(KORVidWidget* iChild) {
+  if (!iChild || iChild == this || iChild->IsAncestorOf(this)) return;
+  if (iChild->_parentWidget == this) return;
+  if (KORVidWidget* previous = iChild->_parentWidget) previous->RemoveChild(iChild);
+  iChild->_parentWidget = this;
+  _children.push_back(iChild);
+}
+
+KORVidWidget* KORVidWidget::RemoveChild(KORVidWidget* iChild) {
+  auto it = std::find(_children.begin(), _children.end(), iChild);
+  if (it == _children.end()) return nullptr;
+  _children.erase(it);
+  iChild->_parentWidget = nullptr;
+  return iChild;
+}
+
+bool KORVidWidget::IsAncestorOf(const KORVidWidget* iWidget) const {
+  for (const KORVidWidget* w = iWidget ? iWidget->_parentWidget : nullptr; w; w = w->_parentWidget)
+    if (w == this) return true;
+  return false;
+}
+
+void KORVidWidget::SetVisibleFlag(bool iVisible) {
+  if (_visible == iVisible) return;
+  _visible = iVisible;
+  NotifyProperty("Visible");
+}
+
+void KORVidWidget::SetEnableFlag(bool iEnabled) {
+  if (_enabled == iEnabled) return;
+  _enabled = iEnabled;
+  NotifyProperty("Enabled");
+}
+
+void KORVidWidget::SetLayoutWhenUnvisibleFlag(bool iLayout) {
+  if (_layoutWhenUnvisible == iLayout) return;
+  _layoutWhenUnvisible = iLayout;
+  NotifyProperty("LayoutWhenUnvisible");
+}
+
+void KORVidWidget::SetShortHelp(const KORUnicodeString& iText) {
+  if (_shortHelp == iText) return;
+  _shortHelp = iText;
+  NotifyProperty("ShortHelp");
+}
+
+void KORVidWidget::SetLongHelp(const KORUnicodeString& iText) {
+  if (_longHelp == iText) return;
+  _longHelp = iText;
+  NotifyProperty("LongHelp");
+}
+
+void KORVidWidget::SetMinimumSize(int iWidth, int iHeight) {
+  const bool widthChanged = _minWidth != iWidth;
+  const bool heightChanged = _minHeight != iHeight;
+  _minWidth = iWidth;
+  _minHeight = iHeight;
+  if (widthChanged) NotifyProperty("MinimumWidth");
+  if (heightChanged) NotifyProperty("MinimumHeight");
+}
+
+bool KORVidWidget::IsChildShown(const KORVidWidget*) const { return true; }
+
+bool KORVidWidget::IsEffectivelyVisible() const {
+  const KORVidWidget* child = nullptr;
+  for (const KORVidWidget* w = this; w; child = w, w = w->_parentWidget) {
+    if (!w->_visible) return false;
+    if (child && !w->IsChildShown(child)) return false;
+    if (w->IsWindow()) return true;
+  }
+  return true;
+}
+
+bool KORVidWidget::IsEffectivelyEnabled() const {
+  for (const KORVidWidget* w = this; w; w = w->_parentWidget) {
+    if (!w->_enabled) return false;
+    if (w->IsWindow()) return true;
+  }
+  return true;
+}
+
+const KORVidWidget* KORVidWidget::GetWindow() const {
+  for (const KORVidWidget* w = this; w; w = w->_parentWidget)
+    if (w->IsWindow()) return w;
+  return nullptr;
+}
+
+bool KORVidWidget::CanTakeUserAction() const {
+  if (_destructionRequested || !IsEffectivelyVisible() || !IsEffectivelyEnabled()) return false;
+  const KORVidWidget* blocking = GetBlockingWindow();
+  return !blocking || blocking == this || blocking->IsAncestorOf(this);
+}
+
+void KORVidWidget::RegisterWindow(KORVidWidget* iWindow) {
+  if (iWindow && std::find(Windows().begin(), Windows().end(), iWindow) == Windows().end())
+    Windows().push_back(iWindow);
+}
+
+void KORVidWidget::UnregisterWindow(KORVidWidget* iWindow) {
+  auto& windows = Windows();
+  windows.erase(std::remove(windows.begin(), windows.end(), iWindow), windows.end());
+}
+
+std::vector<KORVidWidget*> KORVidWidget::GetWindows() { return Windows(); }
+
+KORVidWidget* KORVidWidget::GetBlockingWindow() {
+  const auto& windows = Windows();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if ((*it)->BlocksOtherWindows() && !(*it)->_destructionRequested) return *it;
+  return nullptr;
+}
+
+void KORVidWidget::AddHandler(KORSYPEvent* iEvent, KORSYPEventHandler* iHandler) {
+  if (!iEvent || !iHandler) return;
+  iHandler->AddRef();
+  _handlers.push_back({iEvent, iHandler});
+}
+
+int KORVidWidget::GetHandlerCount(KORSYPEvent* iEvent) const {
+  return static_cast<int>(std::count_if(_handlers.begin(), _handlers.end(),
+                                        [iEvent](const HandlerBinding& b) { return b.event == iEvent; }));
+}
+
+bool KORVidWidget::Dispatch(KORSYPEventArgs* iArgs) {
+  if (!iArgs || !iArgs->GetEvent()) return false;
+  KORSYPEvent* event = iArgs->GetEvent();
+  // Handlers may bind more handlers or destroy the widget's owner meanwhile.
+  KORRef<KORVidWidget> keepSelf = KORRef<KORVidWidget>::Share(this);
+  KORRef<KORSYPEventArgs> keepArgs = KORRef<KORSYPEventArgs>::Share(iArgs);
+  std::vector<KORRef<KORSYPEventHandler>> snapshot;
+  for (const auto& binding : _handlers)
+    if (binding.event == event) snapshot.push_back(KORRef<KORSYPEventHandler>::Share(binding.handler));
+  for (const auto& handler : snapshot) handler->Invoke(this, iArgs);
+  return true;
+}
+
+bool KORVidWidget::DispatchEvent(KORSYPEvent* iEvent) {
+  if (!iEvent) return false;
+  KORRef<KORSYPEventArgs> args = KORRef<KORSYPEventArgs>::Adopt(new KORSYPEventArgs(iEvent));
+  return Dispatch(args.get());
+}
+
+KORSYPIntrospectableAdapter* KORVidWidget::GetIntrospectableAdapter() {
+  if (!_adapterLookedUp) {
+    _adapterLookedUp = true;
+    for (const KORMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBase()) {
+      if (const KORSYPMetaClassBuilder* builder = KORDictionary::GetBuilder(meta->GetName())) {
+        _adapter = std::make_unique<KORSYPIntrospectableAdapter>(this, builder);
+        break;
+      }
+    }
+  }
+  return _adapter.get();
+}
+
+void KORVidWidget::NotifyProperty(const char* iName) {
+  if (GetRefCount() <= 0) return;  // nothing may read a widget whose destruction has started
+  if (KORSYPIntrospectableAdapter* adapter = GetIntrospectableAdapter()) adapter->DispatchModifyProperty(iName);
+}
+
+void KORVidWidget::RequestDelayedDestruction() {
+  _destructionRequested = true;
+  KORDelayedDestruction::Request(this);
+}
+
+const char* KORVidWidget::GetResourceFilename(int) const { return nullptr; }
+
+void KORVidWidget::ReleaseOwnership() {
+  if (_ownershipReleased) return;
+  _ownershipReleased = true;
+  if (KORVidWidget* container = _parentWidget) {
+    if (container->RemoveChild(this)) Release();
+    return;
+  }
+  Release();
+}

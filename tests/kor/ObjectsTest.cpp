@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "kor/KORBaseUnknown_WR.h"
+#include "kor/KORRef.h"
+#include "kor/KORVidCtl.h"
+
+namespace {
+class Probe : public KORBaseUnknown {
+  KOR_DECLARE_METACLASS(Probe)
+ public:
+  explicit Probe(bool* destroyed) : _destroyed(destroyed) {}
+  ~Probe() override { *_destroyed = true; }
+
+ private:
+  bool* _destroyed;
+};
+KOR_DEFINE_METACLASS(Probe, KORBaseUnknown, "Tests")
+
+// Records whether its weak reference still yielded it while it was being destroyed.
+class SelfWatcher : public KORBaseUnknown {
+ public:
+  KORBaseUnknown_WR self{this};
+  bool* lockedDuringDestruction;
+  explicit SelfWatcher(bool* flag) : lockedDuringDestruction(flag) {}
+  ~SelfWatcher() override {
+    KORBaseUnknown* locked = self.Lock();
+    *lockedDuringDestruction = locked != nullptr;
+    if (locked) locked->Release();
+  }
+};
+}  // namespace
+
+TEST(Objects, LastReleaseDestroysAndWeakReferenceYieldsNull) {
+  bool destroyed = false;
+  auto* probe = new Probe(&destroyed);
+  KORBaseUnknown_WR weak(probe);
+  KORBaseUnknown_WR copy = weak;
+
+  KORBaseUnknown* locked = weak.Lock();
+  ASSERT_EQ(locked, probe);
+  EXPECT_EQ(probe->GetRefCount(), 2);
+  locked->Release();
+
+  probe->Release();
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(weak.Lock(), nullptr);
+  EXPECT_EQ(copy.Lock(), nullptr);
+}
+
+TEST(Objects, WeakReferenceFailsAsSoonAsDestructionStarts) {
+  bool locked = true;
+  (new SelfWatcher(&locked))->Release();
+  EXPECT_FALSE(locked);
+}
+
+TEST(Objects, MetaClassesAnswerKindAndCheckedCast) {
+  bool destroyed = false;
+  auto probe = KORRef<Probe>::Adopt(new Probe(&destroyed));
+  EXPECT_STREQ(probe->IsA(), "Probe");
+  EXPECT_STREQ(probe->GetMetaObject()->GetFrameworkName(), "Tests");
+  EXPECT_TRUE(probe->IsAKindOf(KORBaseUnknown::ClassMetaObject()));
+  EXPECT_FALSE(probe->IsAKindOf(KORVidWidget::ClassMetaObject()));
+  EXPECT_EQ(KORCast<Probe>(probe.get()), probe.get());
+  EXPECT_EQ(KORCast<KORVidCtl>(probe.get()), nullptr);
+  EXPECT_EQ(KORCast<Probe>(static_cast<KORBaseUnknown*>(nullptr)), nullptr);
+  EXPECT_EQ(KORMetaClass::Find("Probe"), Probe::ClassMetaObject());
+  EXPECT_EQ(KORMetaClass::Find("KORVidCtl")->GetBase(), KORVidWidget::ClassMetaObject());
+}
