@@ -12,18 +12,6 @@ KORRecord::PathNamer& Namer() {
   static KORRecord::PathNamer namer;
   return namer;
 }
-
-// Quotes a word the way the script language reads it back.
-std::string QuoteWord(const std::string& word) {
-  const bool plain = !word.empty() && word.find_first_of(" \t#\"\\") == std::string::npos;
-  if (plain) return word;
-  std::string quoted = "\"";
-  for (char c : word) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 }  // namespace
 
 KORRecord* KORRecord::GetMain() { return MainRecord().get(); }
@@ -66,6 +54,16 @@ bool KORRecord::StartReplay(const std::string& iFile, std::string* oError) {
   return true;
 }
 
+std::string KORRecord::QuoteWord(const std::string& iWord) {
+  if (!iWord.empty() && iWord.find_first_of(" \t#\"\\") == std::string::npos) return iWord;
+  std::string quoted = "\"";
+  for (char c : iWord) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
 void KORRecord::StopMain() { MainRecord().reset(); }
 
 KORRecord::~KORRecord() = default;
@@ -96,6 +94,11 @@ void KORRecord::NoteUserAction(const KORVidWidget* iWidget, const char* iVerb, c
   std::string line = std::string(iVerb) + " " + QuoteWord(path);
   if (!iArgument.empty()) line += " " + QuoteWord(iArgument);
   record->WriteLine(line);
+}
+
+void KORRecord::NoteHostCommand(const std::string& iLine) {
+  KORRecord* record = GetMain();
+  if (record && record->_capture) record->WriteLine(iLine);
 }
 
 void KORRecord::WriteLine(const std::string& iLine) {

@@ -225,6 +225,9 @@ KORSYPIntrospectableAdapter* KORVidWidget::GetIntrospectableAdapter() {
 
 void KORVidWidget::NotifyProperty(const char* iName) {
   if (GetRefCount() <= 0) return;  // nothing may read a widget whose destruction has started
+  // Nobody can listen before the adapter was asked for; looking it up now, from a constructor,
+  // would settle it on a base class's builder.
+  if (!_adapterLookedUp) return;
   if (KORSYPIntrospectableAdapter* adapter = GetIntrospectableAdapter()) adapter->DispatchModifyProperty(iName);
 }
 

@@ -35,6 +35,8 @@ class KORRecord {
   static void SetPathNamer(PathNamer iNamer);
   // Called by every accepted user action; writes one line while capturing.
   static void NoteUserAction(const KORVidWidget* iWidget, const char* iVerb, const std::string& iArgument);
+  // A host's own command (creating a viewer, opening a panel) that a replay must repeat.
+  static void NoteHostCommand(const std::string& iLine);
 
   // Replay: the recorded action lines (levels excluded), with their line numbers.
   struct Line {
@@ -42,6 +44,10 @@ class KORRecord {
     std::string text;
   };
   const std::vector<Line>& GetReplayLines() const { return _replayLines; }
+
+  // A word as the script language writes it: quoted (with \" and \\) when it holds blanks,
+  // '#', quotes or backslashes, or is empty.
+  static std::string QuoteWord(const std::string& iWord);
 
   ~KORRecord();
 

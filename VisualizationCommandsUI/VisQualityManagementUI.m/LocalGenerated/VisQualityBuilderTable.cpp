@@ -1,0 +1,6 @@
+#include "VisQualityBuilderTable.h"
+
+std::vector<KOROMModule::DictionaryFunction> VisQualityBuilderTable() {
+  // Widget classes add their registration function here as they join the library.
+  return {};
+}

@@ -1,0 +1,12 @@
+#pragma once
+// What the launcher hands the session once the environment is set and the library loaded.
+struct VqmOptions {
+  bool replay = false;
+  bool trace = false;
+  const char* capture = nullptr;  // record file of a captured `run`, or null
+  int scriptCount = 0;
+  const char* const* scripts = nullptr;  // `run`: the scripts; `replay`: the one record
+};
+
+// The session module's entry point, looked up by name after dlopen.
+extern "C" int VqmSessionMain(const VqmOptions* iOptions);

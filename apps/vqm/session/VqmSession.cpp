@@ -1,0 +1,33 @@
+#include "VqmSession.h"
+
+#include <ostream>
+
+#include "VqmCommandError.h"
+#include "visquality/KORVizViewer.h"
+
+VqmSession::VqmSession(std::ostream& iOut, bool iTrace) : _out(iOut), _trace(iTrace), _reports(iOut) {}
+
+VqmSession::~VqmSession() = default;
+
+KORVizViewer* VqmSession::FindViewer(const std::string& iName) const {
+  auto it = _viewers.find(iName);
+  return it == _viewers.end() ? nullptr : it->second.get();
+}
+
+KORVizViewer* VqmSession::GetViewer(const std::string& iName) const {
+  KORVizViewer* viewer = FindViewer(iName);
+  if (!viewer) throw VqmCommandError("no viewer '" + iName + "'");
+  return viewer;
+}
+
+void VqmSession::AddViewer(const std::string& iName, KORVizViewer* iViewer) {
+  _viewers[iName] = KORRef<KORVizViewer>::Adopt(iViewer);
+}
+
+void VqmSession::RemoveViewer(const std::string& iName) { _viewers.erase(iName); }
+
+std::string VqmSession::NameOf(const KORVizViewer* iViewer) const {
+  for (const auto& [name, viewer] : _viewers)
+    if (viewer.get() == iViewer) return name;
+  return "";
+}

@@ -1,0 +1,77 @@
+#include "VqmWidgetPaths.h"
+
+#include "VqmCommandError.h"
+#include "kor/KORVidCtl.h"
+
+namespace {
+KORVidWidget* FindDescendant(KORVidWidget* from, const std::string& name) {
+  for (int i = 0; i < from->GetChildCount(); ++i) {
+    KORVidWidget* child = from->GetChild(i);
+    if (child->GetName().str() == name) return child;
+    if (KORVidWidget* found = FindDescendant(child, name)) return found;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t slash = path.find('/', start);
+    parts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return parts;
+}
+}  // namespace
+
+KORVidWidget* VqmWidgetPaths::FindChild(KORVidWidget* iFrom, const std::string& iName) {
+  if (auto* ctl = KORCast<KORVidCtl>(iFrom))
+    if (auto* named = KORCast<KORVidWidget>(ctl->TryRetrieveSypNamedObject(iName))) return named;
+  return FindDescendant(iFrom, iName);
+}
+
+KORVidWidget* VqmWidgetPaths::Resolve(const std::string& iPath) const {
+  const std::vector<std::string> parts = SplitPath(iPath);
+  const std::string& rootWord = parts.front();
+  KORVidWidget* widget = nullptr;
+  bool rootKnown = false;
+  for (const Root& root : _roots) {
+    if (root.takesArgument ? rootWord.rfind(root.prefix, 0) == 0 : rootWord == root.prefix) {
+      rootKnown = true;
+      widget = root.find(root.takesArgument ? rootWord.substr(root.prefix.size()) : std::string());
+      break;
+    }
+  }
+  if (!rootKnown) throw VqmCommandError("unknown path root '" + rootWord + "'");
+  if (!widget) throw VqmCommandError("no widget for '" + rootWord + "'");
+  std::string reached = rootWord;
+  for (size_t i = 1; i < parts.size(); ++i) {
+    KORVidWidget* next = FindChild(widget, parts[i]);
+    if (!next) throw VqmCommandError("no widget '" + parts[i] + "' under " + reached);
+    widget = next;
+    reached += "/" + parts[i];
+  }
+  return widget;
+}
+
+std::string VqmWidgetPaths::PathOf(const KORVidWidget* iWidget) const {
+  const KORVidWidget* window = iWidget ? iWidget->GetWindow() : nullptr;
+  if (!window) return "";
+  std::string path;
+  for (const Root& root : _roots) {
+    path = root.name(window);
+    if (!path.empty()) break;
+  }
+  if (path.empty()) return "";
+  std::vector<std::string> names;
+  for (const KORVidWidget* w = iWidget; w && w != window; w = w->GetParentWidget())
+    if (!w->GetName().IsEmpty()) names.insert(names.begin(), w->GetName().str());
+  for (const auto& name : names) path += "/" + name;
+  try {
+    return Resolve(path) == iWidget ? path : "";
+  } catch (const VqmCommandError&) {
+    return "";
+  }
+}

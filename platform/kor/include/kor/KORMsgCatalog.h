@@ -1,0 +1,24 @@
+#pragma once
+// Message catalogs: msg/<locale>/<catalog>.json on the resource path, a flat JSON object of
+// key to text (docs/message-catalogs.md). A key missing from the locale's catalog is taken from
+// the English one. Each file is read once per process, at first need, so lookups work during
+// the static initialisation of another library. A malformed file is reported (file and line)
+// once and counts as empty.
+#include "kor/KORUnicodeString.h"
+
+class KORVidWidget;
+
+class KORMsgCatalog {
+ public:
+  static KORUnicodeString BuildMessage(const KORUnicodeString& iCatalog,
+                                       const KORUnicodeString& iKey,
+                                       const KORUnicodeString& iDefault = KORUnicodeString());
+  // False, leaving oText untouched, when neither the locale's nor the English catalog has it.
+  static bool FindMessage(const KORUnicodeString& iCatalog, const KORUnicodeString& iKey,
+                          KORUnicodeString& oText);
+  // Along the widget's resource chain (GetResourceFilename at 0, 1, ... until null or empty):
+  // the first catalog that has the key gives the text.
+  static KORUnicodeString BuildResourceMessage(const KORVidWidget* iWidget,
+                                               const KORUnicodeString& iKey,
+                                               const KORUnicodeString& iDefault);
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Where templates, catalogs and icons are found. Read once, at first use, from VQM_RESOURCE_PATH
+// (':'-separated, searched in order; unset or empty means the built-in directories: the source
+// tree's resources, then the installed ones), so a host sets the variable before it loads the
+// library. The locale comes from VQM_LOCALE, "en" by default.
+#include <string>
+#include <vector>
+
+class KORResourcePath {
+ public:
+  static const std::vector<std::string>& GetDirectories();
+  // Full path of the first directory's file of that relative path, or empty.
+  static std::string Find(const std::string& iRelativePath);
+  static const std::string& GetLocale();
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Implemented by containers that place their children with constraints (grids, stacks). A
+// template child of such a container keeps its placement attributes (e.g. row="2") apart from
+// its properties and hands them to the container, which appends it.
+#include <map>
+#include <string>
+
+class KORVidWidget;
+
+class KORSypChildPlacement {
+ public:
+  virtual ~KORSypChildPlacement() = default;
+  virtual bool IsPlacementAttribute(const std::string& iName) const = 0;
+  // Takes over the child's ownership reference whatever the values; returns false with a fault
+  // text (e.g. "row is not an int") for values it could not use, placing the child by default.
+  virtual bool AppendPlacedChild(KORVidWidget* iChild,
+                                 const std::map<std::string, std::string>& iPlacement,
+                                 std::string& oFault) = 0;
+};

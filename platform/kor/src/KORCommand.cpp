@@ -1,0 +1,3 @@
+#include "kor/KORCommand.h"
+
+KOR_DEFINE_METACLASS(KORCommand, KORBaseUnknown, "KOR")

@@ -1,0 +1,150 @@
+#include "kor/KORSypBinding.h"
+
+#include <cctype>
+
+#include "kor/KORMsgCatalog.h"
+#include "kor/KORRef.h"
+#include "kor/KORSYPIntrospectableAdapter.h"
+#include "kor/KORSYPPropertyEntry.h"
+#include "kor/KORVidCtl.h"
+
+namespace {
+std::string Trim(const std::string& iText) {
+  const size_t first = iText.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::string();
+  return iText.substr(first, iText.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool IsIdentifier(const std::string& iText) {
+  if (iText.empty()) return false;
+  for (char c : iText)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+}  // namespace
+
+bool KORSypBinding::IsExpression(const std::string& iText) {
+  return iText.size() >= 2 && iText.front() == '{' && iText.back() == '}';
+}
+
+std::unique_ptr<KORSypBinding> KORSypBinding::Create(KORVidCtl* iOwner, KORVidWidget* iControl,
+                                                     const std::string& iControlProperty,
+                                                     const std::string& iExpression,
+                                                     std::string& oFault) {
+  std::unique_ptr<KORSypBinding> binding(new KORSypBinding(iOwner, iControl, iControlProperty));
+  if (!binding->Parse(iExpression, oFault)) return nullptr;
+  binding->Start();
+  return binding;
+}
+
+KORSypBinding::KORSypBinding(KORVidCtl* iOwner, KORVidWidget* iControl,
+                             std::string iControlProperty)
+    : _owner(iOwner),
+      _control(iControl),
+      _ownerAdapter(iOwner->GetIntrospectableAdapter()),
+      _controlAdapter(iControl->GetIntrospectableAdapter()),
+      _controlProperty(std::move(iControlProperty)) {}
+
+KORSypBinding::~KORSypBinding() {
+  // The owner outlives its template instance, so its adapter is still there.
+  _ownerAdapter->RemoveListener(this);
+  if (_control.IsAlive()) _controlAdapter->RemoveListener(this);
+}
+
+bool KORSypBinding::Parse(const std::string& iExpression, std::string& oFault) {
+  std::string inner = Trim(iExpression.substr(1, iExpression.size() - 2));
+  std::string operand;
+  if (!inner.empty() && (inner.front() == '!' || inner.front() == '@')) {
+    _converter = inner.front() == '!' ? Converter::Negate : Converter::MessageKey;
+    inner = Trim(inner.substr(1));
+  } else if (const size_t op = inner.find_first_of("=!"); op != std::string::npos) {
+    if (inner.compare(op, 2, "==") != 0 && inner.compare(op, 2, "!=") != 0) {
+      oFault = "malformed binding " + iExpression;
+      return false;
+    }
+    _converter = inner[op] == '=' ? Converter::Equal : Converter::NotEqual;
+    operand = Trim(inner.substr(op + 2));
+    inner = Trim(inner.substr(0, op));
+  }
+  if (!IsIdentifier(inner) ||
+      ((_converter == Converter::Equal || _converter == Converter::NotEqual) && operand.empty())) {
+    oFault = "malformed binding " + iExpression;
+    return false;
+  }
+  _ownerProperty = inner;
+  const KORSYPPropertyEntry* source = _ownerAdapter->FindProperty(_ownerProperty);
+  if (!source) {
+    oFault = "unknown property " + _ownerProperty + " of " + _owner.Peek()->IsA();
+    return false;
+  }
+  if (!operand.empty()) {
+    _operand = KORSYPValue::FromText(source->type, operand);
+    if (_operand.IsNone()) {
+      oFault = "type mismatch: " + operand + " is not a " + KORSYPValue::TypeName(source->type) +
+               " for " + _ownerProperty;
+      return false;
+    }
+  }
+  const KORSYPValueType given = _converter == Converter::None ? source->type
+                                : _converter == Converter::MessageKey
+                                    ? KORSYPValueType::UnicodeString
+                                    : KORSYPValueType::Bool;
+  const KORSYPValueType taken = _controlAdapter->FindProperty(_controlProperty)->type;
+  if ((given == KORSYPValueType::Widget) != (taken == KORSYPValueType::Widget)) {
+    oFault = "type mismatch: " + iExpression + " gives " + KORSYPValue::TypeName(given) + ", " +
+             _controlProperty + " takes " + KORSYPValue::TypeName(taken);
+    return false;
+  }
+  _twoWay = _converter == Converter::None && !source->readOnly;
+  return true;
+}
+
+void KORSypBinding::Start() {
+  Refresh();
+  _ownerAdapter->AddListener(this);
+  if (_twoWay) _controlAdapter->AddListener(this);
+}
+
+KORSYPValue KORSypBinding::ReadOwner() const {
+  KORSYPValue value;
+  if (!_ownerAdapter->GetProperty(_ownerProperty, value)) return KORSYPValue();
+  switch (_converter) {
+    case Converter::None:
+      return value;
+    case Converter::Negate: {
+      bool flag = false;
+      return value.ToBool(flag) ? KORSYPValue(!flag) : KORSYPValue();
+    }
+    case Converter::Equal:
+      return KORSYPValue(value == _operand);
+    case Converter::NotEqual:
+      return KORSYPValue(value != _operand);
+    case Converter::MessageKey: {
+      const KORUnicodeString key = value.ToText();
+      return KORMsgCatalog::BuildResourceMessage(KORCast<KORVidWidget>(_ownerAdapter->GetObject()),
+                                                 key, key);
+    }
+  }
+  return KORSYPValue();
+}
+
+void KORSypBinding::Refresh() {
+  KORRef<KORBaseUnknown> owner = KORRef<KORBaseUnknown>::Adopt(_owner.Lock());
+  KORRef<KORBaseUnknown> control = KORRef<KORBaseUnknown>::Adopt(_control.Lock());
+  if (owner && control) _controlAdapter->SetProperty(_controlProperty, ReadOwner());
+}
+
+void KORSypBinding::Echo() {
+  KORRef<KORBaseUnknown> owner = KORRef<KORBaseUnknown>::Adopt(_owner.Lock());
+  KORRef<KORBaseUnknown> control = KORRef<KORBaseUnknown>::Adopt(_control.Lock());
+  KORSYPValue value;
+  if (owner && control && _controlAdapter->GetProperty(_controlProperty, value))
+    _ownerAdapter->SetProperty(_ownerProperty, value);
+}
+
+void KORSypBinding::PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) {
+  if (iAdapter == _ownerAdapter && _ownerProperty == iName)
+    Refresh();
+  else if (iAdapter == _controlAdapter && _controlProperty == iName)
+    Echo();
+}

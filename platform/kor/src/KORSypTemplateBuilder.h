@@ -1,0 +1,46 @@
+#pragma once
+// Instantiates the content of one style (or sub-template) under its owner: creates the
+// elements through their class builders, sets their attributes, applies the styles of nested
+// templated controls, installs bindings and connections and places widget-valued owner
+// properties. Every fault is reported with its file and line and skips only the faulty part.
+#include <map>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+class KORSypStyleFile;
+class KORSypTemplateInstance;
+class KORVidCtl;
+class KORVidWidget;
+
+class KORSypTemplateBuilder {
+ public:
+  KORSypTemplateBuilder(KORVidCtl* iOwner, const KORSypStyleFile& iFile,
+                        KORSypTemplateInstance& iInstance);
+
+  void Build(const pugi::xml_node& iContent) { BuildChildren(iContent, nullptr); }
+
+ private:
+  struct Attribute {
+    std::string name;
+    std::string value;
+  };
+
+  // A null parent stands for the owner.
+  void BuildChildren(const pugi::xml_node& iNode, KORVidWidget* iParent);
+  void BuildElement(const pugi::xml_node& iNode, KORVidWidget* iParent);
+  void BuildPlace(const pugi::xml_node& iNode, KORVidWidget* iParent);
+  // Hands the child to the parent; returns the attributes the parent took as placement.
+  std::set<std::string> Append(const pugi::xml_node& iNode, KORVidWidget* iParent,
+                               KORVidWidget* iChild);
+  void SetConstant(const pugi::xml_node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute);
+  void ApplyOwnStyle(const pugi::xml_node& iNode, KORVidWidget* iWidget);
+  void Bind(const pugi::xml_node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute);
+  void Connect(const pugi::xml_node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute);
+  void Report(const pugi::xml_node& iNode, const std::string& iFault) const;
+
+  KORVidCtl* _owner;
+  const KORSypStyleFile& _file;
+  KORSypTemplateInstance& _instance;
+};

@@ -1,0 +1,36 @@
+#include "kor/KORVidLayCollection.h"
+
+#include "kor/KORDictionary.h"
+#include "kor/KORSYPMetaClassBuilder.h"
+#include "kor/KORVidLayIterator.h"
+
+KOR_DEFINE_METACLASS(KORVidLayCollection, KORVidWidget, "KOR")
+
+namespace {
+[[maybe_unused]] const bool kBuilderRegistered =
+    (KORDictionary::Register("KORVidLayCollectionSYPMetaClassBuilder", &KORVidLayCollection::CreateSYPMetaClassBuilder),
+     true);
+}
+
+// Abstract: templates make its subclasses, never the collection itself.
+KORSYPMetaClassBuilder* KORVidLayCollection::CreateSYPMetaClassBuilder() {
+  return new KORSYPMetaClassBuilder("KORVidLayCollection", "KORVidWidget");
+}
+
+void KORVidLayCollection::AddChild(KORVidWidget* iChild, const KORVidLayConstraints& iConstraints) {
+  if (!iChild) return;
+  AppendChild(iChild);
+  if (iChild->GetParentWidget() == this) _constraints[iChild] = iConstraints.Clone();
+}
+
+const KORVidLayConstraints* KORVidLayCollection::GetConstraints(const KORVidWidget* iChild) const {
+  auto it = _constraints.find(iChild);
+  return it == _constraints.end() ? nullptr : it->second.get();
+}
+
+KORVidWidget* KORVidLayCollection::RemoveChild(KORVidWidget* iChild) {
+  _constraints.erase(iChild);
+  return KORVidWidget::RemoveChild(iChild);
+}
+
+KORVidLayIterator* KORVidLayCollection::CreateIterator() const { return new KORVidLayIterator(this); }

@@ -1,0 +1,3 @@
+#include "kor/KORVidLayConstraints.h"
+
+KORVidLayConstraints::~KORVidLayConstraints() = default;

@@ -1,0 +1,3 @@
+#include "kor/KORVidTabHeaderData.h"
+
+KOR_DEFINE_METACLASS(KORVidTabHeaderData, KORBaseUnknown, "KOR")

@@ -1,0 +1,21 @@
+#pragma once
+// The process-wide quality back-end: which catalogue is in force. The first use loads, when
+// no host loaded one before: $VQM_CATALOG, else catalog/default-quality.json in the first
+// entry of $VQM_RESOURCE_PATH (':'-separated) that holds it, else in the built-in resource
+// directory.
+#include <string>
+
+class VisQualityCatalog;
+
+class VisQualityBackEnd {
+ public:
+  // Loads now and puts the catalogue in force; a faulty one is reported (what and where) and
+  // the catalogue in force stays; with none in force yet, an empty one is, rather than the
+  // default, so that a host's choice is never silently replaced.
+  static bool LoadCatalog(const std::string& iPath);
+  static const VisQualityCatalog& GetCatalog();
+  // The path the first use loads.
+  static std::string FindDefaultCatalogPath();
+  // The path of the catalogue in force, empty for none.
+  static const std::string& GetCatalogPath();
+};

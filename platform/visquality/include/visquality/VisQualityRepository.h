@@ -1,0 +1,61 @@
+#pragma once
+// The user's persistent quality settings (SQLite, one file per user). Where nothing is stored
+// yet, getters answer from the quality catalogue. Invalid and Modified are never stored as
+// preset ids: a setter given one reports it and stores nothing. Each setter is one
+// transaction unless a VisQualityRepositoryTransaction is open, which it then joins.
+// NoMode is stored as StaticMode.
+#include <string>
+
+#include "kor/KORListValKORUnicodeString.h"
+#include "visquality/VisQuality.h"
+#include "visquality/VisQualityData.h"
+
+class KORSettingRepository;
+
+class VisQualityRepository {
+ public:
+  // Opens the repository file (":memory:" for none); a file that cannot serve is reported and
+  // the session keeps its settings in memory. Without a call, the first use opens
+  // $VQM_REPOSITORY, else DefaultPath(). Returns whether the path itself is in use.
+  static bool Open(const std::string& iPath);
+  static std::string GetPath();
+  // $XDG_CONFIG_HOME (else ~/.config) /VisQualityManagementUI/quality.sqlite
+  static std::string DefaultPath();
+  // The publisher of Repository_Modified, sent after each change (once per transaction).
+  static KORSettingRepository* GetRepository();
+
+  static VisQualityData GetPresetData(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
+  static bool SetPresetData(VisQuality::PresetID iID, const VisQualityData& iData,
+                            VisQuality::RenderMode iMode);
+  static KORUnicodeString GetPresetName(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
+  static bool SetPresetName(VisQuality::PresetID iID, const KORUnicodeString& iName,
+                            VisQuality::RenderMode iMode);
+  static bool GetIsActive(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
+  static bool SetIsActive(VisQuality::PresetID iID, bool iActive, VisQuality::RenderMode iMode);
+  static bool GetIsVQMPresetActive(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
+  static bool SetIsVQMPresetActive(VisQuality::PresetID iID, bool iActive,
+                                   VisQuality::RenderMode iMode);
+  static bool SetVQMPresetName(VisQuality::PresetID iID, const KORUnicodeString& iName,
+                               VisQuality::RenderMode iMode);
+  // The values of a preset of the mode: Custom for the mode's custom values, or a saved slot.
+  static bool SetCustomPresetData(VisQuality::RenderMode iMode, const VisQualityData& iData,
+                                  VisQuality::PresetID iID);
+  // Whether custom values of the mode were stored.
+  static bool IsCustomPresetSet(VisQuality::RenderMode iMode);
+  static VisQuality::PresetID GetCustomProfilePresetID(VisQuality::RenderMode iMode);
+  static bool SetCustomProfilePresetID(VisQuality::RenderMode iMode, VisQuality::PresetID iID);
+  static bool GetPresetLinked(VisQuality::RenderMode iMode);
+  static bool SetPresetLinked(VisQuality::RenderMode iMode, bool iLinked);
+  static VisQuality::PresetID GetLastPreset(VisQuality::RenderMode iMode);
+  static bool SetLastPreset(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
+  static VisQualityData GetOverrideData(VisQuality::RenderMode iMode);
+  static bool SetOverrideData(VisQuality::RenderMode iMode, const VisQualityData& iData);
+  static KORListValKORUnicodeString GetOverrideParameters(VisQuality::RenderMode iMode);
+  static bool SetOverrideParameters(const KORListValKORUnicodeString& iNames,
+                                    VisQuality::RenderMode iMode);
+
+ private:
+  friend class VisQualityRepositoryTransaction;
+  static void BeginBatch();
+  static bool EndBatch(bool iCommit);
+};

@@ -1,0 +1,42 @@
+#include "visquality/VisQualityData.h"
+
+int VisQualityData::SetValue(const KORUnicodeString& iName, const KORUnicodeString& iValue) {
+  if (iName.IsEmpty()) return 1;
+  _values[iName] = iValue;
+  return 0;
+}
+
+int VisQualityData::GetValue(const KORUnicodeString& iName, KORUnicodeString& oValue) const {
+  const auto found = _values.find(iName);
+  if (found == _values.end()) return 1;
+  oValue = found->second;
+  return 0;
+}
+
+KORUnicodeString VisQualityData::ToText() const {
+  std::string text = "{";
+  for (const auto& [name, value] : _values) {
+    if (text.size() > 1) text += ',';
+    text += name.str() + '=' + value.str();
+  }
+  return text + '}';
+}
+
+bool VisQualityData::FromText(const KORUnicodeString& iText, VisQualityData& oData) {
+  const std::string& text = iText.str();
+  if (text.size() < 2 || text.front() != '{' || text.back() != '}') return false;
+  VisQualityData data;
+  const std::string body = text.substr(1, text.size() - 2);
+  std::size_t start = 0;
+  while (start < body.size()) {
+    std::size_t end = body.find(',', start);
+    if (end == std::string::npos) end = body.size();
+    const std::string entry = body.substr(start, end - start);
+    const std::size_t equal = entry.find('=');
+    if (equal == std::string::npos || equal == 0) return false;
+    data.SetValue(entry.substr(0, equal), entry.substr(equal + 1));
+    start = end + 1;
+  }
+  oData = std::move(data);
+  return true;
+}

@@ -1,0 +1,358 @@
+#include "visquality/VisQualityRepository.h"
+
+#include <nlohmann/json.hpp>
+
+#include "VisQualityRepositoryStore.h"
+#include "kor/KORFailureReport.h"
+#include "kor/KORGetEnv.h"
+#include "kor/KORRef.h"
+#include "visquality/KORSettingRepository.h"
+#include "visquality/VisQualityBackEnd.h"
+#include "visquality/VisQualityCatalog.h"
+#include "visquality/VisQualityJournal.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct RepositoryState {
+  VisQualityRepositoryStore store;
+  KORRef<KORSettingRepository> publisher =
+      KORRef<KORSettingRepository>::Adopt(new KORSettingRepository);
+  bool pendingNotification = false;
+};
+
+// Never destroyed: subscribers may outlive static destruction order.
+RepositoryState& State() {
+  static RepositoryState& state = *new RepositoryState;
+  return state;
+}
+
+VisQualityRepositoryStore& Store() {
+  RepositoryState& state = State();
+  if (!state.store.IsOpen()) {
+    const char* fromEnvironment = KORGetEnv("VQM_REPOSITORY");
+    state.store.Open(fromEnvironment && *fromEnvironment ? fromEnvironment
+                                                         : VisQualityRepository::DefaultPath());
+  }
+  return state.store;
+}
+
+const VisQualityCatalog& Catalog() {
+  return VisQualityBackEnd::GetCatalog();
+}
+
+// Setting kinds, one per stored quantity.
+constexpr const char* kPresetValues = "preset_values";
+constexpr const char* kPresetName = "preset_name";
+constexpr const char* kActive = "active";
+constexpr const char* kVQMActive = "vqm_active";
+constexpr const char* kCustomProfile = "custom_profile";
+constexpr const char* kLinked = "linked";
+constexpr const char* kLastPreset = "last_preset";
+constexpr const char* kOverrideValues = "override_values";
+constexpr const char* kOverrideNames = "override_names";
+
+bool CheckMode(VisQuality::RenderMode& iMode) {
+  if (!KOR_CHECK(VisQuality::IsRenderMode(iMode))) return false;
+  iMode = VisQualityCatalog::Normalize(iMode);
+  return true;
+}
+
+// Refusals inside a transaction make it roll back, so a batch is never half stored.
+bool Refuse() {
+  State().store.FailTransaction();
+  return false;
+}
+
+bool CheckStorable(VisQuality::PresetID iID, VisQuality::RenderMode& iMode) {
+  if (!KOR_CHECK(iID != VisQuality::Invalid) || !KOR_CHECK(iID != VisQuality::Modified) ||
+      !KOR_CHECK(VisQuality::IsPresetID(iID)) || !CheckMode(iMode))
+    return Refuse();
+  return true;
+}
+
+std::string ModeText(VisQuality::RenderMode iMode) {
+  return VisQuality::Convert(iMode).str();
+}
+std::string IDText(VisQuality::PresetID iID) {
+  return VisQuality::Convert(iID).str();
+}
+std::string FlagText(bool iFlag) {
+  return iFlag ? "true" : "false";
+}
+
+std::string EncodeData(const VisQualityData& iData) {
+  Json object = Json::object();
+  for (const auto& [name, value] : iData) object[name.str()] = value.str();
+  return object.dump();
+}
+
+std::optional<VisQualityData> DecodeData(const std::optional<std::string>& iText) {
+  if (!iText) return std::nullopt;
+  const Json object = Json::parse(*iText, nullptr, false);
+  if (!object.is_object()) {
+    KOR_REPORT(
+        "quality repository holds a value set it cannot read; the catalogue's answer is used");
+    return std::nullopt;
+  }
+  VisQualityData data;
+  for (const auto& item : object.items()) {
+    if (item.value().is_string()) data.SetValue(item.key(), item.value().get<std::string>());
+  }
+  return data;
+}
+
+std::string NamesText(const KORListValKORUnicodeString& iNames) {
+  std::string text = "[";
+  for (const KORUnicodeString& name : iNames.Values())
+    text += (text.size() > 1 ? "," : "") + name.str();
+  return text + "]";
+}
+
+std::optional<std::string> Read(const char* iKind, VisQuality::RenderMode iMode, int iPreset = 0) {
+  return Store().Read(iKind, iMode, iPreset);
+}
+
+std::optional<bool> ReadFlag(const char* iKind, VisQuality::RenderMode iMode, int iPreset = 0) {
+  const auto text = Read(iKind, iMode, iPreset);
+  if (!text) return std::nullopt;
+  return *text == "1";
+}
+
+std::optional<VisQuality::PresetID> ReadID(const char* iKind, VisQuality::RenderMode iMode) {
+  const auto text = Read(iKind, iMode);
+  if (!text) return std::nullopt;
+  const VisQuality::PresetID id = VisQuality::Convert(KORUnicodeString(*text));
+  if (id == VisQuality::Invalid) return std::nullopt;
+  return id;
+}
+
+// Stores one setting, journals the call and announces the change.
+bool Write(const char* iKind, VisQuality::RenderMode iMode, int iPreset, const std::string& iValue,
+           const std::string& iJournalLine) {
+  RepositoryState& state = State();
+  if (!Store().Write(iKind, iMode, iPreset, iValue)) return false;
+  VisQualityJournal::Record("Repository " + iJournalLine);
+  if (state.store.InTransaction())
+    state.pendingNotification = true;
+  else
+    state.publisher->SendNotification(KORSettingRepository::Repository_Modified);
+  return true;
+}
+
+bool CatalogKnows(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
+  return Catalog().FindPresetValues(iID, iMode) != nullptr;
+}
+
+}  // namespace
+
+bool VisQualityRepository::Open(const std::string& iPath) {
+  RepositoryState& state = State();
+  const bool opened = state.store.Open(iPath);
+  state.pendingNotification = false;
+  state.publisher->SendNotification(KORSettingRepository::Repository_Modified);
+  return opened;
+}
+
+std::string VisQualityRepository::GetPath() {
+  return Store().GetPath();
+}
+
+std::string VisQualityRepository::DefaultPath() {
+  const char* config = KORGetEnv("XDG_CONFIG_HOME");
+  std::string base;
+  if (config && *config) {
+    base = config;
+  } else {
+    const char* home = KORGetEnv("HOME");
+    base = std::string(home && *home ? home : ".") + "/.config";
+  }
+  return base + "/VisQualityManagementUI/quality.sqlite";
+}
+
+KORSettingRepository* VisQualityRepository::GetRepository() {
+  return State().publisher.get();
+}
+
+VisQualityData VisQualityRepository::GetPresetData(VisQuality::PresetID iID,
+                                                   VisQuality::RenderMode iMode) {
+  if (!CheckMode(iMode)) return {};
+  if (auto stored = DecodeData(Read(kPresetValues, iMode, iID))) return *stored;
+  const VisQualityData* values = Catalog().FindPresetValues(iID, iMode);
+  return values ? *values : VisQualityData();
+}
+
+bool VisQualityRepository::SetPresetData(VisQuality::PresetID iID, const VisQualityData& iData,
+                                         VisQuality::RenderMode iMode) {
+  if (!CheckStorable(iID, iMode)) return false;
+  return Write(kPresetValues, iMode, iID, EncodeData(iData),
+               "SetPresetData mode=" + ModeText(iMode) + " id=" + IDText(iID) +
+                   " data=" + iData.ToText().str());
+}
+
+KORUnicodeString VisQualityRepository::GetPresetName(VisQuality::PresetID iID,
+                                                     VisQuality::RenderMode iMode) {
+  if (!CheckMode(iMode)) return {};
+  if (auto stored = Read(kPresetName, iMode, iID)) return *stored;
+  const VisQualityCatalog::Preset* preset = Catalog().FindPreset(iID);
+  return preset && preset->displayName[iMode] ? *preset->displayName[iMode] : KORUnicodeString();
+}
+
+bool VisQualityRepository::SetPresetName(VisQuality::PresetID iID, const KORUnicodeString& iName,
+                                         VisQuality::RenderMode iMode) {
+  if (!CheckStorable(iID, iMode)) return false;
+  return Write(kPresetName, iMode, iID, iName.str(),
+               "SetPresetName mode=" + ModeText(iMode) + " id=" + IDText(iID) +
+                   " name=" + VisQualityJournal::Quote(iName.str()));
+}
+
+bool VisQualityRepository::SetVQMPresetName(VisQuality::PresetID iID, const KORUnicodeString& iName,
+                                            VisQuality::RenderMode iMode) {
+  if (!CheckStorable(iID, iMode)) return false;
+  return Write(kPresetName, iMode, iID, iName.str(),
+               "SetVQMPresetName mode=" + ModeText(iMode) + " id=" + IDText(iID) +
+                   " name=" + VisQualityJournal::Quote(iName.str()));
+}
+
+bool VisQualityRepository::GetIsActive(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
+  if (!CheckMode(iMode)) return false;
+  return ReadFlag(kActive, iMode, iID).value_or(CatalogKnows(iID, iMode));
+}
+
+bool VisQualityRepository::SetIsActive(VisQuality::PresetID iID, bool iActive,
+                                       VisQuality::RenderMode iMode) {
+  if (!CheckStorable(iID, iMode)) return false;
+  return Write(
+      kActive, iMode, iID, iActive ? "1" : "0",
+      "SetIsActive mode=" + ModeText(iMode) + " id=" + IDText(iID) + " value=" + FlagText(iActive));
+}
+
+bool VisQualityRepository::GetIsVQMPresetActive(VisQuality::PresetID iID,
+                                                VisQuality::RenderMode iMode) {
+  if (!CheckMode(iMode)) return false;
+  return ReadFlag(kVQMActive, iMode, iID).value_or(CatalogKnows(iID, iMode));
+}
+
+bool VisQualityRepository::SetIsVQMPresetActive(VisQuality::PresetID iID, bool iActive,
+                                                VisQuality::RenderMode iMode) {
+  if (!CheckStorable(iID, iMode)) return false;
+  return Write(kVQMActive, iMode, iID, iActive ? "1" : "0",
+               "SetIsVQMPresetActive mode=" + ModeText(iMode) + " id=" + IDText(iID) +
+                   " value=" + FlagText(iActive));
+}
+
+bool VisQualityRepository::SetCustomPresetData(VisQuality::RenderMode iMode,
+                                               const VisQualityData& iData,
+                                               VisQuality::PresetID iID) {
+  if (!CheckStorable(iID, iMode)) return false;
+  return Write(kPresetValues, iMode, iID, EncodeData(iData),
+               "SetCustomPresetData mode=" + ModeText(iMode) + " id=" + IDText(iID) +
+                   " data=" + iData.ToText().str());
+}
+
+bool VisQualityRepository::IsCustomPresetSet(VisQuality::RenderMode iMode) {
+  return CheckMode(iMode) && Read(kPresetValues, iMode, VisQuality::Custom).has_value();
+}
+
+VisQuality::PresetID VisQualityRepository::GetCustomProfilePresetID(VisQuality::RenderMode iMode) {
+  if (!CheckMode(iMode)) return VisQuality::Invalid;
+  return ReadID(kCustomProfile, iMode).value_or(Catalog().GetModeDefaults(iMode).initialPreset);
+}
+
+bool VisQualityRepository::SetCustomProfilePresetID(VisQuality::RenderMode iMode,
+                                                    VisQuality::PresetID iID) {
+  if (!CheckStorable(iID, iMode)) return false;
+  return Write(kCustomProfile, iMode, 0, IDText(iID),
+               "SetCustomProfilePresetID mode=" + ModeText(iMode) + " id=" + IDText(iID));
+}
+
+bool VisQualityRepository::GetPresetLinked(VisQuality::RenderMode iMode) {
+  if (!CheckMode(iMode)) return false;
+  return ReadFlag(kLinked, iMode).value_or(Catalog().GetModeDefaults(iMode).linked);
+}
+
+bool VisQualityRepository::SetPresetLinked(VisQuality::RenderMode iMode, bool iLinked) {
+  if (!CheckMode(iMode)) return Refuse();
+  return Write(kLinked, iMode, 0, iLinked ? "1" : "0",
+               "SetPresetLinked mode=" + ModeText(iMode) + " value=" + FlagText(iLinked));
+}
+
+VisQuality::PresetID VisQualityRepository::GetLastPreset(VisQuality::RenderMode iMode) {
+  if (!CheckMode(iMode)) return VisQuality::Invalid;
+  return ReadID(kLastPreset, iMode).value_or(Catalog().GetModeDefaults(iMode).initialPreset);
+}
+
+bool VisQualityRepository::SetLastPreset(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
+  if (!CheckStorable(iID, iMode)) return false;
+  return Write(kLastPreset, iMode, 0, IDText(iID),
+               "SetLastPreset mode=" + ModeText(iMode) + " id=" + IDText(iID));
+}
+
+VisQualityData VisQualityRepository::GetOverrideData(VisQuality::RenderMode iMode) {
+  if (!CheckMode(iMode)) return {};
+  if (auto stored = DecodeData(Read(kOverrideValues, iMode))) return *stored;
+  // Not stored yet: the values of the mode's initial preset, with the catalogue's override values.
+  const VisQualityCatalog& catalog = Catalog();
+  const VisQualityData* initial =
+      catalog.FindPresetValues(catalog.GetModeDefaults(iMode).initialPreset, iMode);
+  VisQualityData data = initial ? *initial : VisQualityData();
+  for (const KORUnicodeString& name : catalog.GetParamList(iMode).Values()) {
+    const auto& value = catalog.FindParameter(name)->overrideValue[iMode];
+    if (value) data.SetValue(name, *value);
+  }
+  return data;
+}
+
+bool VisQualityRepository::SetOverrideData(VisQuality::RenderMode iMode,
+                                           const VisQualityData& iData) {
+  if (!CheckMode(iMode)) return Refuse();
+  return Write(kOverrideValues, iMode, 0, EncodeData(iData),
+               "SetOverrideData mode=" + ModeText(iMode) + " data=" + iData.ToText().str());
+}
+
+KORListValKORUnicodeString VisQualityRepository::GetOverrideParameters(
+    VisQuality::RenderMode iMode) {
+  KORListValKORUnicodeString names;
+  if (!CheckMode(iMode)) return names;
+  const auto text = Read(kOverrideNames, iMode);
+  if (!text) return names;
+  const Json list = Json::parse(*text, nullptr, false);
+  if (!list.is_array()) {
+    KOR_REPORT("quality repository holds a name list it cannot read; no override is in force");
+    return names;
+  }
+  for (const Json& name : list) {
+    if (name.is_string()) names.Append(name.get<std::string>());
+  }
+  return names;
+}
+
+bool VisQualityRepository::SetOverrideParameters(const KORListValKORUnicodeString& iNames,
+                                                 VisQuality::RenderMode iMode) {
+  if (!CheckMode(iMode)) return Refuse();
+  Json list = Json::array();
+  for (const KORUnicodeString& name : iNames.Values()) list.push_back(name.str());
+  return Write(kOverrideNames, iMode, 0, list.dump(),
+               "SetOverrideParameters mode=" + ModeText(iMode) + " names=" + NamesText(iNames));
+}
+
+void VisQualityRepository::BeginBatch() {
+  VisQualityRepositoryStore& store = Store();
+  if (!store.InTransaction()) {
+    State().pendingNotification = false;
+    VisQualityJournal::Record("Repository BeginBatch");
+  }
+  store.Begin();
+}
+
+bool VisQualityRepository::EndBatch(bool iCommit) {
+  RepositoryState& state = State();
+  const bool committed = state.store.End(iCommit);
+  if (state.store.InTransaction()) return committed;
+  VisQualityJournal::Record(committed ? "Repository CommitBatch" : "Repository RollbackBatch");
+  if (committed && state.pendingNotification)
+    state.publisher->SendNotification(KORSettingRepository::Repository_Modified);
+  state.pendingNotification = false;
+  return committed;
+}

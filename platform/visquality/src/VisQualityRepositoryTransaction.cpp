@@ -1,0 +1,17 @@
+#include "visquality/VisQualityRepositoryTransaction.h"
+
+#include "visquality/VisQualityRepository.h"
+
+VisQualityRepositoryTransaction::VisQualityRepositoryTransaction() {
+  VisQualityRepository::BeginBatch();
+}
+
+VisQualityRepositoryTransaction::~VisQualityRepositoryTransaction() {
+  if (!_ended) VisQualityRepository::EndBatch(false);
+}
+
+bool VisQualityRepositoryTransaction::Commit() {
+  if (_ended) return false;
+  _ended = true;
+  return VisQualityRepository::EndBatch(true);
+}

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Every test: the suite in a normal build, then again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/setup-machine.sh"
+jobs="$(nproc)"
+status=0
+for config in release asan; do
+  dir="$root/build-test-$config"
+  opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+  [ "$config" = asan ] && opts=(-DCMAKE_BUILD_TYPE=Debug -DVQM_SANITIZE=ON)
+  echo "== $config build"
+  bash "$root/scripts/build.sh" "$dir" "${opts[@]}"
+  echo "== $config tests"
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error || status=1
+done
+exit $status

@@ -1,0 +1,524 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "kor/KORCapturingFailureSink.h"
+#include "kor/KORDelayedDestruction.h"
+#include "kor/KORDictionary.h"
+#include "kor/KORMsgCatalog.h"
+#include "kor/KORResourcePath.h"
+#include "kor/KORSYPEventArgs.h"
+#include "kor/KORSYPEventFactory.h"
+#include "kor/KORSYPIntrospectableAdapter.h"
+#include "kor/KORSYPMetaClassBuilder.h"
+#include "kor/KORSypChildPlacement.h"
+#include "kor/KORSypStyleEngine.h"
+#include "kor/KORSypTemplateInstance.h"
+#include "kor/KORVidCtl.h"
+#include "kor/KORVidCtlSlider.h"
+
+namespace {
+std::vector<std::string>& Log() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+// A value control as the toolkit's controls behave: setters notify real changes only and raise
+// no event; the user-like entry point raises "Changed".
+class TplControl : public KORVidWidget {
+  KOR_DECLARE_METACLASS(TplControl)
+ public:
+  static KORSYPEvent* ChangedEvent() {
+    static KORSYPEvent* event = KORSYPEventFactory::NewEvent(
+        "Changed", 2, KORSYPEventArgs::ClassMetaObject(), ClassMetaObject());
+    return event;
+  }
+  static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder() {
+    auto* builder = new KORSYPMetaClassBuilder("TplControl", "KORVidWidget");
+    builder->AddProperty<TplControl>("Value", &TplControl::GetValue, &TplControl::SetValue);
+    builder->AddProperty<TplControl>("Text", &TplControl::GetText, &TplControl::SetText);
+    builder->AddProperty<TplControl>("Flag", &TplControl::GetFlag, &TplControl::SetFlag);
+    builder->AddProperty<TplControl>("Id", &TplControl::GetValue);
+    builder->AddEvent("Changed", &TplControl::ChangedEvent);
+    builder->SetCreateFunction([]() -> KORBaseUnknown* { return new TplControl(); });
+    return builder;
+  }
+
+  int GetValue() const { return _value; }
+  void SetValue(int iValue) { Change(_value, iValue, "Value"); }
+  const KORUnicodeString& GetText() const { return _text; }
+  void SetText(const KORUnicodeString& iText) { Change(_text, iText, "Text"); }
+  bool GetFlag() const { return _flag; }
+  void SetFlag(bool iFlag) { Change(_flag, iFlag, "Flag"); }
+  void UserSetValue(int iValue) {
+    SetValue(iValue);
+    DispatchEvent(ChangedEvent());
+  }
+
+ private:
+  template <class V>
+  void Change(V& field, const V& value, const char* name) {
+    if (field == value) return;
+    field = value;
+    NotifyProperty(name);
+  }
+  int _value = 0;
+  KORUnicodeString _text;
+  bool _flag = false;
+};
+KOR_DEFINE_METACLASS(TplControl, KORVidWidget, "KORTest")
+
+// A container placing its children by row, as grids do.
+class TplGrid : public KORVidWidget, public KORSypChildPlacement {
+  KOR_DECLARE_METACLASS(TplGrid)
+ public:
+  static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder() {
+    auto* builder = new KORSYPMetaClassBuilder("TplGrid", "KORVidWidget");
+    builder->SetCreateFunction([]() -> KORBaseUnknown* { return new TplGrid(); });
+    return builder;
+  }
+  bool IsPlacementAttribute(const std::string& iName) const override { return iName == "row"; }
+  bool AppendPlacedChild(KORVidWidget* iChild, const std::map<std::string, std::string>& iPlacement,
+                         std::string& oFault) override {
+    AppendChild(iChild);
+    auto it = iPlacement.find("row");
+    int row = 0;
+    const bool valid = it == iPlacement.end() || KORUnicodeString(it->second).ConvertToNum(row);
+    rows.push_back(row);
+    if (!valid) oFault = "row is not an int";
+    return valid;
+  }
+  std::vector<int> rows;
+};
+KOR_DEFINE_METACLASS(TplGrid, KORVidWidget, "KORTest")
+
+// A nested templated control: its own style comes from its owner's file.
+class TplFrame : public KORVidCtl {
+  KOR_DECLARE_METACLASS(TplFrame)
+ public:
+  static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder() {
+    auto* builder = new KORSYPMetaClassBuilder("TplFrame", "KORVidCtl");
+    builder->AddProperty<TplFrame>("Mode", &TplFrame::GetMode, &TplFrame::SetMode);
+    builder->AddProperty<TplFrame>("GroupUI", &TplFrame::GetGroupUI);
+    builder->SetCreateFunction([]() -> KORBaseUnknown* { return new TplFrame(); });
+    return builder;
+  }
+  int GetMode() const { return _mode; }
+  void SetMode(int iMode) { _mode = iMode; }
+  KORVidWidget* GetGroupUI() {
+    ++groupReads;
+    auto* stack = new TplControl();
+    stack->SetValue(_mode);
+    return stack;
+  }
+  void TemplateDataUpdated() override {
+    Log().push_back("TplFrame:" + GetTemplateName().str() + ":mode " + std::to_string(_mode));
+  }
+  int groupReads = 0;
+
+ private:
+  int _mode = 0;
+};
+KOR_DEFINE_METACLASS(TplFrame, KORVidCtl, "KORTest")
+
+// The owner of the test templates: read-write, read-only and key-valued properties, a
+// widget-valued one and a published handler.
+class TplOwner : public KORVidCtl {
+  KOR_DECLARE_METACLASS(TplOwner)
+ public:
+  static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder() {
+    auto* builder = new KORSYPMetaClassBuilder("TplOwner", "KORVidCtl");
+    builder->AddProperty<TplOwner>("Level", &TplOwner::GetLevel, &TplOwner::SetLevel);
+    builder->AddProperty<TplOwner>("Count", &TplOwner::GetCount);
+    builder->AddProperty<TplOwner>("Tab", &TplOwner::GetTab, &TplOwner::SetTab);
+    builder->AddProperty<TplOwner>("Busy", &TplOwner::GetBusy, &TplOwner::SetBusy);
+    builder->AddProperty<TplOwner>("TitleKey", &TplOwner::GetTitleKey, &TplOwner::SetTitleKey);
+    builder->AddProperty<TplOwner>("Box", &TplOwner::GetBox);
+    builder->AddHandler("OnChanged", &TplOwner::OnChanged);
+    builder->SetCreateFunction([]() -> KORBaseUnknown* { return new TplOwner(); });
+    return builder;
+  }
+
+  int GetLevel() const {
+    ++levelReads;
+    return _level;
+  }
+  // Caps the level at 10, as library setters correct values and notify the correction.
+  void SetLevel(int iLevel) {
+    levelSets.push_back(iLevel);
+    iLevel = std::min(iLevel, 10);
+    if (iLevel == _level) return;
+    _level = iLevel;
+    NotifyProperty("Level");
+  }
+  void SetLevelQuietly(int iLevel) { _level = iLevel; }
+  int GetCount() const { return count; }
+  int GetTab() const { return tab; }
+  void SetTab(int iTab) { tab = iTab; }
+  bool GetBusy() const { return busy; }
+  void SetBusy(bool iBusy) { busy = iBusy; }
+  const KORUnicodeString& GetTitleKey() const { return titleKey; }
+  void SetTitleKey(const KORUnicodeString& iKey) { titleKey = iKey; }
+  KORVidWidget* GetBox() const { return nullptr; }
+  void OnChanged(KORBaseUnknown* iSender, KORSYPEventArgs*) {
+    ++HandlerCalls();
+    lastSender = iSender;
+  }
+  static int& HandlerCalls() {
+    static int calls = 0;
+    return calls;
+  }
+
+  void TemplateDataUpdated() override { Log().push_back("TplOwner:" + GetTemplateName().str()); }
+  const char* GetResourceFilename(int iLevel) const override {
+    if (iLevel == 0) return "TplOwner";
+    if (iLevel == 1) return "TplOwnerBase";
+    return KORVidCtl::GetResourceFilename(iLevel - 2);
+  }
+
+  std::vector<int> levelSets;
+  mutable int levelReads = 0;
+  int count = 4;
+  int tab = 0;
+  bool busy = false;
+  KORUnicodeString titleKey = "Key1";
+  KORBaseUnknown* lastSender = nullptr;
+
+ private:
+  int _level = 3;
+};
+KOR_DEFINE_METACLASS(TplOwner, KORVidCtl, "KORTest")
+
+template <class T>
+T* Named(const KORVidCtl* iOwner, const char* iName) {
+  return KORCast<T>(iOwner->TryRetrieveSypNamedObject(iName));
+}
+
+[[maybe_unused]] const bool kBuildersRegistered =
+    (KORDictionary::Register("TplControlSYPMetaClassBuilder",
+                             &TplControl::CreateSYPMetaClassBuilder),
+     KORDictionary::Register("TplGridSYPMetaClassBuilder", &TplGrid::CreateSYPMetaClassBuilder),
+     KORDictionary::Register("TplFrameSYPMetaClassBuilder", &TplFrame::CreateSYPMetaClassBuilder),
+     KORDictionary::Register("TplOwnerSYPMetaClassBuilder", &TplOwner::CreateSYPMetaClassBuilder),
+     true);
+
+class SypStyle : public testing::Test {
+ protected:
+  void SetUp() override {
+    Log().clear();
+    TplOwner::HandlerCalls() = 0;
+  }
+  void TearDown() override {
+    for (KORBaseUnknown* object : _created) object->Release();
+    KORDelayedDestruction::Perform();
+  }
+  TplOwner* Build(const char* iFile = "TplMain", const char* iStyle = "Default",
+                  const char* iSubStyle = "") {
+    auto* owner = new TplOwner();
+    _created.push_back(owner);
+    owner->SetCustomStyle(iFile, iStyle, iSubStyle);
+    return owner;
+  }
+  // Takes a control out of its template so that the test controls its lifetime.
+  TplControl* Detach(TplOwner* iOwner, const char* iName) {
+    auto* control = Named<TplControl>(iOwner, iName);
+    control->GetParentWidget()->RemoveChild(control);
+    _created.insert(_created.begin(), control);
+    return control;
+  }
+  void Forget(KORBaseUnknown* iObject) {
+    _created.erase(std::find(_created.begin(), _created.end(), iObject));
+    iObject->Release();
+  }
+
+  KORCapturingFailureSink _sink;
+  std::vector<KORBaseUnknown*> _created;
+};
+
+TEST_F(SypStyle, BindingReadsTheOwnerAtInstantiationWithoutEchoing) {
+  TplOwner* owner = Build();
+  auto* level = Named<TplControl>(owner, "Level");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->GetValue(), 3);
+  EXPECT_EQ(level->GetName(), "Level");
+  EXPECT_EQ(level->GetParentWidget(), owner);
+  EXPECT_TRUE(owner->levelSets.empty());
+  EXPECT_EQ(Named<TplControl>(owner, "Count")->GetValue(), 4);
+  EXPECT_EQ(owner->GetTemplateInstance()->GetBindingCount(), 6u);
+}
+
+TEST_F(SypStyle, NotifiedPropertyIsReadAgainAndEchoesOnlyWhenTheControlChanged) {
+  TplOwner* owner = Build();
+  auto* level = Named<TplControl>(owner, "Level");
+  const int readsBefore = owner->levelReads;
+
+  owner->SetLevelQuietly(5);
+  owner->NotifyProperty("Level");
+  EXPECT_EQ(level->GetValue(), 5);
+  EXPECT_EQ(owner->levelSets, std::vector<int>{5});  // the echo, once
+  EXPECT_GT(owner->levelReads, readsBefore);         // the getter ran, nothing cached
+
+  owner->NotifyProperty("Level");
+  EXPECT_EQ(owner->levelSets, std::vector<int>{5});  // unchanged control: no echo
+  EXPECT_EQ(TplOwner::HandlerCalls(), 0);            // refreshes raise no control event
+}
+
+TEST_F(SypStyle, ControlChangeReachesTheOwnerSetterReentrantly) {
+  TplOwner* owner = Build();
+  auto* level = Named<TplControl>(owner, "Level");
+  level->UserSetValue(15);
+  // 15 is echoed, the setter corrects it to 10 and notifies, the refresh moves the control to
+  // 10, whose echo finds the owner unchanged.
+  EXPECT_EQ(owner->levelSets, (std::vector<int>{15, 10}));
+  EXPECT_EQ(owner->GetLevel(), 10);
+  EXPECT_EQ(level->GetValue(), 10);
+  EXPECT_EQ(TplOwner::HandlerCalls(), 1);
+  EXPECT_EQ(owner->lastSender, level);
+
+  level->GetIntrospectableAdapter()->SetProperty("Value", 7);  // a programmatic change echoes too
+  EXPECT_EQ(owner->GetLevel(), 7);
+}
+
+TEST_F(SypStyle, RealControlBindsAndConnects) {
+  TplOwner* owner = Build("TplMain", "Default", "Slider");
+  auto* slider = Named<KORVidCtlSlider>(owner, "Slider");
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->GetValue(), 3);
+  EXPECT_TRUE(slider->UserSlide(8));
+  EXPECT_EQ(owner->levelSets, std::vector<int>{8});
+  EXPECT_EQ(TplOwner::HandlerCalls(), 1);
+
+  owner->SetLevelQuietly(5);
+  owner->NotifyProperty("Level");
+  EXPECT_EQ(slider->GetValue(), 5);
+  EXPECT_EQ(owner->levelSets, (std::vector<int>{8, 5}));
+  EXPECT_EQ(TplOwner::HandlerCalls(), 1);
+}
+
+TEST_F(SypStyle, ReadOnlyOwnerPropertyIsOneWay) {
+  TplOwner* owner = Build();
+  auto* count = Named<TplControl>(owner, "Count");
+  count->SetValue(9);
+  EXPECT_EQ(owner->count, 4);
+  owner->count = 6;
+  owner->NotifyProperty("Count");
+  EXPECT_EQ(count->GetValue(), 6);
+}
+
+TEST_F(SypStyle, BindingsAndHandlersDoNothingOnceAnEndIsGone) {
+  TplOwner* owner = Build();
+  TplControl* level = Detach(owner, "Level");
+  TplControl* count = Detach(owner, "Count");
+  Forget(count);
+  owner->count = 8;
+  owner->NotifyProperty("Count");  // its control is gone
+
+  Forget(owner);
+  level->UserSetValue(4);  // neither the binding nor the handler reaches the dead owner
+  EXPECT_EQ(TplOwner::HandlerCalls(), 0);
+  EXPECT_EQ(level->GetValue(), 4);
+}
+
+TEST_F(SypStyle, ConvertersCompareAndNegateOneWay) {
+  TplOwner* owner = Build();
+  auto* conv = Named<TplControl>(owner, "Conv");
+  EXPECT_TRUE(conv->GetFlag());
+  EXPECT_FALSE(conv->GetVisibleFlag());
+  EXPECT_TRUE(conv->GetEnableFlag());
+
+  owner->tab = 2;
+  owner->NotifyProperty("Tab");
+  owner->busy = true;
+  owner->NotifyProperty("Busy");
+  EXPECT_TRUE(conv->GetVisibleFlag());
+  EXPECT_FALSE(conv->GetEnableFlag());
+  EXPECT_FALSE(conv->GetFlag());
+
+  conv->SetFlag(true);
+  conv->SetVisibleFlag(false);
+  EXPECT_TRUE(owner->busy);
+  EXPECT_EQ(owner->tab, 2);
+}
+
+TEST_F(SypStyle, MessageKeysFollowTheOwnerResourceChain) {
+  TplOwner* owner = Build();
+  auto* title = Named<TplControl>(owner, "Title");
+  EXPECT_EQ(title->GetText(), "Hello from the owner");  // level 0 wins over its base
+  EXPECT_EQ(title->GetShortHelp(), "Only in the base");
+  EXPECT_EQ(Named<TplControl>(owner, "Untranslated")->GetText(), "Missing");
+
+  EXPECT_EQ(title->GetLongHelp(), "First key");  // {@TitleKey}: the property holds a key
+  owner->titleKey = "OnlyBase";
+  owner->NotifyProperty("TitleKey");
+  EXPECT_EQ(title->GetLongHelp(), "Only in the base");
+}
+
+TEST_F(SypStyle, NestedControlGetsConstantsThenItsOwnStyleInItsOwnScope) {
+  TplOwner* owner = Build();
+  auto* gi = Named<TplFrame>(owner, "GIPresetEditor");
+  auto* raster = Named<TplFrame>(owner, "PresetEditor");
+  ASSERT_TRUE(gi && raster);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"TplFrame:Default:mode 0", "TplFrame:GI:mode 2",
+                                             "TplOwner:Default"}));
+
+  EXPECT_EQ(Named<TplControl>(owner, "Shared")->GetValue(), 99);
+  EXPECT_EQ(Named<TplControl>(gi, "Shared")->GetValue(), 2);
+  EXPECT_EQ(owner->TryRetrieveSypNamedObject("Holder"), nullptr);
+  EXPECT_NE(gi->TryRetrieveSypNamedObject("Holder"), nullptr);
+}
+
+TEST_F(SypStyle, WidgetValuedPropertyIsPlacedOnceAtInstantiation) {
+  TplOwner* owner = Build();
+  auto* gi = Named<TplFrame>(owner, "GIPresetEditor");
+  auto* raster = Named<TplFrame>(owner, "PresetEditor");
+  EXPECT_EQ(gi->groupReads, 1);
+  auto* holder = Named<KORVidWidget>(gi, "Holder");
+  ASSERT_EQ(holder->GetChildCount(), 1);
+  EXPECT_EQ(KORCast<TplControl>(holder->GetChild(0))->GetValue(), 2);  // read after Mode was set
+
+  raster->NotifyProperty("GroupUI");
+  EXPECT_EQ(raster->groupReads, 1);
+  EXPECT_EQ(raster->GetChildCount(), 2);
+}
+
+TEST_F(SypStyle, PlacementAttributesGoToTheContainer) {
+  TplOwner* owner = Build();
+  auto* grid = Named<TplGrid>(owner, "Grid");
+  EXPECT_EQ(grid->rows, (std::vector<int>{3, 0}));
+  EXPECT_EQ(Named<TplControl>(owner, "Cell")->GetValue(), 1);
+  EXPECT_EQ(Named<TplControl>(owner, "BadCell")->GetParentWidget(), grid);
+  EXPECT_TRUE(_sink.Has("TplMain.sypstyle:12: row is not an int"));
+}
+
+TEST_F(SypStyle, SubTemplateAloneIsBuilt) {
+  TplOwner* owner = Build("TplMain.sypstyle", "Default", "Small");
+  EXPECT_EQ(owner->GetChildCount(), 1);
+  EXPECT_EQ(Named<TplControl>(owner, "SmallOnly")->GetValue(), 7);
+  EXPECT_TRUE(_sink.Reports().empty());
+}
+
+struct BadTemplateCase {
+  const char* style;
+  const char* report;
+};
+void PrintTo(const BadTemplateCase& iCase, std::ostream* oStream) {
+  *oStream << iCase.style;
+}
+
+class SypStyleBadTemplate : public SypStyle, public testing::WithParamInterface<BadTemplateCase> {};
+
+TEST_P(SypStyleBadTemplate, ReportsFileAndLineAndBuildsTheRest) {
+  TplOwner* owner = Build("TplBad", GetParam().style);
+  ASSERT_EQ(_sink.Reports().size(), 1u)
+      << (_sink.Reports().empty() ? "" : _sink.Reports()[0].condition);
+  EXPECT_EQ(_sink.Reports()[0].condition, GetParam().report);
+  EXPECT_NE(Named<TplControl>(owner, "After"), nullptr);
+  EXPECT_EQ(Log().back(), std::string("TplOwner:") + GetParam().style);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SypStyleBadTemplate,
+    testing::Values(
+        BadTemplateCase{"UnknownClass", "TplBad.sypstyle:4: unknown class KORVidCtlFoo"},
+        BadTemplateCase{"UnknownProperty",
+                        "TplBad.sypstyle:8: unknown property Colour of TplControl"},
+        BadTemplateCase{"UnknownOwnerProperty",
+                        "TplBad.sypstyle:11: unknown property Nope of TplOwner"},
+        BadTemplateCase{"ConstantMismatch",
+                        "TplBad.sypstyle:14: type mismatch: \"abc\" is not a int for Value"},
+        BadTemplateCase{"OperandMismatch",
+                        "TplBad.sypstyle:17: type mismatch: two is not a int for Tab"},
+        BadTemplateCase{
+            "BindingMismatch",
+            "TplBad.sypstyle:20: type mismatch: {Box} gives KORVidWidget, Value takes int"},
+        BadTemplateCase{"MalformedBinding", "TplBad.sypstyle:23: malformed binding {Tab = 2}"},
+        BadTemplateCase{"ReadOnlyProperty",
+                        "TplBad.sypstyle:26: read-only property Id of TplControl"},
+        BadTemplateCase{"UnknownEvent", "TplBad.sypstyle:29: unknown event Pressed of TplControl"},
+        BadTemplateCase{"UnknownHandler",
+                        "TplBad.sypstyle:32: unknown handler OnPressed of TplOwner"},
+        BadTemplateCase{"UnknownNestedStyle", "TplBad.sypstyle:35: unknown style TplFrame/Nope"},
+        BadTemplateCase{"PlaceNotWidget",
+                        "TplBad.sypstyle:39: type mismatch: Level is not a widget property"},
+        BadTemplateCase{"SelfContaining",
+                        "TplBad.sypstyle:42: style SelfContaining contains itself"}),
+    [](const testing::TestParamInfo<BadTemplateCase>& info) {
+      return std::string(info.param.style);
+    });
+
+struct FailedApplyCase {
+  const char* name;
+  const char* file;
+  const char* style;
+  const char* subStyle;
+  const char* report;  // prefix
+};
+void PrintTo(const FailedApplyCase& iCase, std::ostream* oStream) {
+  *oStream << iCase.name;
+}
+
+class SypStyleFailedApply : public SypStyle, public testing::WithParamInterface<FailedApplyCase> {};
+
+TEST_P(SypStyleFailedApply, ReportsAndBuildsNothing) {
+  auto* owner = new TplOwner();
+  _created.push_back(owner);
+  EXPECT_FALSE(owner->SetCustomStyle(GetParam().file, GetParam().style, GetParam().subStyle));
+  EXPECT_EQ(owner->GetChildCount(), 0);
+  EXPECT_EQ(Log(), std::vector<std::string>{"TplOwner:" + std::string(GetParam().style)});
+  ASSERT_EQ(_sink.Reports().size(), 1u);
+  EXPECT_EQ(_sink.Reports()[0].condition.rfind(GetParam().report, 0), 0u)
+      << _sink.Reports()[0].condition;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SypStyleFailedApply,
+    testing::Values(FailedApplyCase{"MissingFile", "TplNoSuchFile", "Default", "",
+                                    "TplNoSuchFile.sypstyle: style file not found"},
+                    FailedApplyCase{"MalformedXml", "TplMalformed", "Default", "",
+                                    "TplMalformed.sypstyle:5: malformed XML ("},
+                    FailedApplyCase{"UnknownStyle", "TplMain", "Nope", "",
+                                    "TplMain.sypstyle: no style Nope for TplOwner"},
+                    FailedApplyCase{"UnknownSubTemplate", "TplMain", "Default", "Nope",
+                                    "TplMain.sypstyle:3: no template Nope in style Default"}),
+    [](const testing::TestParamInfo<FailedApplyCase>& info) {
+      return std::string(info.param.name);
+    });
+
+void WriteCacheFixtures(const std::string& iChild) {
+  std::ofstream(KORResourcePath::Find("styles/TplCache.sypstyle"))
+      << "<sypstyle><style class=\"TplOwner\" name=\"Default\"><TplControl name=\"" << iChild
+      << "\"/></style></sypstyle>";
+  std::ofstream(KORResourcePath::Find("msg/en/TplCache.json"))
+      << "{\"Which\": \"" << iChild << "\"}";
+}
+}  // namespace
+
+TEST_F(SypStyle, FilesAreParsedOncePerProcess) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("kor_cache_" + std::to_string(getpid()));
+  std::filesystem::create_directories(root / "styles");
+  std::filesystem::create_directories(root / "msg/en");
+  std::ofstream(root / "styles/TplCache.sypstyle");
+  std::ofstream(root / "msg/en/TplCache.json");
+  EXPECT_TRUE(RunTestInChildProcess("SypStyle.DISABLED_CacheInChild",
+                                    {{"VQM_RESOURCE_PATH", root.c_str()}}));
+  std::filesystem::remove_all(root);
+}
+
+TEST_F(SypStyle, DISABLED_CacheInChild) {
+  WriteCacheFixtures("First");
+  EXPECT_NE(Named<TplControl>(Build("TplCache"), "First"), nullptr);
+  EXPECT_EQ(KORMsgCatalog::BuildMessage("TplCache", "Which", ""), "First");
+  WriteCacheFixtures("Second");
+  TplOwner* again = Build("TplCache.sypstyle");
+  EXPECT_NE(Named<TplControl>(again, "First"), nullptr);
+  EXPECT_EQ(Named<TplControl>(again, "Second"), nullptr);
+  EXPECT_EQ(KORMsgCatalog::BuildMessage("TplCache", "Which", ""), "First");
+}

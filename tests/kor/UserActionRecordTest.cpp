@@ -1,0 +1,75 @@
+// Accepted user actions reach the interaction record in the script language; refused ones don't.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "kor/KORRecord.h"
+#include "kor/KORRef.h"
+#include "kor/KORVidCtlButton.h"
+#include "kor/KORVidCtlCheckBox.h"
+#include "kor/KORVidCtlDoubleSpinBox.h"
+#include "kor/KORVidCtlLineEditor.h"
+#include "kor/KORVidCtlSimpleCombo.h"
+#include "kor/KORVidCtlSlider.h"
+#include "kor/KORVidCtlSpinBox.h"
+#include "kor/KORVidCtlTab.h"
+#include "kor/KORVidFraDialog.h"
+
+TEST(UserActionRecord, WritesEachAcceptedActionWithItsVerb) {
+  const std::string file = (std::filesystem::temp_directory_path() / "kor_user_action_record.txt").string();
+  ASSERT_TRUE(KORRecord::StartCapture(file));
+  KORRecord::SetPathNamer([](const KORVidWidget* w) { return std::string("panel:V1/") + w->GetName().c_str(); });
+
+  auto root = KORRef<KORVidWidget>::Adopt(new KORVidWidget(nullptr, "Root"));
+  auto* combo = new KORVidCtlSimpleCombo(root.get(), "StaticCombo");
+  combo->AddItems({"Low", "High"});
+  new KORVidCtlCheckBox(root.get(), "BoolCheckBox");
+  auto* tab = new KORVidCtlTab(root.get(), "RenderMode");
+  new KORVidWidget(tab, "General");
+  new KORVidWidget(tab, "RayTracing");
+  auto* spin = new KORVidCtlSpinBox(root.get(), "IntSpinBox");
+  auto* decimal = new KORVidCtlDoubleSpinBox(root.get(), "FloatSpinBox");
+  decimal->SetDecimals(1);
+  auto* dialog = new KORVidFraDialog(root.get(), "Save Dialog");
+  dialog->SetStandardButtons(18);
+  dialog->SetVisibleFlag(true);
+  auto* disabled = new KORVidCtlButton(root.get(), "Disabled");
+  disabled->SetEnableFlag(false);
+
+  combo->UserSelect(1);
+  static_cast<KORVidCtlCheckBox*>(root->GetChild(1))->UserCheck(true);
+  tab->UserSelectTab(1);
+  spin->UserSpin(7);
+  spin->UserStep(-1);
+  decimal->UserSpin(2.25);
+  (new KORVidCtlLineEditor(root.get(), "NameEditor"))->UserType("My preset");
+  (new KORVidCtlSlider(root.get(), "IntSlider"))->UserSlide(30);
+  (new KORVidCtlButton(root.get(), "AddButton"))->UserClick();
+  disabled->UserClick();
+  dialog->UserPressButton(KORVidFraDialog::AcceptButton);
+  dialog->UserEscape();
+  KORRecord::StopMain();
+  KORRecord::SetPathNamer(nullptr);
+
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "select panel:V1/StaticCombo 1",
+                       "check panel:V1/BoolCheckBox on",
+                       "tab panel:V1/RenderMode 1",
+                       "spin panel:V1/IntSpinBox 7",
+                       "spin panel:V1/IntSpinBox 6",
+                       "spin panel:V1/FloatSpinBox 2.2",
+                       "type panel:V1/NameEditor \"My preset\"",
+                       "slide panel:V1/IntSlider 30",
+                       "click panel:V1/AddButton",
+                       "accept \"panel:V1/Save Dialog\"",
+                       "reject \"panel:V1/Save Dialog\"",
+                   }));
+  std::filesystem::remove(file);
+}

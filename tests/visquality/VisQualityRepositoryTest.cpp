@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "../../platform/visquality/src/VisQualityRepositoryStore.h"
+#include "VisQualityTestSupport.h"
+#include "kor/KORCapturingFailureSink.h"
+#include "kor/KOREventSubscriber.h"
+#include "visquality/KORSettingRepository.h"
+#include "visquality/VisQualityJournal.h"
+#include "visquality/VisQualityRepositoryTransaction.h"
+
+namespace {
+
+class VisQualityRepositoryStorage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseCatalogAndFreshRepository(SmallCatalog());
+    _path = ::testing::TempDir() + "vqm-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite";
+    RemoveFiles();
+    _subscriber.AddCallbackFunction(
+        VisQualityRepository::GetRepository(), KORSettingRepository::Repository_Modified,
+        [this](const char*, KORBaseUnknown*, KORNotification*, void*, int) { ++_modified; });
+  }
+  void TearDown() override {
+    VisQualityRepository::Open(":memory:");
+    RemoveFiles();
+  }
+  void RemoveFiles() const {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(_path + suffix);
+  }
+  static std::string Contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  void Reopen() {
+    VisQualityRepository::Open(":memory:");
+    ASSERT_TRUE(VisQualityRepository::Open(_path));
+  }
+
+  std::string _path;
+  KOREventSubscriber _subscriber;
+  int _modified = 0;
+};
+
+VisQualityData Values(std::initializer_list<std::pair<const char*, const char*>> entries) {
+  VisQualityData data;
+  for (const auto& [name, value] : entries) data.SetValue(name, value);
+  return data;
+}
+
+}  // namespace
+
+TEST_F(VisQualityRepositoryStorage, EverythingWrittenIsThereAfterReopeningTheFile) {
+  ASSERT_TRUE(VisQualityRepository::Open(_path));
+  const VisQualityData user = Values({{"AllowSSAO", "true"}, {"LODQuality", "1.2"}});
+  const VisQualityData custom = Values({{"Denoiser", "false"}});
+  const VisQualityData overrides = Values({{"LODQuality", "0.7"}});
+  ASSERT_TRUE(VisQualityRepository::SetPresetData(VisQuality::User1, user, VisQuality::StaticMode));
+  ASSERT_TRUE(
+      VisQualityRepository::SetPresetName(VisQuality::User1, "Mine", VisQuality::StaticMode));
+  ASSERT_TRUE(VisQualityRepository::SetIsActive(VisQuality::User1, true, VisQuality::StaticMode));
+  ASSERT_TRUE(VisQualityRepository::SetIsVQMPresetActive(VisQuality::VQMPreset2, true,
+                                                         VisQuality::GIStaticMode));
+  ASSERT_TRUE(VisQualityRepository::SetVQMPresetName(VisQuality::VQMPreset2, "Saved",
+                                                     VisQuality::GIStaticMode));
+  ASSERT_TRUE(VisQualityRepository::SetCustomPresetData(VisQuality::GIStaticMode, custom,
+                                                        VisQuality::Custom));
+  ASSERT_TRUE(VisQualityRepository::SetCustomProfilePresetID(VisQuality::GIStaticMode,
+                                                             VisQuality::OptCaustics));
+  ASSERT_TRUE(VisQualityRepository::SetPresetLinked(VisQuality::StaticMode, false));
+  ASSERT_TRUE(VisQualityRepository::SetLastPreset(VisQuality::Ultra, VisQuality::DynamicMode));
+  ASSERT_TRUE(VisQualityRepository::SetOverrideData(VisQuality::StaticMode, overrides));
+  ASSERT_TRUE(VisQualityRepository::SetOverrideParameters({"LODQuality", "AllowSSAO"},
+                                                          VisQuality::StaticMode));
+  EXPECT_EQ(_modified, 12);  // eleven setters and the opening
+
+  Reopen();
+  EXPECT_EQ(VisQualityRepository::GetPath(), _path);
+  EXPECT_EQ(VisQualityRepository::GetPresetData(VisQuality::User1, VisQuality::StaticMode), user);
+  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User1, VisQuality::StaticMode), "Mine");
+  EXPECT_TRUE(VisQualityRepository::GetIsActive(VisQuality::User1, VisQuality::StaticMode));
+  EXPECT_TRUE(
+      VisQualityRepository::GetIsVQMPresetActive(VisQuality::VQMPreset2, VisQuality::GIStaticMode));
+  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::VQMPreset2, VisQuality::GIStaticMode),
+            "Saved");
+  EXPECT_TRUE(VisQualityRepository::IsCustomPresetSet(VisQuality::GIStaticMode));
+  EXPECT_FALSE(VisQualityRepository::IsCustomPresetSet(VisQuality::StaticMode));
+  EXPECT_EQ(VisQualityRepository::GetPresetData(VisQuality::Custom, VisQuality::GIStaticMode),
+            custom);
+  EXPECT_EQ(VisQualityRepository::GetCustomProfilePresetID(VisQuality::GIStaticMode),
+            VisQuality::OptCaustics);
+  EXPECT_FALSE(VisQualityRepository::GetPresetLinked(VisQuality::StaticMode));
+  EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::DynamicMode), VisQuality::Ultra);
+  EXPECT_EQ(VisQualityRepository::GetOverrideData(VisQuality::StaticMode), overrides);
+  EXPECT_EQ(VisQualityRepository::GetOverrideParameters(VisQuality::StaticMode),
+            (KORListValKORUnicodeString{"LODQuality", "AllowSSAO"}));
+}
+
+TEST_F(VisQualityRepositoryStorage, AnswersFromTheCatalogueWhereNothingIsStored) {
+  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User2, VisQuality::StaticMode),
+            "Review");
+  EXPECT_TRUE(VisQualityRepository::GetIsActive(VisQuality::User2, VisQuality::StaticMode));
+  EXPECT_FALSE(VisQualityRepository::GetIsActive(VisQuality::User3, VisQuality::StaticMode));
+  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User3, VisQuality::StaticMode), "");
+  EXPECT_TRUE(
+      VisQualityRepository::GetPresetData(VisQuality::User3, VisQuality::StaticMode).IsEmpty());
+  EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::StaticMode), VisQuality::High);
+  EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::NoMode), VisQuality::High);
+  EXPECT_EQ(VisQualityRepository::GetCustomProfilePresetID(VisQuality::GIStaticMode),
+            VisQuality::Standard);
+  EXPECT_TRUE(VisQualityRepository::GetPresetLinked(VisQuality::StaticMode));
+  EXPECT_FALSE(VisQualityRepository::GetPresetLinked(VisQuality::GIStaticMode));
+  EXPECT_TRUE(VisQualityRepository::GetOverrideParameters(VisQuality::StaticMode).Size() == 0);
+  // The initial preset's values with the catalogue's override values.
+  EXPECT_EQ(VisQualityRepository::GetOverrideData(VisQuality::StaticMode),
+            Values({{"AllowSSAO", "false"},
+                    {"GroundReflMode", "Planar"},
+                    {"LODQuality", "1.5"},
+                    {"ShadingGr", "High"}}));
+}
+
+TEST_F(VisQualityRepositoryStorage, NamesWithQuotesAndNonAsciiComeBackExactly) {
+  ASSERT_TRUE(VisQualityRepository::Open(_path));
+  const KORUnicodeString names[] = {"Réglage \"nuit\" d'été", "夜景 ✓",
+                                    "back\\slash; DROP TABLE setting;--", " "};
+  for (int i = 0; i < 4; ++i)
+    ASSERT_TRUE(VisQualityRepository::SetPresetName(
+        static_cast<VisQuality::PresetID>(VisQuality::User1 + i), names[i],
+        VisQuality::StaticMode));
+  Reopen();
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(VisQualityRepository::GetPresetName(
+                  static_cast<VisQuality::PresetID>(VisQuality::User1 + i), VisQuality::StaticMode),
+              names[i]);
+}
+
+TEST_F(VisQualityRepositoryStorage, InvalidAndModifiedAreNeverStored) {
+  const VisQualityData data = Values({{"AllowSSAO", "true"}});
+  const std::function<bool(VisQuality::PresetID)> setters[] = {
+      [&](VisQuality::PresetID id) {
+        return VisQualityRepository::SetPresetData(id, data, VisQuality::StaticMode);
+      },
+      [](VisQuality::PresetID id) {
+        return VisQualityRepository::SetPresetName(id, "x", VisQuality::StaticMode);
+      },
+      [](VisQuality::PresetID id) {
+        return VisQualityRepository::SetIsActive(id, true, VisQuality::StaticMode);
+      },
+      [](VisQuality::PresetID id) {
+        return VisQualityRepository::SetIsVQMPresetActive(id, true, VisQuality::StaticMode);
+      },
+      [](VisQuality::PresetID id) {
+        return VisQualityRepository::SetVQMPresetName(id, "x", VisQuality::StaticMode);
+      },
+      [&](VisQuality::PresetID id) {
+        return VisQualityRepository::SetCustomPresetData(VisQuality::StaticMode, data, id);
+      },
+      [](VisQuality::PresetID id) {
+        return VisQualityRepository::SetCustomProfilePresetID(VisQuality::StaticMode, id);
+      },
+      [](VisQuality::PresetID id) {
+        return VisQualityRepository::SetLastPreset(id, VisQuality::StaticMode);
+      },
+  };
+  const int before = _modified;
+  for (VisQuality::PresetID id : {VisQuality::Invalid, VisQuality::Modified}) {
+    const std::string condition =
+        id == VisQuality::Invalid ? "iID != VisQuality::Invalid" : "iID != VisQuality::Modified";
+    for (const auto& setter : setters) {
+      KORCapturingFailureSink sink;
+      VisQualityJournal::Clear();
+      EXPECT_FALSE(setter(id));
+      EXPECT_EQ(sink.Count(condition), 1) << condition;
+      EXPECT_TRUE(VisQualityJournal::Lines().empty());
+    }
+  }
+  EXPECT_EQ(_modified, before);
+  EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::StaticMode), VisQuality::High);
+  EXPECT_EQ(VisQualityRepository::GetCustomProfilePresetID(VisQuality::StaticMode),
+            VisQuality::High);
+  EXPECT_FALSE(VisQualityRepository::IsCustomPresetSet(VisQuality::StaticMode));
+}
+
+TEST_F(VisQualityRepositoryStorage, AGroupedTransactionKeepsAllOrNothing) {
+  ASSERT_TRUE(VisQualityRepository::Open(_path));
+  ASSERT_TRUE(
+      VisQualityRepository::SetPresetName(VisQuality::User1, "Old", VisQuality::StaticMode));
+  const int before = _modified;
+  {
+    KORCapturingFailureSink sink;
+    VisQualityRepositoryTransaction transaction;
+    EXPECT_TRUE(
+        VisQualityRepository::SetPresetName(VisQuality::User1, "New", VisQuality::StaticMode));
+    EXPECT_TRUE(VisQualityRepository::SetIsActive(VisQuality::User1, true, VisQuality::StaticMode));
+    EXPECT_FALSE(VisQualityRepository::SetLastPreset(VisQuality::Invalid, VisQuality::StaticMode));
+    EXPECT_FALSE(transaction.Commit());
+  }
+  EXPECT_EQ(_modified, before);
+  Reopen();
+  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User1, VisQuality::StaticMode), "Old");
+  EXPECT_FALSE(VisQualityRepository::GetIsActive(VisQuality::User1, VisQuality::StaticMode));
+
+  // Leaving the scope without committing keeps nothing either.
+  {
+    VisQualityRepositoryTransaction abandoned;
+    VisQualityRepository::SetPresetName(VisQuality::User1, "Lost", VisQuality::StaticMode);
+  }
+  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User1, VisQuality::StaticMode), "Old");
+
+  // A nested transaction joins the outer one; one notification for the whole.
+  VisQualityJournal::Clear();
+  const int beforeCommit = _modified;
+  {
+    VisQualityRepositoryTransaction outer;
+    {
+      VisQualityRepositoryTransaction inner;
+      VisQualityRepository::SetPresetName(VisQuality::User1, "Row 1", VisQuality::StaticMode);
+      EXPECT_TRUE(inner.Commit());
+    }
+    VisQualityRepository::SetPresetName(VisQuality::User2, "Row 2", VisQuality::StaticMode);
+    EXPECT_EQ(_modified, beforeCommit);
+    EXPECT_TRUE(outer.Commit());
+  }
+  EXPECT_EQ(_modified, beforeCommit + 1);
+  EXPECT_EQ(VisQualityJournal::Lines().front(), "Repository BeginBatch");
+  EXPECT_EQ(VisQualityJournal::Lines().back(), "Repository CommitBatch");
+  Reopen();
+  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User1, VisQuality::StaticMode),
+            "Row 1");
+  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User2, VisQuality::StaticMode),
+            "Row 2");
+}
+
+TEST_F(VisQualityRepositoryStorage, ADamagedFileIsReportedLeftUntouchedAndTheSessionGoesOn) {
+  {
+    std::ofstream file(_path, std::ios::binary);
+    file << "these are somebody's notes, not a quality repository\n";
+  }
+  const std::string before = Contents(_path);
+  KORCapturingFailureSink sink;
+  EXPECT_FALSE(VisQualityRepository::Open(_path));
+  ASSERT_EQ(sink.Reports().size(), 1u);
+  EXPECT_NE(sink.Reports()[0].condition.find(_path), std::string::npos);
+  EXPECT_NE(sink.Reports()[0].condition.find("kept in memory"), std::string::npos)
+      << sink.Reports()[0].condition;
+
+  EXPECT_TRUE(VisQualityRepository::SetLastPreset(VisQuality::Low, VisQuality::StaticMode));
+  EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::StaticMode), VisQuality::Low);
+  EXPECT_EQ(Contents(_path), before);
+  EXPECT_FALSE(std::filesystem::exists(_path + "-wal"));
+}
+
+TEST_F(VisQualityRepositoryStorage, ALockedFileIsReportedLeftUntouchedAndTheSessionGoesOn) {
+  ASSERT_TRUE(VisQualityRepository::Open(_path));
+  ASSERT_TRUE(VisQualityRepository::SetLastPreset(VisQuality::Low, VisQuality::StaticMode));
+  VisQualityRepository::Open(":memory:");
+
+  VisQualityRepositoryStore otherProcess;
+  ASSERT_TRUE(otherProcess.Open(_path));
+  ASSERT_TRUE(otherProcess.Begin());  // holds the write lock
+  {
+    KORCapturingFailureSink sink;
+    EXPECT_FALSE(VisQualityRepository::Open(_path));
+    ASSERT_EQ(sink.Reports().size(), 1u);
+    EXPECT_NE(sink.Reports()[0].condition.find("locked"), std::string::npos)
+        << sink.Reports()[0].condition;
+    EXPECT_TRUE(VisQualityRepository::SetLastPreset(VisQuality::Ultra, VisQuality::StaticMode));
+    EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::StaticMode), VisQuality::Ultra);
+  }
+  otherProcess.End(false);
+  Reopen();
+  EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::StaticMode), VisQuality::Low);
+}
+
+TEST_F(VisQualityRepositoryStorage, TheDefaultFileIsPerUser) {
+  const char* config = KORGetEnv("XDG_CONFIG_HOME");
+  const char* home = KORGetEnv("HOME");
+  const std::string savedConfig = config ? config : "", savedHome = home ? home : "";
+  setenv("XDG_CONFIG_HOME", "/tmp/vqm-config", 1);
+  EXPECT_EQ(VisQualityRepository::DefaultPath(),
+            "/tmp/vqm-config/VisQualityManagementUI/quality.sqlite");
+  unsetenv("XDG_CONFIG_HOME");
+  setenv("HOME", "/home/someone", 1);
+  EXPECT_EQ(VisQualityRepository::DefaultPath(),
+            "/home/someone/.config/VisQualityManagementUI/quality.sqlite");
+  if (config) setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+  if (home) setenv("HOME", savedHome.c_str(), 1);
+}
