@@ -96,8 +96,6 @@ pugi::xml_node KORSypStyleFile::FindStyle(const KORMetaClass* iClass,
   return pugi::xml_node();
 }
 
-bool KORSypStyleFile::HasStylesFor(const KORMetaClass* iClass) const {
-  for (const KORMetaClass* meta = iClass; meta; meta = meta->GetBase())
-    if (_styles.count(meta->GetName())) return true;
-  return false;
+bool KORSypStyleFile::HasOwnStylesFor(const KORMetaClass* iClass) const {
+  return iClass && _styles.count(iClass->GetName()) != 0;
 }

@@ -21,7 +21,8 @@ class KORSypStyleFile {
 
   // The style of that name for the class or, failing that, for its nearest base; null when none.
   pugi::xml_node FindStyle(const KORMetaClass* iClass, const std::string& iStyleName) const;
-  bool HasStylesFor(const KORMetaClass* iClass) const;
+  // Styles written for exactly this class, not for a base.
+  bool HasOwnStylesFor(const KORMetaClass* iClass) const;
 
   // "<file>:<line>: <fault>", the line being the node's.
   std::string Describe(const pugi::xml_node& iNode, const std::string& iFault) const;

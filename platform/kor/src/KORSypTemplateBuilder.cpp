@@ -158,7 +158,9 @@ void KORSypTemplateBuilder::ApplyOwnStyle(const pugi::xml_node& iNode, KORVidWid
              std::string("style given to ") + iNode.name() + ", which is not a templated control");
     return;
   }
-  if (!style && !_file.HasStylesFor(control->GetMetaObject())) return;
+  // Without a style attribute only a class with styles of its own here gets one: a toolkit
+  // control must not pick up a style the file holds for one of its bases (KORVidCtl).
+  if (!style && !_file.HasOwnStylesFor(control->GetMetaObject())) return;
   const std::string styleName = style ? style.value() : "Default";
   if (!_file.FindStyle(control->GetMetaObject(), styleName)) {
     Report(iNode, "unknown style " + std::string(iNode.name()) + "/" + styleName);

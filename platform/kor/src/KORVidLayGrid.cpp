@@ -29,3 +29,26 @@ KORVidLayGridConstraints KORVidLayGrid::GetGridConstraints(const KORVidWidget* i
   const auto* constraints = dynamic_cast<const KORVidLayGridConstraints*>(GetConstraints(iChild));
   return constraints ? *constraints : KORVidLayGridConstraints();
 }
+
+bool KORVidLayGrid::IsPlacementAttribute(const std::string& iName) const {
+  static const char* const names[] = {"col", "row", "colSpan", "rowSpan", "attachLeft", "attachRight", "attachTop",
+                                      "attachBottom"};
+  for (const char* name : names)
+    if (iName == name) return true;
+  return false;
+}
+
+bool KORVidLayGrid::AppendPlacedChild(KORVidWidget* iChild, const std::map<std::string, std::string>& iPlacement,
+                                      std::string& oFault) {
+  KORVidLayGridConstraints cell;
+  ReadInt(iPlacement, "col", cell.column, oFault);
+  ReadInt(iPlacement, "row", cell.row, oFault);
+  ReadInt(iPlacement, "colSpan", cell.columnSpan, oFault);
+  ReadInt(iPlacement, "rowSpan", cell.rowSpan, oFault);
+  ReadBool(iPlacement, "attachLeft", cell.attachLeft, oFault);
+  ReadBool(iPlacement, "attachRight", cell.attachRight, oFault);
+  ReadBool(iPlacement, "attachTop", cell.attachTop, oFault);
+  ReadBool(iPlacement, "attachBottom", cell.attachBottom, oFault);
+  Add(iChild, cell);
+  return oFault.empty();
+}

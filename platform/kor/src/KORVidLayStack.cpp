@@ -39,3 +39,11 @@ KORVidLayStackConstraints KORVidLayStack::GetStackConstraints(const KORVidWidget
   const auto* constraints = dynamic_cast<const KORVidLayStackConstraints*>(GetConstraints(iChild));
   return constraints ? *constraints : KORVidLayStackConstraints();
 }
+
+bool KORVidLayStack::AppendPlacedChild(KORVidWidget* iChild, const std::map<std::string, std::string>& iPlacement,
+                                       std::string& oFault) {
+  int attachment = 0;
+  ReadInt(iPlacement, "attachment", attachment, oFault);
+  Append(iChild, KORVidLayStackConstraints(attachment));
+  return oFault.empty();
+}

@@ -16,4 +16,12 @@ class KORSypChildPlacement {
   virtual bool AppendPlacedChild(KORVidWidget* iChild,
                                  const std::map<std::string, std::string>& iPlacement,
                                  std::string& oFault) = 0;
+
+ protected:
+  // Reads one placement value; leaves iValue and notes a fault ("row is not an int") when the
+  // text does not read.
+  static void ReadInt(const std::map<std::string, std::string>& iPlacement, const char* iName, int& ioValue,
+                      std::string& ioFault);
+  static void ReadBool(const std::map<std::string, std::string>& iPlacement, const char* iName, bool& ioValue,
+                       std::string& ioFault);
 };

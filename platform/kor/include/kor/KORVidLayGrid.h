@@ -2,11 +2,13 @@
 // Children in cells (KORVidLayGridConstraints). Cells may be shared and rows left empty; the
 // children keep the order in which they were added.
 //
-// Properties: "CellSpacing" (int, between cells).
+// Properties: "CellSpacing" (int, between cells). In a template a child gives its cell with the
+// placement attributes col, row, colSpan, rowSpan, attachLeft, attachRight, attachTop, attachBottom.
+#include "kor/KORSypChildPlacement.h"
 #include "kor/KORVidLayCollection.h"
 #include "kor/KORVidLayGridConstraints.h"
 
-class KORVidLayGrid : public KORVidLayCollection {
+class KORVidLayGrid : public KORVidLayCollection, public KORSypChildPlacement {
   KOR_DECLARE_METACLASS(KORVidLayGrid)
  public:
   explicit KORVidLayGrid(KORBaseUnknown* iParent = nullptr, const KORString& iName = KORString());
@@ -18,6 +20,10 @@ class KORVidLayGrid : public KORVidLayCollection {
   void Add(KORVidWidget* iChild, const KORVidLayGridConstraints& iConstraints) { AddChild(iChild, iConstraints); }
   // The child's cell, the default one (0, 0, 1, 1, no attachment) when it was placed without.
   KORVidLayGridConstraints GetGridConstraints(const KORVidWidget* iChild) const;
+
+  bool IsPlacementAttribute(const std::string& iName) const override;
+  bool AppendPlacedChild(KORVidWidget* iChild, const std::map<std::string, std::string>& iPlacement,
+                         std::string& oFault) override;
 
   static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder();
 

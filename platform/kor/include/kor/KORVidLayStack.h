@@ -3,11 +3,13 @@
 // policy 1 attaches the children to both sides across the stack (they fill its width, or
 // height); 0 lets each keep the size it asks for.
 //
-// Properties: "Orientation", "AppendPolicy" (int).
+// Properties: "Orientation", "AppendPolicy" (int). In a template a child gives its
+// constraint with the placement attribute attachment.
+#include "kor/KORSypChildPlacement.h"
 #include "kor/KORVidLayCollection.h"
 #include "kor/KORVidLayStackConstraints.h"
 
-class KORVidLayStack : public KORVidLayCollection {
+class KORVidLayStack : public KORVidLayCollection, public KORSypChildPlacement {
   KOR_DECLARE_METACLASS(KORVidLayStack)
  public:
   explicit KORVidLayStack(KORBaseUnknown* iParent = nullptr, const KORString& iName = KORString());
@@ -24,6 +26,10 @@ class KORVidLayStack : public KORVidLayCollection {
   KORVidWidget* Remove(KORVidWidget* iChild) { return RemoveChild(iChild); }
   // The child's constraints, the default ones when it was placed without.
   KORVidLayStackConstraints GetStackConstraints(const KORVidWidget* iChild) const;
+
+  bool IsPlacementAttribute(const std::string& iName) const override { return iName == "attachment"; }
+  bool AppendPlacedChild(KORVidWidget* iChild, const std::map<std::string, std::string>& iPlacement,
+                         std::string& oFault) override;
 
   static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder();
 
