@@ -9,7 +9,7 @@
 class KOROMModule;
 
 namespace VisQualityManagementUIModule {
-VQMUI_EXPORT const KOROMModule& GetModule();
+const KOROMModule& GetModule();
 // "GIDYNAMIC_ACTIVATE" / "GIBATCH_ACTIVATE" defined (any value) when the library was loaded.
 bool GIDynamicActivated();
 bool GIBatchActivated();

@@ -32,11 +32,11 @@ bool IsGIList(VisQuality::RenderMode mode) { return mode == VisQuality::GIStatic
 void Init() {
   if (Initialized) return;
   Initialized = 1;
-  VisQualityTools* staticTools = VisQualityTools::GetTools(0);
-  if (KOR_CHECK(staticTools)) {
+  VisQualityTools* pStaticTools = VisQualityTools::GetTools(0);
+  if (KOR_CHECK(pStaticTools)) {
     VisQualityData scratch;
-    AppendKnown(staticTools, VisQuality::Low, VisQuality::User10, VisQuality::StaticMode, PresetList, scratch);
-    VQMPresetCount += AppendKnown(staticTools, VisQuality::VQMPreset1, VisQuality::VQMPreset10,
+    AppendKnown(pStaticTools, VisQuality::Low, VisQuality::User10, VisQuality::StaticMode, PresetList, scratch);
+    VQMPresetCount += AppendKnown(pStaticTools, VisQuality::VQMPreset1, VisQuality::VQMPreset10,
                                   VisQuality::StaticMode, PresetList, scratch);
   }
   InitGI();

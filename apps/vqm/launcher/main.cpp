@@ -15,7 +15,7 @@ namespace {
 int Usage() {
   std::cerr << "usage: vqm run [--catalog FILE] [--repository FILE|:memory:] [--resources DIR] [--locale xx]\n"
                "               [--trace] [--capture RECORD] SCRIPT...\n"
-               "       vqm replay [same options] RECORD\n";
+               "       vqm replay [same options] RECORD [SCRIPT...]\n";
   return 2;
 }
 
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     else if (arg.rfind("--", 0) == 0) return Usage();
     else scripts.push_back(argv[i]);
   }
-  if (scripts.empty() || (options.replay && scripts.size() != 1)) return Usage();
+  if (scripts.empty()) return Usage();
   setenv("VQM_REPOSITORY", repository.c_str(), 1);
   options.scripts = scripts.data();
   options.scriptCount = static_cast<int>(scripts.size());

@@ -5,7 +5,8 @@ struct VqmOptions {
   bool trace = false;
   const char* capture = nullptr;  // record file of a captured `run`, or null
   int scriptCount = 0;
-  const char* const* scripts = nullptr;  // `run`: the scripts; `replay`: the one record
+  // `run`: the scripts; `replay`: the record, then scripts run after it in the same session
+  const char* const* scripts = nullptr;
 };
 
 // The session module's entry point, looked up by name after dlopen.

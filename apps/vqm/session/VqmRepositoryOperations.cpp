@@ -22,10 +22,9 @@ std::string Text(bool value) { return value ? "true" : "false"; }
 std::string Text(VisQuality::PresetID id) { return VisQuality::Convert(id).str(); }
 std::string Text(const VisQualityData& data) { return data.ToText().str(); }
 
-std::optional<std::string> Stored(bool stored) {
-  if (!stored) throw VqmCommandError("the repository refused the change");
-  return std::nullopt;
-}
+// A refused change is the repository's own failure report, not a script error: scripts check
+// refusals with expect-report.
+std::optional<std::string> Stored(bool) { return std::nullopt; }
 
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> operations = {

@@ -8,7 +8,6 @@
 
 class VqmRepositoryOperations {
  public:
-  // Throws VqmCommandError for an unknown operation or bad arguments, and when a setter
-  // refused to store.
+  // Throws VqmCommandError for an unknown operation or bad arguments.
   static std::optional<std::string> Call(const std::string& iOperation, const std::vector<std::string>& iArgs);
 };

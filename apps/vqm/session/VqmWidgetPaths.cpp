@@ -68,10 +68,14 @@ std::string VqmWidgetPaths::PathOf(const KORVidWidget* iWidget) const {
   std::vector<std::string> names;
   for (const KORVidWidget* w = iWidget; w && w != window; w = w->GetParentWidget())
     if (!w->GetName().IsEmpty()) names.insert(names.begin(), w->GetName().str());
-  for (const auto& name : names) path += "/" + name;
-  try {
-    return Resolve(path) == iWidget ? path : "";
-  } catch (const VqmCommandError&) {
-    return "";
+  // The shortest tail of the named ancestors that still leads to the widget.
+  for (size_t first = names.size(); first-- > 0;) {
+    std::string candidate = path;
+    for (size_t i = first; i < names.size(); ++i) candidate += "/" + names[i];
+    try {
+      if (Resolve(candidate) == iWidget) return candidate;
+    } catch (const VqmCommandError&) {
+    }
   }
+  return "";
 }

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs one script through vqm and checks its outcome against the script's own directives:
+#   # expect-exit: N            (default 0)
+#   # expect-stdout: TEXT       (a line of stdout contains TEXT; may repeat)
+#   # expect-stderr: TEXT       (a line of stderr contains TEXT; may repeat)
+#   # vqm-options: OPTIONS      (extra options for vqm run)
+# Usage: run-script.sh VQM SCRIPT
+set -u
+vqm="$1"; script="$2"
+dir="$(cd "$(dirname "$script")" && pwd)"
+expected_exit=$(sed -n 's/^# expect-exit: *//p' "$script" | head -n1)
+options=$(sed -n 's/^# vqm-options: *//p' "$script" | head -n1)
+options="${options//@DIR@/$dir}"
+out=$(mktemp); err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+# shellcheck disable=SC2086
+"$vqm" run $options "$script" >"$out" 2>"$err"
+status=$?
+fail=0
+if [ "$status" != "${expected_exit:-0}" ]; then
+  echo "exit code $status, expected ${expected_exit:-0}"; fail=1
+fi
+while IFS= read -r text; do
+  grep -qF -- "$text" "$out" || { echo "stdout lacks: $text"; fail=1; }
+done < <(sed -n 's/^# expect-stdout: *//p' "$script")
+while IFS= read -r text; do
+  grep -qF -- "$text" "$err" || { echo "stderr lacks: $text"; fail=1; }
+done < <(sed -n 's/^# expect-stderr: *//p' "$script")
+if [ $fail -ne 0 ]; then
+  echo "--- stdout"; cat "$out"; echo "--- stderr"; cat "$err"
+fi
+exit $fail
