@@ -2,6 +2,7 @@
 // (and with it the library), as a host loads a plug-in, so that the resource path and locale
 // options are in force when the library reads its texts at load.
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,23 @@ int Usage() {
                "               [--trace] [--capture RECORD] SCRIPT...\n"
                "       vqm replay [same options] RECORD [SCRIPT...]\n";
   return 2;
+}
+
+// The session module sits beside the executable's directory: in ../lib in the build tree, in
+// the platform's library directory once installed. Loaded by full path: a sanitizer runtime
+// intercepts dlopen, and the executable's own run path would then not be searched.
+void* LoadSessionModule() {
+  char self[4096];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length > 0) {
+    std::string dir(self, static_cast<size_t>(length));
+    dir.erase(dir.find_last_of('/'));
+    for (const char* libdir : {"lib", VQM_INSTALL_LIBDIR}) {
+      const std::string path = dir + "/../" + libdir + "/libvqm_session.so";
+      if (access(path.c_str(), R_OK) == 0) return dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    }
+  }
+  return dlopen("libvqm_session.so", RTLD_NOW | RTLD_GLOBAL);
 }
 
 void PrependResourceDir(const std::string& dir) {
@@ -58,7 +76,7 @@ int main(int argc, char** argv) {
   options.scripts = scripts.data();
   options.scriptCount = static_cast<int>(scripts.size());
 
-  void* module = dlopen("libvqm_session.so", RTLD_NOW | RTLD_GLOBAL);
+  void* module = LoadSessionModule();
   if (!module) {
     std::cerr << "error: cannot load the session module: " << dlerror() << "\n";
     return 1;
