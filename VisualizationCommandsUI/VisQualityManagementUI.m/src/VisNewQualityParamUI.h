@@ -1,0 +1,189 @@
+#pragma once
+// The new-generation widget for one parameter of a quality preset: its static value and, beside
+// it, its dynamic value, each shown with the control that suits the parameter's type (check
+// box, spin box with slider, combo) from the control template of that type.
+//
+// Values come in two ways, kept apart: SetValue / SetDynValue from the owner (group or frame),
+// and edits from the template's controls (the property setters and the slider handlers). A
+// change the owner must know about leaves as an event carrying no data.
+//
+// The counters follow the toolkit's change rules: a binding refresh of a spin box echoes into
+// the value setter, and a slider moved with the notification flag raises its event inside the
+// call. While the widget moves a slider itself (_updateDepth) the slider's event is ignored;
+// while a slider event is handled (_sliderEventDepth) no slider is moved; a forced load sets
+// _forceSync so that the spin box's echo goes through and brings the slider along.
+#include <cstdint>
+
+#include "VisQualityItemUI.h"
+#include "kor/KORListValKORUnicodeString.h"
+#include "kor/KORString.h"
+#include "visquality/VisQuality.h"
+#include "visquality/VisQualityParamList.h"
+
+class KORSYPEvent;
+class KORSYPEventArgs;
+class KORSYPMetaClassBuilder;
+class KORVidCtlSlider;
+class VisQualitySliderScale;
+
+class VisNewQualityParamUI : public VisQualityItemUI {
+  KOR_DECLARE_METACLASS(VisNewQualityParamUI)
+ public:
+  // Null for a type without a control (unknown, group).
+  static VisNewQualityParamUI* Create(const KORUnicodeString& iName, VisQuality::RenderMode iMode,
+                                      const KORUnicodeString& iTemplateName);
+
+  const char* GetResourceFilename(int iLevel) const override;
+  void TemplateDataUpdated() override;
+  void UpdateConditions() override;
+  const KORUnicodeString& GetValue() const override { return _value; }
+  const KORUnicodeString& GetDynValue() const override { return _dynValue; }
+
+  const KORUnicodeString& GetParamName() const { return _name; }
+  VisQuality::ParamType GetParamType() const { return _paramType; }
+
+  // Fills "EnumCombo" and "DynEnumCombo"; false when the template has neither.
+  bool FillEnumCombos(bool iMergePresets);
+
+  void SetValue(const KORUnicodeString& iValue, bool iNotify, bool iForce);
+  void SetDynValue(const KORUnicodeString& iValue, bool iNotify, bool iForce);
+  void SetOverride(bool iOn, bool iNotify);
+  void UpdateState(VisQuality::RenderMode iMode, bool iPresetLinked);
+  void UpdateDisabled(VisQuality::RenderMode iMode);
+  void UpdateHidden(VisQuality::RenderMode iMode);
+  void SetDynamicHideMode(bool iOn);
+  void SetGoupMerge();
+
+  // Published properties.
+  KORString GetLabelName() const;
+  KORString GetControlName() const;
+  double GetFloatValue() const;
+  double GetDynFloatValue() const;
+  void SetFloatValue(double iValue);
+  void SetDynFloatValue(double iValue);
+  void SetTwoDecimalFloatValue(double iValue);
+  void SetDynTwoDecimalFloatValue(double iValue);
+  void SetThreeDecimalFloatValue(double iValue);
+  void SetDynThreeDecimalFloatValue(double iValue);
+  bool GetIsEnabled() const { return !GetIsDisabled(); }
+  bool GetIsDynEnabled() const { return !GetIsDynDisabled(); }
+  bool GetIsDisabled() const;
+  bool GetIsDynDisabled() const;
+  bool GetIsVisible() const;
+  bool GetIsDynVisible() const;
+  int GetGoupMerge() const { return _goupMerge ? 1 : 0; }
+  bool GetOverride() const { return _override; }
+  void SetOverrideProperty(bool iOn) { SetOverride(iOn, true); }
+  int GetEnumValue() const;
+  int GetDynEnumValue() const;
+  void SetEnumValue(int iIndex);
+  void SetDynEnumValue(int iIndex);
+  int GetIntValue() const;
+  int GetDynIntValue() const;
+  void SetIntValue(int iValue);
+  void SetDynIntValue(int iValue);
+  void SetPowerIntValue(int iValue);
+  void SetDynPowerIntValue(int iValue);
+  bool GetBoolValue() const { return _value == "true"; }
+  bool GetDynBoolValue() const { return _dynValue == "true"; }
+  void SetBoolValue(bool iValue);
+  void SetDynBoolValue(bool iValue);
+
+  // Published handlers; the sender is the slider that moved.
+  void IntSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
+  void DynIntSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
+  void PowerIntSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
+  void DynPowerIntSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
+  void FloatSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
+  void DynFloatSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
+  void TwoDecimalSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
+  void DynTwoDecimalSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
+  void ThreeDecimalSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
+  void DynThreeDecimalSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
+
+  // Events, each made once per process.
+  static KORSYPEvent* DynValueChanged();
+  static KORSYPEvent* ValueChanged();
+  static KORSYPEvent* OverrideSet();
+  static KORSYPEvent* OverrideRemoved();
+
+  static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder();
+
+ protected:
+  VisNewQualityParamUI(const KORUnicodeString& iName, VisQuality::RenderMode iMode);
+  ~VisNewQualityParamUI() override;
+
+ private:
+  enum class Column { Static, Dynamic };
+  enum class Decimals { One, Two, Three };
+
+  // The state a column's edits compare against and write to.
+  const KORUnicodeString& Stored(Column iColumn) const { return iColumn == Column::Static ? _value : _dynValue; }
+  void Store(Column iColumn, const KORUnicodeString& iText);
+  // Reads and clears _forceSync: whether an edit of that text must go on.
+  bool TakeEdit(Column iColumn, const KORUnicodeString& iText);
+  void AnnounceValue();
+  void AnnounceDynValue();
+
+  void EditBool(Column iColumn, bool iValue);
+  void EditEnum(Column iColumn, int iIndex);
+  void EditInt(Column iColumn, int iValue);
+  void EditDecimal(Column iColumn, Decimals iDecimals, double iValue);
+  void EditPowerInt(Column iColumn, int iValue);
+  // The common course of the ten slider handlers, given how a position becomes a value text.
+  template <class Convert>
+  void HandleSlider(Column iColumn, KORBaseUnknown* iSender, Convert iConvert);
+
+  // The scale in force for the integer or the decimal bounds.
+  VisQualitySliderScale IntScale() const;
+  VisQualitySliderScale DecimalScale() const;
+  void UseSoftRangeFor(double iValue, double iSoftMin, double iSoftMax);
+
+  // Showing a value on a slider.
+  void UpdateIntSlider(const char* iSlider, int iValue);
+  void UpdateFloatSlider(const char* iSlider, double iValue);
+  void UpdateTwoDecimalSlider(const char* iSlider, double iValue);
+  void UpdateThreeDecimalSlider(const char* iSlider, double iValue);
+  void ApplyPowerIntValue(const char* iSlider, int& ioValue, int iOldValue, bool iDynamic);
+  KORVidCtlSlider* FindSlider(const char* iSlider) const;
+
+  // Slider positions back to values.
+  int IntSliderValue(int iPosition) const;
+  double FloatSliderValue(int iPosition) const;
+  double TwoDecimalSliderValue(int iPosition) const;
+  double ThreeDecimalSliderValue(int iPosition) const;
+
+  VisQuality::ParamType _paramType = VisQuality::UnknownType;
+  KORUnicodeString _value;
+  KORUnicodeString _dynValue;
+  KORUnicodeString _linkedValue;
+  KORUnicodeString _range;
+  KORUnicodeString _softRange;
+  KORUnicodeString _name;
+  VisQualityParamList::ELinkMode _linkMode = VisQualityParamList::Independent;
+  int32_t _intMin = 0;
+  int32_t _intMax = 0;
+  int32_t _intSoftMin = 0;
+  int32_t _intSoftMax = 0;
+  double _min = 0;
+  double _max = 0;
+  double _softMin = 0;
+  double _softMax = 0;
+  double _softLogOffset = 0;
+  double _logOffset = 0;
+  bool _disabled = false;
+  bool _override = false;
+  bool _hidden = false;
+  bool _dynHidden = false;
+  bool _dynDisabled = false;
+  bool _presetLinked = false;
+  bool _dynamicHideMode = false;
+  bool _rangeMergedWithPreset = false;
+  bool _goupMerge = false;
+  KORListValKORUnicodeString _enumValues;
+  uint32_t _updateDepth = 0;
+  uint32_t _sliderEventDepth = 0;
+  bool _useSoftRange = true;
+  bool _softRangeApplied = true;
+  bool _forceSync = true;
+};

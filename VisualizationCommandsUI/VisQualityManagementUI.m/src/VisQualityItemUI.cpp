@@ -1,0 +1,81 @@
+#include "VisQualityItemUI.h"
+
+#include "kor/KORFailureReport.h"
+#include "kor/KORSYPEventArgs.h"
+#include "kor/KORSYPIntrospectableAdapter.h"
+
+KOR_DEFINE_METACLASS(VisQualityItemUI, KORVidCtl, "VisualizationCommandsUI")
+
+namespace {
+enum Effect : uint32_t { Hide = 0, Disable = 1 };
+
+// Holds when some requirement has a source and every source's value is the expected one.
+template <class Read>
+bool Holds(const std::vector<VisQualityItemUI::Requirement>& iRequirements, Read iRead) {
+  bool anySource = false;
+  for (const auto& [source, expected] : iRequirements) {
+    if (!source) continue;
+    if (!(iRead(source) == expected)) return false;
+    anySource = true;
+  }
+  return anySource;
+}
+}  // namespace
+
+VisQualityItemUI::VisQualityItemUI(const KORUnicodeString& iName) : KORVidCtl(nullptr, iName.ToKORString()) {}
+
+VisQualityItemUI::~VisQualityItemUI() = default;
+
+void VisQualityItemUI::AddCondition(const std::vector<Requirement>& iRequirements, const uint32_t& iEffect) {
+  _conditions.push_back(ItemCondition{iRequirements, iEffect});
+}
+
+void VisQualityItemUI::AddDependent(VisQualityItemUI* iItem) { _dependents.insert(iItem); }
+
+void VisQualityItemUI::ClearConditions() { _conditions.clear(); }
+
+void VisQualityItemUI::NotifyDependents() {
+  for (VisQualityItemUI* item : _dependents) item->UpdateConditions();
+}
+
+void VisQualityItemUI::UpdateConditions() {
+  _conditionDisabled = _conditionHidden = _conditionDynDisabled = false;
+  for (const ItemCondition& condition : _conditions) {
+    const bool knownEffect = condition.effect == Hide || condition.effect == Disable;
+    if (Holds(condition.requirements, [](const VisQualityItemUI* item) -> const auto& { return item->GetValue(); })) {
+      if (condition.effect == Hide) _conditionHidden = true;
+      if (condition.effect == Disable) _conditionDisabled = true;
+    }
+    // The dynamic value is only ever disabled, whatever the effect.
+    if (knownEffect &&
+        Holds(condition.requirements, [](const VisQualityItemUI* item) -> const auto& { return item->GetDynValue(); }))
+      _conditionDynDisabled = true;
+  }
+  if (_conditionDisabled) _conditionDynDisabled = true;
+}
+
+const KORUnicodeString& VisQualityItemUI::GetValue() const {
+  static const KORUnicodeString empty;
+  return empty;
+}
+
+const KORUnicodeString& VisQualityItemUI::GetDynValue() const { return GetValue(); }
+
+const char* VisQualityItemUI::GetResourceFilename(int iLevel) const {
+  return iLevel <= 0 ? "VisQualityItemUI" : KORVidWidget::GetResourceFilename(iLevel - 1);
+}
+
+void VisQualityItemUI::AnnounceProperty(const char* iName) {
+  KORSYPIntrospectableAdapter* adapter = GetIntrospectableAdapter();
+  if (!adapter) {
+    KOR_REPORT("Bad Introspectable implementation!");
+    return;
+  }
+  adapter->DispatchModifyProperty(iName);
+}
+
+void VisQualityItemUI::SendEvent(KORSYPEvent* iEvent) {
+  KORSYPEventArgs* pArgs = new KORSYPEventArgs(iEvent);
+  KOR_CHECK(Dispatch(pArgs));
+  pArgs->Release();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Common base of the widgets standing for one item of a preset editor (parameter groups and
+// single parameters of both generations): the conditions that hide or disable the item while
+// other items hold given values, the items whose conditions name this one, and the virtual
+// value accessors those conditions compare against. Never instantiated by itself.
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "kor/KORUnicodeString.h"
+#include "kor/KORVidCtl.h"
+
+class KORSYPEvent;
+
+class VisQualityItemUI : public KORVidCtl {
+  KOR_DECLARE_METACLASS(VisQualityItemUI)
+ public:
+  using Requirement = std::pair<VisQualityItemUI*, KORUnicodeString>;
+
+  struct ItemCondition {
+    std::vector<Requirement> requirements;
+    uint32_t effect = 0;
+  };
+
+  // Appends a copy; nothing is evaluated until UpdateConditions.
+  void AddCondition(const std::vector<Requirement>& iRequirements, const uint32_t& iEffect);
+  // An item may be its own dependent; adding one twice keeps it once.
+  void AddDependent(VisQualityItemUI* iItem);
+  // Leaves the dependents and the last evaluation's flags as they are.
+  void ClearConditions();
+  void NotifyDependents();
+
+  virtual void UpdateConditions();
+  virtual const KORUnicodeString& GetValue() const;
+  virtual const KORUnicodeString& GetDynValue() const;
+
+  const char* GetResourceFilename(int iLevel) const override;
+
+ protected:
+  explicit VisQualityItemUI(const KORUnicodeString& iName);
+  ~VisQualityItemUI() override;
+
+  // Has bound widgets read the property again; without an introspection adapter the failure
+  // is reported and the announcement skipped.
+  void AnnounceProperty(const char* iName);
+  // Dispatches fresh plain arguments of the event from this widget; a refused dispatch is
+  // reported and the caller's state change stands.
+  void SendEvent(KORSYPEvent* iEvent);
+
+  bool _conditionDisabled = false;
+  bool _conditionHidden = false;
+  bool _conditionDynDisabled = false;
+
+ private:
+  std::vector<ItemCondition> _conditions;
+  std::set<VisQualityItemUI*> _dependents;
+};
