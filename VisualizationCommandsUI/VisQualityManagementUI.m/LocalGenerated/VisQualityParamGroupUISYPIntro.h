@@ -1,0 +1,4 @@
+#pragma once
+// Introspection table of VisQualityParamGroupUI: registers its builder in the framework
+// dictionary under "VisQualityParamGroupUISYPMetaClassBuilder".
+void VisQualityParamGroupUISYPIntroRegister();

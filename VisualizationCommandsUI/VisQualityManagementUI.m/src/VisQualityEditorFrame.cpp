@@ -1,0 +1,360 @@
+#include "VisQualityEditorFrame.h"
+
+#include <map>
+
+#include "VisQualityEventSlot.h"
+#include "VisQualityItemUI.h"
+#include "VisQualityParamGroupUI.h"
+#include "VisQualityParamUI.h"
+#include "kor/KORFailureReport.h"
+#include "kor/KORGetEnv.h"
+#include "kor/KORMsgCatalog.h"
+#include "kor/KORRef.h"
+#include "kor/KORSYPBindHandler.h"
+#include "kor/KORSYPEventArgs.h"
+#include "kor/KORVidCtlButton.h"
+#include "kor/KORVidGPLabel.h"
+#include "kor/KORVidLayIterator.h"
+#include "kor/KORVidLayStack.h"
+#include "visquality/KORSettingRepository.h"
+#include "visquality/KORSupport.h"
+#include "visquality/KORVizViewer.h"
+#include "visquality/VisQualityParamConditionList.h"
+#include "visquality/VisQualityRepository.h"
+#include "visquality/VisQualityServices.h"
+#include "visquality/VisQualitySettings.h"
+#include "visquality/VisQualityTools.h"
+
+KOR_DEFINE_METACLASS(VisQualityEditorFrame, KORVidCtl, "VisualizationCommandsUI")
+
+VisQuality::UseCaseGI VisQualityEditorFrame::_useCaseGIID = VisQuality::UseCaseStandard;
+
+namespace {
+constexpr const char* kCatalog = "VisQualityEditorFrame";
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+VisQualityEditorFrame::VisQualityEditorFrame(VisQuality::RenderMode iMode) : _renderMode(iMode) {
+  _giBatchActive = KORGetEnv("GIBATCH_ACTIVATE") != nullptr;
+  // The settings page keeps the overridden names under StaticMode, whatever the frame's mode.
+  _overrideParamList = VisQualityRepository::GetOverrideParameters(VisQuality::StaticMode);
+  if (KORSettingRepository* repository = VisQualityRepository::GetRepository())
+    _repositoryCookie =
+        AddCallback(repository, KORSettingRepository::Repository_Modified, &VisQualityEditorFrame::OnOverrideModified);
+  _gpuWarningTooltip = KORMsgCatalog::BuildMessage("VisQualityParamUI", "WarningBtnGPU.Tooltip", "");
+}
+
+VisQualityEditorFrame::~VisQualityEditorFrame() {
+  if (VisQualityRepository::GetRepository()) RemoveCallback(_repositoryCookie);
+  // A stack the template never placed is still held by its creation reference.
+  if (_pGroupStack && !_pGroupStack->GetParentWidget()) _pGroupStack->Release();
+  _pGroupStack = nullptr;
+  _pTools = nullptr;
+  _pViewer = nullptr;
+  _pStdBtn = _pOptIntBtn = _pOptCaustBtn = nullptr;
+}
+
+VisQualityEditorFrame* VisQualityEditorFrame::Build(VisQuality::RenderMode iMode, const char* iStyle,
+                                                    const std::function<VisQualityData()>& iValues) {
+  auto* frame = new VisQualityEditorFrame(iMode);
+  frame->SetCustomStyle("VisQualityEditorFrame.sypstyle", iStyle, "");
+  const VisQualityData values = iValues();
+  frame->SetRenderMode(iMode);
+  frame->_currentData = values;
+  frame->UpdateUI(true, frame->_environmentName);
+  return frame;
+}
+
+VisQualityEditorFrame* VisQualityEditorFrame::CreatePresetEditorFrame(const VisQualityData& iData,
+                                                                      VisQuality::RenderMode iMode) {
+  return Build(iMode, "Default", [&iData] { return iData; });
+}
+
+VisQualityEditorFrame* VisQualityEditorFrame::CreateOverrideEditorFrame(VisQuality::RenderMode iMode) {
+  return Build(iMode, "OverrideMode", [iMode] { return VisQualityRepository::GetOverrideData(iMode); });
+}
+
+const char* VisQualityEditorFrame::GetResourceFilename(int iLevel) const {
+  return iLevel > 0 ? KORVidCtl::GetResourceFilename(iLevel - 1) : kCatalog;
+}
+
+void VisQualityEditorFrame::TemplateDataUpdated() {
+  VisQualityParamGroupUI::DisableUnknownPresetButtons(this, _pTools);
+
+  KORBaseUnknown* pObj = TryRetrieveSypNamedObject("StandardPresetBtn");
+  if (!pObj) return;
+  for (const char* name : {"StandardPresetBtn", "OptInteriorPresetBtn", "OptCasuticsPresetBtn"}) {
+    pObj = TryRetrieveSypNamedObject(name);
+    if (!KOR_CHECK(pObj)) return;
+    auto* pButton = KORCast<KORVidCtlButton>(pObj);
+    if (!KOR_CHECK(pButton)) return;
+    const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(kCatalog, KORUnicodeString(name) + ".Tooltip", "");
+    pButton->SetShortHelp(tooltip);
+    pButton->SetLongHelp(tooltip);
+  }
+}
+
+void VisQualityEditorFrame::AssociateViewer(KORVizViewer* ipViewer) {
+  if (!KOR_CHECK(ipViewer)) return;
+  _pViewer = ipViewer;
+  _environmentName = ipViewer->GetInfiniteEnvironmentRootName();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Render mode, values and the group stack
+
+void VisQualityEditorFrame::SetRenderMode(VisQuality::RenderMode iMode) {
+  // The other modes keep the tools they have: one frame serves a whole family of modes.
+  if (iMode == VisQuality::GIStaticMode || !_pTools)
+    _pTools = VisQualityTools::GetTools(VisQualityTools::GetToolType(iMode));
+  if (iMode != _renderMode) {
+    _renderMode = iMode;
+    UpdateUI(false, KORString());
+    NotifyProperty(VisQuality::IsGIMode(iMode) ? "GIMode" : "VRMode");
+  }
+  if (VisQuality::IsGIMode(_renderMode)) SetUseCaseGIID();
+}
+
+void VisQualityEditorFrame::SetGIMode(bool) { _renderMode = VisQuality::GIStaticMode; }
+
+void VisQualityEditorFrame::SetPresetData(const VisQualityData& iData) {
+  _currentData = iData;
+  UpdateUI(true, _environmentName);
+}
+
+bool VisQualityEditorFrame::IsHidden(const KORUnicodeString& iName) const {
+  if (iName == "MaxRenderTime") return true;
+  if (iName == "GaussFiltering" || iName == "GaussWeight" || iName == "EnableSampleLuminance") return false;
+  if (iName == "GaussSize" || iName == "RefractiveShadows") return true;
+  // Batch rendering samples and downsamples on its own.
+  return _giBatchActive && (iName == "SamplesPerPixel" || iName == "SamplesPerFrame" ||
+                            iName == "GIDownsamplingGr" || iName == "GIDownsamplingFactor");
+}
+
+KORVidWidget* VisQualityEditorFrame::GetGroupUI() {
+  if (_pGroupStack) return _pGroupStack;
+  _pGroupStack = new KORVidLayStack(nullptr, "GroupUIStack");
+  _pGroupStack->SetOrientation(0);
+  _pGroupStack->SetAppendPolicy(1);
+  _pGroupStack->SetLayoutWhenUnvisibleFlag(false);
+  const KORVidLayStackConstraints constraints(1);
+
+  std::map<KORUnicodeString, VisQualityItemUI*> items;
+  VisQualityParamGroupUI* group = nullptr;
+  const KORListValKORUnicodeString parameters = VisQualitySettings::GetParamList(_renderMode);
+  for (const KORUnicodeString& name : parameters.Values()) {
+    if (VisQualitySettings::GetParamType(name, _renderMode) == VisQuality::Group) {
+      // A hidden group sends its parameters into the previous one.
+      if (IsHidden(name)) continue;
+      group = VisQualityParamGroupUI::Create(name, _renderMode, GetTemplateName());
+      _pGroupStack->Append(group, constraints);
+      KORSYPBindHandler(group, VisQualityParamGroupUI::ValueChanged(), this, &VisQualityEditorFrame::GroupValueChanged);
+      continue;
+    }
+    if (!group || IsHidden(name)) continue;
+    VisQualityParamUI* paramUI = group->CreateParamUI(name, _renderMode);
+    if (paramUI) {
+      KORSYPBindHandler(paramUI, VisQualityParamUI::ValueChanged(), this, &VisQualityEditorFrame::ParamValueChanged);
+      KORSYPBindHandler(paramUI, VisQualityParamUI::OverrideSet(), this, &VisQualityEditorFrame::ParamOverrideSet);
+      KORSYPBindHandler(paramUI, VisQualityParamUI::OverrideRemoved(), this,
+                        &VisQualityEditorFrame::ParamOverrideRemoved);
+      if (name == "MaxSampleLuminance") {
+        if (auto* label = KORCast<KORVidGPLabel>(paramUI->TryRetrieveSypNamedObject("UILabel")))
+          label->SetText(_luminanceLabelText);
+      } else if (name == "Denoiser") {
+        if (auto* warning = KORCast<KORVidCtlButton>(paramUI->TryRetrieveSypNamedObject("WarningBtn"))) {
+          warning->SetShortHelp(_gpuWarningTooltip);
+          warning->SetVisibleFlag(true);
+        }
+      }
+    }
+    items[name] = paramUI;
+  }
+
+  const VisQualityTools* tools = VisQualityTools::GetTools(VisQualityTools::GetToolType(_renderMode));
+  if (tools) {
+    for (const auto& [name, item] : items) {
+      const VisQualityParamConditionList* conditions = item ? tools->GetParamConditions(name) : nullptr;
+      if (!conditions) continue;
+      item->ClearConditions();
+      for (const VisQualityParamConditionList::ConditionList& condition : *conditions) {
+        std::vector<VisQualityItemUI::Requirement> requirements;
+        for (const auto& [sourceName, value] : condition.pairs) {
+          // Inserting keeps the walk valid; a name without an item stays null.
+          VisQualityItemUI* source = items[sourceName];
+          if (!source) continue;
+          source->AddDependent(item);
+          requirements.emplace_back(source, value);
+        }
+        const uint32_t effect = condition.effect;
+        item->AddCondition(requirements, effect);
+      }
+      item->UpdateConditions();
+    }
+  }
+  return _pGroupStack;
+}
+
+void VisQualityEditorFrame::UpdateUI(bool iOutlineCheck, KORString iEnvironment) {
+  if (!KOR_CHECK(_pGroupStack)) return;
+  auto itr = KORRef<KORVidLayIterator>::Adopt(new KORVidLayIterator(_pGroupStack));
+  if (!KOR_CHECK(itr)) return;
+  const bool outline =
+      iOutlineCheck && _pViewer && (_pViewer->GetSupport()->GetViewMode() & KORSupport::OutlineViewMode) != 0;
+  while (KORVidWidget* child = itr->Next()) {
+    auto* pGroupUI = KORCast<VisQualityParamGroupUI>(child);
+    if (!pGroupUI) continue;
+    pGroupUI->UpdateWarningButtons(iEnvironment, outline, _renderMode);
+    pGroupUI->SetVRMode(_renderMode == VisQuality::VRMode);
+    pGroupUI->UpdateParamValues(_renderMode, _currentData, false);
+    KORUnicodeString val;
+    KOR_CHECK(0 == _currentData.GetValue(pGroupUI->GetGroupName(), val));
+    pGroupUI->SetGroupPresetID(VisQuality::Convert(val), false);
+  }
+}
+
+void VisQualityEditorFrame::OnOverrideModified(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
+  UpdateUI(false, KORString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modifications
+
+void VisQualityEditorFrame::StartPresetModification() { ++_modificationDepth; }
+
+void VisQualityEditorFrame::EndPresetModification() {
+  if (_modificationDepth == 1) {
+    KORSYPEventArgs* pPresetChanges = new KORSYPEventArgs(PresetModified());
+    KOR_CHECK(Dispatch(pPresetChanges));
+    pPresetChanges->Release();
+  }
+  --_modificationDepth;
+}
+
+void VisQualityEditorFrame::SetFixedPreset(VisQuality::PresetID iPresetID) {
+  if (!KOR_CHECK(_pTools)) return;
+  VisQualityData oData;
+  // The record is used as the tools leave it, even when they cannot give the preset.
+  KOR_CHECK(0 == _pTools->GetPresetData(iPresetID, oData, VisQualityServices::GetQualityMode(_pViewer)));
+  StartPresetModification();
+  _currentData = oData;
+  UpdateUI(true, _environmentName);
+  EndPresetModification();
+}
+
+void VisQualityEditorFrame::FixedPresetClicked(VisQuality::PresetID iPresetID) {
+  // The rasterizer presets mean nothing to the ray-traced modes.
+  if (VisQuality::IsGIMode(_renderMode)) return;
+  SetFixedPreset(iPresetID);
+}
+
+void VisQualityEditorFrame::LowBtnClicked(KORBaseUnknown*, KORSYPEventArgs*) { FixedPresetClicked(VisQuality::Low); }
+void VisQualityEditorFrame::MediumBtnClicked(KORBaseUnknown*, KORSYPEventArgs*) {
+  FixedPresetClicked(VisQuality::Medium);
+}
+void VisQualityEditorFrame::HighBtnClicked(KORBaseUnknown*, KORSYPEventArgs*) { FixedPresetClicked(VisQuality::High); }
+void VisQualityEditorFrame::UltraBtnClicked(KORBaseUnknown*, KORSYPEventArgs*) {
+  FixedPresetClicked(VisQuality::Ultra);
+}
+void VisQualityEditorFrame::DefaultBtnClicked(KORBaseUnknown*, KORSYPEventArgs*) { SetFixedPreset(VisQuality::Default); }
+void VisQualityEditorFrame::ImmersiveBtnClicked(KORBaseUnknown*, KORSYPEventArgs*) {
+  SetFixedPreset(VisQuality::Immersive);
+}
+void VisQualityEditorFrame::ResetBtnClicked(KORBaseUnknown*, KORSYPEventArgs*) {}
+
+void VisQualityEditorFrame::UseCaseClicked(VisQuality::PresetID iPresetID) {
+  VisQualityRepository::SetCustomProfilePresetID(_renderMode, iPresetID);
+  SetUseCaseGIID();
+}
+
+void VisQualityEditorFrame::StdBtnClicked(KORBaseUnknown*, KORSYPEventArgs*) { UseCaseClicked(VisQuality::Standard); }
+void VisQualityEditorFrame::OptIntBtnClicked(KORBaseUnknown*, KORSYPEventArgs*) {
+  UseCaseClicked(VisQuality::OptInterior);
+}
+void VisQualityEditorFrame::OptCaustBtnClicked(KORBaseUnknown*, KORSYPEventArgs*) {
+  UseCaseClicked(VisQuality::OptCaustics);
+}
+
+void VisQualityEditorFrame::SetUseCaseGIID() {
+  const VisQuality::PresetID profile = VisQualityRepository::GetCustomProfilePresetID(_renderMode);
+  if (!_pStdBtn || !_pOptIntBtn || !_pOptCaustBtn) {
+    const auto find = [this](const char* iName) {
+      auto* button = KORCast<KORVidCtlButton>(TryRetrieveSypNamedObject(iName));
+      if (button) {
+        button->SetCheckMode(KORVidCtlButton::ToggleMode);
+        button->SetCheckState(false);
+      }
+      return button;
+    };
+    _pStdBtn = find("StandardPresetBtn");
+    if (!KOR_CHECK(_pStdBtn)) return;
+    _pOptIntBtn = find("OptInteriorPresetBtn");
+    if (!KOR_CHECK(_pOptIntBtn)) return;
+    _pOptCaustBtn = find("OptCasuticsPresetBtn");
+    if (!KOR_CHECK(_pOptCaustBtn)) return;
+  }
+  const bool known =
+      profile == VisQuality::Standard || profile == VisQuality::OptInterior || profile == VisQuality::OptCaustics;
+  _pStdBtn->SetCheckState(profile == VisQuality::Standard);
+  _pOptIntBtn->SetCheckState(profile == VisQuality::OptInterior);
+  _pOptCaustBtn->SetCheckState(profile == VisQuality::OptCaustics);
+  if (known) SetFixedPreset(profile);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes from the groups and parameters
+
+void VisQualityEditorFrame::GroupValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs*) {
+  auto* pCtl = KORCast<VisQualityParamGroupUI>(iSender);
+  if (!KOR_CHECK(pCtl)) return;
+  const VisQuality::PresetID groupID = pCtl->GetGroupPresetID();
+  const KORUnicodeString grName = pCtl->GetGroupName();
+  // A value of the group was edited by hand; the parameter's own change raises the event.
+  if (groupID == VisQuality::Invalid) {
+    KOR_CHECK(0 == _currentData.SetValue(grName, VisQuality::Convert(groupID)));
+    return;
+  }
+  if (!KOR_CHECK(_pTools)) return;
+  VisQualityData oData;
+  if (!KOR_CHECK(0 == _pTools->GetPresetData(groupID, oData, VisQualityServices::GetQualityMode(_pViewer)))) return;
+  StartPresetModification();
+  pCtl->UpdateParamValues(_renderMode, oData, true);
+  pCtl->SetGroupPresetID(groupID, false);
+  KOR_CHECK(0 == _currentData.SetValue(grName, VisQuality::Convert(groupID)));
+  EndPresetModification();
+}
+
+void VisQualityEditorFrame::ParamValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs*) {
+  auto* pCtl = KORCast<VisQualityParamUI>(iSender);
+  if (!KOR_CHECK(pCtl)) return;
+  StartPresetModification();
+  _currentData.SetValue(pCtl->GetParamName(), pCtl->GetValue());
+  if (VisQuality::IsGIMode(_renderMode)) {
+    // A hand edit leaves the use case: the mode's custom profile becomes the custom values.
+    VisQualityRepository::SetCustomProfilePresetID(_renderMode, VisQuality::Custom);
+    SetUseCaseGIID();
+  }
+  UpdateUI(false, _environmentName);
+  EndPresetModification();
+}
+
+void VisQualityEditorFrame::ParamOverrideSet(KORBaseUnknown* iSender, KORSYPEventArgs*) {
+  auto* pCtl = KORCast<VisQualityParamUI>(iSender);
+  if (!KOR_CHECK(pCtl)) return;
+  if (!KOR_CHECK(0 == _overrideParamList.Locate(pCtl->GetParamName()))) return;
+  _overrideParamList.Append(pCtl->GetParamName());
+}
+
+void VisQualityEditorFrame::ParamOverrideRemoved(KORBaseUnknown* iSender, KORSYPEventArgs*) {
+  auto* pCtl = KORCast<VisQualityParamUI>(iSender);
+  if (!KOR_CHECK(pCtl)) return;
+  if (!KOR_CHECK(0 < _overrideParamList.Locate(pCtl->GetParamName()))) return;
+  _overrideParamList.RemoveValue(pCtl->GetParamName());
+}
+
+KORSYPEvent* VisQualityEditorFrame::PresetModified() {
+  static VisQualityEventSlot slot("PresetModified", ClassMetaObject());
+  return slot.Get();
+}

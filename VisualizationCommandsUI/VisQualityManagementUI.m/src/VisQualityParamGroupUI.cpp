@@ -1,0 +1,250 @@
+#include "VisQualityParamGroupUI.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "VisQualityEventSlot.h"
+#include "VisQualityParamUI.h"
+#include "kor/KORFailureReport.h"
+#include "kor/KORMsgCatalog.h"
+#include "kor/KORRecord.h"
+#include "kor/KORRef.h"
+#include "kor/KORSYPBindHandler.h"
+#include "kor/KORVidCtlButton.h"
+#include "kor/KORVidLayIterator.h"
+#include "kor/KORVidLayStack.h"
+#include "visquality/VisQualityData.h"
+#include "visquality/VisQualitySettings.h"
+#include "visquality/VisQualityTools.h"
+
+KOR_DEFINE_METACLASS(VisQualityParamGroupUI, VisQualityItemUI, "VisualizationCommandsUI")
+
+namespace {
+constexpr const char* kParamCatalog = "VisQualityParamUI";
+
+// The parameters that have no effect in each of the viewer's environments.
+const std::set<std::string>& WithoutEffectIn(const KORString& iEnvironment) {
+  using Names = std::set<std::string>;
+  static const Names kNone;
+  static const Names kPlainStudio{"AllowInterObjShadow", "AllowBloom", "AllowDoF"};
+  static const Names kReview{"AllowInterObjShadow", "GroundReflMode", "AllowBloom", "AllowDoF"};
+  static const Names kDarkMirror{"AllowDoF"};
+  static const Names kDesign{"AllowGroundShadow", "AllowInterObjShadow", "GroundReflMode", "InterObjReflMode",
+                             "AllowSSAO",         "AllowBloom",          "AllowDoF"};
+  static const Names kIndoor{"AllowInterObjShadow", "AllowDoF"};
+  static const Names kOutdoor{"GroundReflMode", "AllowDoF"};
+  static const std::map<std::string, const Names*> kByEnvironment{
+      {"PureWhite", &kPlainStudio}, {"NeoPureWhite", &kPlainStudio}, {"WhiteMirror", &kPlainStudio},
+      {"Studio", &kPlainStudio},    {"WhiteReview", &kReview},       {"DarkReview", &kReview},
+      {"DarkMirror", &kDarkMirror}, {"WhiteDesign", &kDesign},       {"BlueDesign", &kDesign},
+      {"DarkDesign", &kDesign},     {"Basic", &kDesign},             {"Indoor", &kIndoor},
+      {"Outdoor", &kOutdoor},       {"City", &kOutdoor},             {"Road", &kOutdoor}};
+  const auto found = kByEnvironment.find(iEnvironment.str());
+  return found == kByEnvironment.end() ? kNone : *found->second;
+}
+
+// Whether the host records or replays the user's interactions; fixed at first need.
+bool IsRecording() {
+  static const bool recording = [] {
+    const KORRecord* record = KORRecord::GetMain();
+    return record && (record->IsCapture() || record->IsReplay());
+  }();
+  return recording;
+}
+
+// The tooltip goes first, so that a renderer never shows the button with a stale one.
+void ShowWarning(KORVidCtlButton* iButton, const KORUnicodeString& iTooltip) {
+  iButton->SetShortHelp(iTooltip);
+  iButton->SetVisibleFlag(true);
+}
+
+bool IsShadowParameter(const KORUnicodeString& iName) {
+  return iName == "AllowGroundShadow" || iName == "AllowInterObjShadow";
+}
+}  // namespace
+
+VisQualityParamGroupUI::VisQualityParamGroupUI(const KORUnicodeString& iGroupName)
+    : VisQualityItemUI(iGroupName), _groupName(iGroupName) {
+  _pParamStack = new KORVidLayStack(nullptr, "ParameterUIStack");
+  _pParamStack->SetLayoutWhenUnvisibleFlag(false);
+  _pParamStack->SetOrientation(0);
+  _noEffectTooltip = KORMsgCatalog::BuildMessage(kParamCatalog, "WarningBtnNoEffect.Tooltip", "");
+  _gpuTooltip = KORMsgCatalog::BuildMessage(kParamCatalog, "WarningBtnGPU.Tooltip", "");
+  _dynShadowTooltip = KORMsgCatalog::BuildMessage(kParamCatalog, "WarningBtnDynShadow.Tooltip", "");
+  _staticShadowTooltip = KORMsgCatalog::BuildMessage(kParamCatalog, "WarningBtnStaticShadow.Tooltip", "");
+}
+
+VisQualityParamGroupUI::~VisQualityParamGroupUI() {
+  // A stack the template never placed is still held by its creation reference.
+  if (_pParamStack && !_pParamStack->GetParentWidget()) _pParamStack->Release();
+}
+
+VisQualityParamGroupUI* VisQualityParamGroupUI::Create(const KORUnicodeString& iGroupName, int iMode,
+                                                       const KORUnicodeString& iTemplateName) {
+  auto* group = new VisQualityParamGroupUI(iGroupName);
+  group->SetLayoutWhenUnvisibleFlag(false);
+  if (VisQuality::IsGIMode(static_cast<VisQuality::RenderMode>(iMode))) group->SetGIMode(true);
+  group->SetCustomStyle("VisQualityParamGroupUI.sypstyle", iTemplateName.c_str(), "");
+  return group;
+}
+
+const char* VisQualityParamGroupUI::GetResourceFilename(int iLevel) const {
+  return iLevel <= 0 ? "VisQualityParamGroupUI" : VisQualityItemUI::GetResourceFilename(iLevel - 1);
+}
+
+void VisQualityParamGroupUI::TemplateDataUpdated() {
+  if (!_giMode) {
+    DisableUnknownPresetButtons(this, VisQualityTools::GetTools(VisQualityTools::StaticRasterizer));
+  } else if (_groupName == "GIAccumulativeSettingsGr") {
+    KORBaseUnknown* pWidget = TryRetrieveSypNamedObject("GroupChkBtn");
+    if (!KOR_CHECK(pWidget)) return;
+    auto* vidCtlObjHolder = KORCast<KORVidCtlButton>(pWidget);
+    if (!KOR_CHECK(vidCtlObjHolder)) return;
+    vidCtlObjHolder->SetCheckState(true);
+  }
+}
+
+void VisQualityParamGroupUI::DisableUnknownPresetButtons(const KORVidCtl* iOwner, const VisQualityTools* iTools) {
+  if (!iTools) return;
+  const std::pair<const char*, VisQuality::PresetID> buttons[] = {{"LowPresetBtn", VisQuality::Low},
+                                                                  {"MediumPresetBtn", VisQuality::Medium},
+                                                                  {"HighPresetBtn", VisQuality::High},
+                                                                  {"UltraPresetBtn", VisQuality::Ultra}};
+  for (const auto& [name, id] : buttons) {
+    auto* button = KORCast<KORVidWidget>(iOwner->TryRetrieveSypNamedObject(name));
+    VisQualityData scratch;
+    // A preset the back-end cannot give stays in view, disabled.
+    if (button && iTools->GetPresetData(id, scratch, "") != 0) button->SetEnableFlag(false);
+  }
+}
+
+VisQualityParamUI* VisQualityParamGroupUI::CreateParamUI(const KORUnicodeString& iName, VisQuality::RenderMode iMode) {
+  if (!KOR_CHECK(_pParamStack)) return nullptr;
+  VisQualityParamUI* paramUI = VisQualityParamUI::Create(iName, iMode, GetTemplateName());
+  if (!paramUI) return nullptr;
+  KORSYPBindHandler(paramUI, VisQualityParamUI::ValueChanged(), this, &VisQualityParamGroupUI::ParamValueChanged);
+  _pParamStack->Append(paramUI, KORVidLayStackConstraints());
+  return paramUI;
+}
+
+void VisQualityParamGroupUI::ParamValueChanged(KORBaseUnknown*, KORSYPEventArgs*) {
+  SetGroupPresetID(VisQuality::Invalid, true);
+}
+
+void VisQualityParamGroupUI::SetGroupPresetID(VisQuality::PresetID iID, bool iRaise) {
+  if (iID == _groupPreset) return;
+  _groupPreset = iID;
+  for (const char* property : {"IsLowPreset", "IsFastPreset", "IsMediumPreset", "IsHighPreset", "IsUltraPreset",
+                               "IsDefaultPreset", "IsImmersivePreset"})
+    AnnounceProperty(property);
+  if (iRaise) SendEvent(ValueChanged());
+}
+
+void VisQualityParamGroupUI::UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData,
+                                               bool iNotify) {
+  if (!KOR_CHECK(_pParamStack)) return;
+  auto itr = KORRef<KORVidLayIterator>::Adopt(new KORVidLayIterator(_pParamStack));
+  while (KORVidWidget* child = itr->Next()) {
+    auto* paramUI = KORCast<VisQualityParamUI>(child);
+    if (!paramUI) continue;
+    paramUI->UpdateState(iMode);
+    KORUnicodeString value;
+    if (iData.GetValue(paramUI->GetParamName(), value) == 0) paramUI->SetValue(value, iNotify, true);
+  }
+}
+
+void VisQualityParamGroupUI::UpdateWarningButtons(KORString iEnvironment, bool iOutline, int iMode) {
+  if (!KOR_CHECK(_pParamStack)) return;
+  auto itr = KORRef<KORVidLayIterator>::Adopt(new KORVidLayIterator(_pParamStack));
+  while (KORVidWidget* child = itr->Next()) {
+    auto* paramUI = KORCast<VisQualityParamUI>(child);
+    if (!paramUI) continue;
+    const KORUnicodeString name = paramUI->GetParamName();
+    auto* warning = KORCast<KORVidCtlButton>(paramUI->TryRetrieveSypNamedObject("WarningBtn"));
+    if (!warning) return;
+
+    bool decided = false;
+    if (name == "AllowOutline") {
+      if (iOutline)
+        ShowWarning(warning, _noEffectTooltip);
+      else
+        warning->SetVisibleFlag(false);
+      decided = true;
+    } else if (name == "Denoiser") {
+      KORUnicodeString disabledValue;
+      _denoiserDisabled = VisQualitySettings::IsParamDisabled(name, VisQuality::GIStaticMode, disabledValue);
+      const VisQualityTools* giStaticTools = VisQualityTools::GetTools(VisQualityTools::GIStatic);
+      if (!_denoiserDisabled && giStaticTools) _lowVramForDenoiser = !giStaticTools->GetIsEnoughVramForDenoiser();
+      if (!_denoiserDisabled && _lowVramForDenoiser) {
+        ShowWarning(warning, _gpuTooltip);
+        decided = true;
+      }
+    }
+    if (!decided && iMode == VisQuality::DynamicMode && IsShadowParameter(name)) {
+      ShowWarning(warning, _dynShadowTooltip);
+      decided = true;
+    }
+    if (!decided) {
+      if (WithoutEffectIn(iEnvironment).count(name.str()) != 0)
+        ShowWarning(warning, _noEffectTooltip);
+      else
+        warning->SetVisibleFlag(false);
+    }
+
+    if (name == "AllowAreaLightShadows" && IsRecording()) {
+      paramUI->SetEnableFlag(false);
+      ShowWarning(warning, _recordTooltip);
+    }
+    // The shadow parameters always end with a visible warning.
+    if (IsShadowParameter(name) && !warning->GetVisibleFlag()) {
+      if (iMode == VisQuality::StaticMode)
+        ShowWarning(warning, _staticShadowTooltip);
+      else if (iMode == VisQuality::DynamicMode)
+        ShowWarning(warning, _dynShadowTooltip);
+      else
+        warning->SetVisibleFlag(true);
+    }
+  }
+}
+
+void VisQualityParamGroupUI::SetVRMode(bool iOn) {
+  if (iOn == _vrMode) return;
+  _vrMode = iOn;
+  AnnounceProperty("VRMode");
+  AnnounceProperty("IsImmersivePreset");
+}
+
+void VisQualityParamGroupUI::SetGIMode(bool iOn) {
+  if (iOn == _giMode) return;
+  _giMode = iOn;
+  AnnounceProperty("GIMode");
+}
+
+KORString VisQualityParamGroupUI::GetGroupTitle() const { return (_groupName + "Title").ToKORString(); }
+
+KORVidWidget* VisQualityParamGroupUI::GetParamUI() const { return _pParamStack; }
+
+void VisQualityParamGroupUI::SetIsLowPreset(int iOn) {
+  if (iOn) SetGroupPresetID(VisQuality::Low, true);
+}
+void VisQualityParamGroupUI::SetIsMediumPreset(int iOn) {
+  if (iOn && !_giMode) SetGroupPresetID(VisQuality::Medium, true);
+}
+void VisQualityParamGroupUI::SetIsHighPreset(int iOn) {
+  if (iOn && !_giMode) SetGroupPresetID(VisQuality::High, true);
+}
+void VisQualityParamGroupUI::SetIsUltraPreset(int iOn) {
+  if (iOn && !_giMode) SetGroupPresetID(VisQuality::Ultra, true);
+}
+void VisQualityParamGroupUI::SetIsDefaultPreset(int iOn) {
+  if (iOn) SetGroupPresetID(VisQuality::Default, true);
+}
+void VisQualityParamGroupUI::SetIsImmersivePreset(int iOn) {
+  if (iOn) SetGroupPresetID(VisQuality::Immersive, true);
+}
+
+KORSYPEvent* VisQualityParamGroupUI::ValueChanged() {
+  static VisQualityEventSlot slot("ValueChanged", ClassMetaObject());
+  return slot.Get();
+}

@@ -1,0 +1,153 @@
+#pragma once
+// The old-generation widget for one parameter of a quality preset: a single value, shown with
+// the control template of the parameter's type, for the render mode the widget stands for.
+// It remembers the first value it was given, so that IsModified tells whether the user has
+// changed the parameter since the widget was filled.
+//
+// Re-entrancy is kept in one-shot flags per slider kind rather than counters, written against
+// the toolkit's change rules: a slider moved with the notification flag raises exactly one
+// event inside the call, which the slider-moved flag swallows; a slider event hands its value
+// to the kind's setter with the from-slider flag set, so that the setter leaves the slider
+// where the user put it; a forced load sets the force flags, so that the spin box's echo of
+// the loaded value goes through and brings the slider along.
+#include <cstdint>
+
+#include "VisQualityItemUI.h"
+#include "kor/KORListValKORUnicodeString.h"
+#include "kor/KORString.h"
+#include "visquality/VisQuality.h"
+
+class KORSYPEvent;
+class KORSYPEventArgs;
+class KORSYPMetaClassBuilder;
+class KORVidCtlSlider;
+class VisQualitySliderScale;
+
+class VisQualityParamUI : public VisQualityItemUI {
+  KOR_DECLARE_METACLASS(VisQualityParamUI)
+ public:
+  // Null for a type without a control (unknown, group).
+  static VisQualityParamUI* Create(const KORUnicodeString& iName, VisQuality::RenderMode iMode,
+                                   const KORUnicodeString& iTemplateName);
+
+  const char* GetResourceFilename(int iLevel) const override;
+  void TemplateDataUpdated() override;
+  // Gated by the interaction record: a replay of a record made before the old editor evaluated
+  // conditions ("2018QM" not 1) keeps the states it was recorded with.
+  void UpdateConditions() override;
+  const KORUnicodeString& GetValue() const override { return _value; }
+
+  KORUnicodeString GetParamName() const { return _name; }
+  VisQuality::RenderMode GetMode() const { return _mode; }
+
+  void SetValue(const KORUnicodeString& iValue, bool iNotify, bool iForce);
+  void SetOverride(bool iOn, bool iNotify);
+  void UpdateState(VisQuality::RenderMode iMode);
+
+  // Published properties.
+  KORString GetLabelName() const;
+  KORString GetControlName() const;
+  double GetFloatValue() const;
+  void SetFloatValue(double iValue);
+  void SetTwoDecimalFloatValue(double iValue);
+  void SetThreeDecimalFloatValue(double iValue);
+  bool GetIsEnabled() const { return !GetIsDisabled(); }
+  bool GetIsDisabled() const { return _disabled || _conditionDisabled || _override; }
+  bool GetIsVisible() const { return !_hidden && !_conditionHidden; }
+  bool GetIsModified() const { return !_disabled && !(_value == _referenceValue); }
+  bool GetOverride() const { return _override; }
+  void SetOverrideProperty(bool iOn) { SetOverride(iOn, true); }
+  int GetEnumValue() const;
+  void SetEnumValue(int iIndex);
+  int GetIntValue() const;
+  void SetIntValue(int iValue);
+  bool GetBoolValue() const { return _value == "true"; }
+  void SetBoolValue(bool iValue);
+  void SetPowerIntValue(int iValue);
+
+  // Published handlers; the sender is the slider that moved.
+  void IntSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
+  void PowerIntSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
+  void FloatSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
+  void TwoDecimalSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
+  void ThreeDecimalSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
+
+  // Events, each made once per process.
+  static KORSYPEvent* ValueChanged();
+  static KORSYPEvent* OverrideSet();
+  static KORSYPEvent* OverrideRemoved();
+
+  static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder();
+
+ protected:
+  VisQualityParamUI(const KORUnicodeString& iName, const KORUnicodeString& iControlName,
+                    VisQuality::RenderMode iMode);
+  ~VisQualityParamUI() override;
+
+ private:
+  // One-shot state of one slider kind. Kinds without a range-changed or soft-range-applied
+  // flag in their scale simply never set it.
+  struct SliderFlags {
+    bool fromSlider = false;
+    bool sliderMoved = false;
+    bool rangeChanged = false;
+    bool force = false;
+    bool useSoftRange = true;
+    bool softRangeApplied = true;
+  };
+
+  KORVidCtlSlider* FindSlider(const char* iSlider) const;
+  // Common course of the numeric setters once the value is formatted: the equality test with
+  // the force flag, the store, then the slider unless the value came from it.
+  template <class ShowOnSlider>
+  void EditNumber(SliderFlags& ioFlags, const KORUnicodeString& iText, const char* iSlider, ShowOnSlider iShow);
+  // The slider handlers' common course, given how a position reaches the kind's setter.
+  template <class HandPosition>
+  void HandleSlider(SliderFlags& ioFlags, KORBaseUnknown* iSender, HandPosition iHand);
+  void SetRangeOf(KORVidCtlSlider* iSlider, SliderFlags& ioFlags, int iMinimum, int iMaximum);
+  void MoveSlider(KORVidCtlSlider* iSlider, SliderFlags& ioFlags, int iPosition, bool iOnlyWhenDifferent);
+
+  VisQualitySliderScale IntScale() const;
+  VisQualitySliderScale DecimalScale(const SliderFlags& iFlags) const;
+  // SamplingFactor's own logarithmic scale: its lower end is the soft minimum on both scales.
+  VisQualitySliderScale SamplingFactorScale(const SliderFlags& iFlags) const;
+
+  // Showing a value on a slider.
+  void ShowInt(KORVidCtlSlider* iSlider, int iValue);
+  void ShowFloat(KORVidCtlSlider* iSlider, double iValue);
+  void ShowTwoDecimals(KORVidCtlSlider* iSlider, double iValue);
+  void ShowThreeDecimals(KORVidCtlSlider* iSlider, double iValue);
+
+  // Slider positions back to values.
+  int IntSliderValue(int iPosition) const;
+  double FloatSliderValue(int iPosition) const;
+  double TwoDecimalSliderValue(int iPosition) const;
+  double ThreeDecimalSliderValue(int iPosition) const;
+
+  KORUnicodeString _value;
+  KORUnicodeString _referenceValue;
+  KORUnicodeString _range;
+  KORUnicodeString _softRange;
+  KORUnicodeString _name;
+  KORUnicodeString _controlName;
+  int32_t _intMin = 0;
+  int32_t _intMax = 0;
+  int32_t _intSoftMin = 0;
+  int32_t _intSoftMax = 0;
+  double _min = 0;
+  double _max = 0;
+  double _softMin = 0;
+  double _softMax = 0;
+  double _softLogOffset = 0;
+  double _logOffset = 0;
+  bool _disabled = false;
+  bool _override = false;
+  bool _hidden = false;
+  VisQuality::RenderMode _mode = VisQuality::NoMode;
+  KORListValKORUnicodeString _enumValues;
+  SliderFlags _intFlags;
+  SliderFlags _powerIntFlags;
+  SliderFlags _floatFlags;
+  SliderFlags _twoDecimalFlags;
+  SliderFlags _threeDecimalFlags;
+};
