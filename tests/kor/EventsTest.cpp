@@ -108,3 +108,14 @@ TEST(Events, HandlerMayBindAndQueueDestructionDuringDispatch) {
   KORDelayedDestruction::Perform();
   EXPECT_FALSE(weak.IsAlive());
 }
+
+TEST(Events, QueuedChildOfADestroyedParentIsReleasedOnce) {
+  auto* parent = new KORVidWidget(nullptr, "parent");
+  auto* child = new KORVidWidget(parent, "child");
+  KORBaseUnknown_WR weakChild(child);
+  child->RequestDelayedDestruction();
+  parent->Release();  // takes the child's ownership reference with it
+  EXPECT_TRUE(weakChild.IsAlive());  // the queue still holds it
+  KORDelayedDestruction::Perform();
+  EXPECT_FALSE(weakChild.IsAlive());
+}

@@ -1,5 +1,7 @@
 #include "VisQualityBuilderTable.h"
 
+#include "VisNewQualityEditorFrameSYPIntro.h"
+#include "VisNewQualityParamGroupUISYPIntro.h"
 #include "VisNewQualityParamUISYPIntro.h"
 #include "VisQualityEditorFrameSYPIntro.h"
 #include "VisQualityParamGroupUISYPIntro.h"
@@ -7,6 +9,7 @@
 
 std::vector<KOROMModule::DictionaryFunction> VisQualityBuilderTable() {
   // Widget classes add their registration function here as they join the library.
-  return {&VisNewQualityParamUISYPIntroRegister, &VisQualityParamUISYPIntroRegister,
+  return {&VisNewQualityEditorFrameSYPIntroRegister, &VisNewQualityParamGroupUISYPIntroRegister,
+          &VisNewQualityParamUISYPIntroRegister, &VisQualityParamUISYPIntroRegister,
           &VisQualityParamGroupUISYPIntroRegister, &VisQualityEditorFrameSYPIntroRegister};
 }

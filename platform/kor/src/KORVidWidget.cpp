@@ -53,6 +53,9 @@ KORVidWidget::~KORVidWidget() {
   for (KORVidWidget* child : children) {
     child->_parentWidget = nullptr;
     if (child->_parentCommand == this) child->_parentCommand = nullptr;
+    // Its ownership reference is given up right here: a destruction still queued for the child
+    // must not give it up a second time.
+    child->_ownershipReleased = true;
   }
   for (KORVidWidget* child : children) child->Release();
   for (auto& binding : _handlers) binding.handler->Release();
