@@ -6,10 +6,13 @@
 #include "VisQualityEditorFrameSYPIntro.h"
 #include "VisQualityParamGroupUISYPIntro.h"
 #include "VisQualityParamUISYPIntro.h"
+#include "VisQualityUserPresetCtlSYPIntro.h"
+#include "VisQualityUserSettingCtlSYPIntro.h"
 
 std::vector<KOROMModule::DictionaryFunction> VisQualityBuilderTable() {
   // Widget classes add their registration function here as they join the library.
   return {&VisNewQualityEditorFrameSYPIntroRegister, &VisNewQualityParamGroupUISYPIntroRegister,
           &VisNewQualityParamUISYPIntroRegister, &VisQualityParamUISYPIntroRegister,
-          &VisQualityParamGroupUISYPIntroRegister, &VisQualityEditorFrameSYPIntroRegister};
+          &VisQualityParamGroupUISYPIntroRegister, &VisQualityEditorFrameSYPIntroRegister,
+          &VisQualityUserPresetCtlSYPIntroRegister, &VisQualityUserSettingCtlSYPIntroRegister};
 }

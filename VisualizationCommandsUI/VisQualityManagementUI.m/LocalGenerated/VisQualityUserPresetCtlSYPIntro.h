@@ -1,0 +1,4 @@
+#pragma once
+// Introspection table of VisQualityUserPresetCtl: registers its builder in the framework
+// dictionary under "VisQualityUserPresetCtlSYPMetaClassBuilder".
+void VisQualityUserPresetCtlSYPIntroRegister();
