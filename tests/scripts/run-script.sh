@@ -3,7 +3,8 @@
 #   # expect-exit: N            (default 0)
 #   # expect-stdout: TEXT       (a line of stdout contains TEXT; may repeat)
 #   # expect-stderr: TEXT       (a line of stderr contains TEXT; may repeat)
-#   # vqm-options: OPTIONS      (extra options for vqm run)
+#   # vqm-options: OPTIONS      (extra options for vqm run; @DIR@ is the script's folder,
+#                                @TMP@ a scratch folder removed afterwards)
 # Usage: run-script.sh VQM SCRIPT
 set -u
 vqm="$1"; script="$2"
@@ -11,8 +12,9 @@ dir="$(cd "$(dirname "$script")" && pwd)"
 expected_exit=$(sed -n 's/^# expect-exit: *//p' "$script" | head -n1)
 options=$(sed -n 's/^# vqm-options: *//p' "$script" | head -n1)
 options="${options//@DIR@/$dir}"
-out=$(mktemp); err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+out=$(mktemp); err=$(mktemp); scratch=$(mktemp -d)
+trap 'rm -rf "$out" "$err" "$scratch"' EXIT
+options="${options//@TMP@/$scratch}"
 # shellcheck disable=SC2086
 "$vqm" run $options "$script" >"$out" 2>"$err"
 status=$?

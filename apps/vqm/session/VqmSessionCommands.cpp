@@ -8,6 +8,7 @@
 #include "VqmExpectationFailure.h"
 #include "VqmScriptArgs.h"
 #include "VqmSession.h"
+#include "VqmSettingsCommands.h"
 #include "VqmWidgetCommands.h"
 #include "kor/KORDelayedDestruction.h"
 #include "kor/KORRecord.h"
@@ -54,6 +55,7 @@ void VqmSessionCommands::Install(VqmSession& ioSession, VqmCommandTable& ioTable
   VqmWidgetCommands::AddRoots(ioSession.Paths());
   VqmBackEndCommands::Register(ioTable);
   VqmBackEndCommands::StartTrace(ioSession);
+  VqmSettingsCommands::Install(ioSession, ioTable);
   ioTable.Add("expect-report", ExpectReport);
   ioTable.Add("expect-no-report", ExpectNoReport);
   ioTable.Add("window", OpenWindow, true);
