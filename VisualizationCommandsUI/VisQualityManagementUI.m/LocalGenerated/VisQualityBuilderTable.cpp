@@ -4,6 +4,7 @@
 #include "VisNewQualityParamGroupUISYPIntro.h"
 #include "VisNewQualityParamUISYPIntro.h"
 #include "VisQualityEditorFrameSYPIntro.h"
+#include "VisQualityManagementCtlSYPIntro.h"
 #include "VisQualityParamGroupUISYPIntro.h"
 #include "VisQualityParamUISYPIntro.h"
 #include "VisQualityUserPresetCtlSYPIntro.h"
@@ -14,5 +15,6 @@ std::vector<KOROMModule::DictionaryFunction> VisQualityBuilderTable() {
   return {&VisNewQualityEditorFrameSYPIntroRegister, &VisNewQualityParamGroupUISYPIntroRegister,
           &VisNewQualityParamUISYPIntroRegister, &VisQualityParamUISYPIntroRegister,
           &VisQualityParamGroupUISYPIntroRegister, &VisQualityEditorFrameSYPIntroRegister,
+          &VisQualityManagementCtlSYPIntroRegister,
           &VisQualityUserPresetCtlSYPIntroRegister, &VisQualityUserSettingCtlSYPIntroRegister};
 }
