@@ -8,23 +8,11 @@
 
 #include "VisNewQualityParamUI.h"
 #include "kor/ControlTestSupport.h"
-#include "kor/KORDelayedDestruction.h"
-#include "kor/KORGetEnv.h"
 #include "kor/KORVidCtlSlider.h"
+#include "library/WidgetTestSupport.h"
 #include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityRepository.h"
 
-inline std::string LibraryFixturePath(const std::string& iRelative) {
-  const std::string list = KORGetEnv("VQM_RESOURCE_PATH") ? KORGetEnv("VQM_RESOURCE_PATH") : "";
-  return list.substr(0, list.find(':')) + "/" + iRelative;
-}
-
-struct DestroyWidget {
-  void operator()(KORVidWidget* iWidget) const {
-    iWidget->RequestDelayedDestruction();
-    KORDelayedDestruction::Perform();
-  }
-};
 using ParamUIPtr = std::unique_ptr<VisNewQualityParamUI, DestroyWidget>;
 
 // The catalogue of tests/fixtures/catalog/param-ui-quality.json and an empty repository.

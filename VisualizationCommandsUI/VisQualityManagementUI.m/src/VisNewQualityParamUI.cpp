@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <string_view>
+#include <optional>
 #include <utility>
 
 #include "VisQualityEventSlot.h"
@@ -22,11 +22,9 @@ KOR_DEFINE_METACLASS(VisNewQualityParamUI, VisQualityItemUI, "VisualizationComma
 
 namespace {
 using Scale = VisQualitySliderScale;
+using Placement = VisQualitySliderRange::Placement;
 
 constexpr const char* kCatalog = "VisNewQualityParamUI";
-constexpr double kOneDecimal = 0.1;
-constexpr double kTwoDecimals = 0.01;
-constexpr double kThreeDecimals = 0.001;
 
 // Raised for the lifetime of the guard; never taken below 0.
 class DepthGuard {
@@ -65,12 +63,6 @@ KindNames NamesOf(VisQuality::ParamType iType) {
   }
 }
 
-bool IsOneOf(const KORUnicodeString& iName, std::initializer_list<std::string_view> iNames) {
-  for (std::string_view name : iNames)
-    if (iName.str() == name) return true;
-  return false;
-}
-
 bool IsStaticMode(VisQuality::RenderMode iMode) {
   return iMode == VisQuality::StaticMode || iMode == VisQuality::VRMode || iMode == VisQuality::GIStaticMode;
 }
@@ -78,16 +70,9 @@ bool IsDynamicMode(VisQuality::RenderMode iMode) {
   return iMode == VisQuality::DynamicMode || iMode == VisQuality::GIDynamicMode;
 }
 
-// Values read back from a slider stay inside the bounds: the top position reads as the
-// maximum exactly.
-double ClampToBounds(double iValue, double iLow, double iHigh) {
-  if (iValue < iLow) return iLow;
-  if (iValue > iHigh - 1) return iHigh;
-  return iValue;
-}
-
-void MoveIfDifferent(KORVidCtlSlider* iSlider, int iPosition) {
-  if (iSlider->GetValue() != iPosition) iSlider->SetValue(iPosition, true);
+void Place(KORVidCtlSlider* iSlider, const Placement& iPlacement) {
+  if (iPlacement.range) iSlider->SetRange(iPlacement.range->minimum, iPlacement.range->maximum);
+  if (iPlacement.MovesFrom(iSlider->GetValue())) iSlider->SetValue(iPlacement.position, true);
 }
 
 int ParseInt(const KORUnicodeString& iText) {
@@ -120,39 +105,25 @@ std::pair<W*, W*> SetPairRange(const KORVidCtl* iOwner, const char* iName, V iMi
   }
   return pair;
 }
+
+void SetSliderPairRange(const KORVidCtl* iOwner, const char* iName,
+                        const std::optional<VisQualitySliderRange::Bounds>& iRange) {
+  if (iRange) SetPairRange<KORVidCtlSlider>(iOwner, iName, iRange->minimum, iRange->maximum);
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction and template
 
 VisNewQualityParamUI::VisNewQualityParamUI(const KORUnicodeString& iName, VisQuality::RenderMode iMode)
-    : VisQualityItemUI(iName), _name(iName) {
-  _paramType = VisQualitySettings::GetParamType(iName, iMode);
+    : VisQualityItemUI(iName),
+      _paramType(VisQualitySettings::GetParamType(iName, iMode)),
+      _range(VisQualitySettings::GetParamRange(iName, iMode)),
+      _softRange(VisQualitySettings::GetParamSoftRange(iName, iMode)),
+      _sliders(iName, _paramType, _range, _softRange, VisQualitySliderRange::Generation::New),
+      _name(iName) {
   _linkMode = VisQualitySettings::GetDynamicLinkedToStaticMode(iName, iMode);
-  _range = VisQualitySettings::GetParamRange(iName, iMode);
-  _softRange = VisQualitySettings::GetParamSoftRange(iName, iMode);
   _rangeMergedWithPreset = VisQualitySettings::IsParamRangeMergedWithPreset(iName, iMode);
-  const auto decimalBounds = [this](double iStep) {
-    VisQualityServices::GetMinMax(_range, _min, _max);
-    VisQualityServices::GetMinMax(_softRange, _softMin, _softMax);
-    _softLogOffset = Scale::ComputeLogOffset(_softMin, _softMax, iStep, Scale::kLogPositions);
-    _logOffset = Scale::ComputeLogOffset(_min, _max, iStep, Scale::kLogPositions);
-  };
-  switch (_paramType) {
-    case VisQuality::Int:
-    case VisQuality::PowerInt:
-      VisQualityServices::GetMinMax(_range, _intMin, _intMax);
-      VisQualityServices::GetMinMax(_softRange, _intSoftMin, _intSoftMax);
-      if (_paramType == VisQuality::Int) {
-        _softLogOffset = Scale::ComputeLogOffset(_intSoftMin, _intSoftMax, 1.0, Scale::kLogPositions);
-        _logOffset = Scale::ComputeLogOffset(_intMin, _intMax, 1.0, Scale::kLogPositions);
-      }
-      break;
-    case VisQuality::Float: decimalBounds(kOneDecimal); break;
-    case VisQuality::TwoDecimalFloat: decimalBounds(kTwoDecimals); break;
-    case VisQuality::ThreeDecimalFloat: decimalBounds(kThreeDecimals); break;
-    default: break;
-  }
   if (_linkMode == VisQualityParamList::FollowStaticDisabled) AddDependent(this);
 }
 
@@ -181,35 +152,28 @@ void VisNewQualityParamUI::TemplateDataUpdated() {
   const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(kCatalog, _name + "Control" + ".Tooltip", "");
   SetShortHelp(tooltip);
 
+  const VisQualitySliderRange::Bounds intBounds = _sliders.IntBounds();
   std::pair<KORVidCtl*, KORVidCtl*> spinBoxes{nullptr, nullptr};
   switch (_paramType) {
     case VisQuality::Int:
-      spinBoxes = SetPairRange<KORVidCtlSpinBox>(this, "IntSpinBox", _intMin, _intMax);
-      if (IsOneOf(_name, {"CullMinPixelSize", "SSAOMaxBlurLevel", "MaxBloomQuality"}))
-        SetPairRange<KORVidCtlSlider>(this, "IntSlider", _intMin, _intMax);
-      else if (_name == "MaxPathDepth")
-        SetPairRange<KORVidCtlSlider>(this, "IntSlider", _intSoftMin, _intSoftMax);
+      spinBoxes = SetPairRange<KORVidCtlSpinBox>(this, "IntSpinBox", intBounds.minimum, intBounds.maximum);
+      SetSliderPairRange(this, "IntSlider", _sliders.InitialIntRange());
       break;
     case VisQuality::PowerInt:
-      spinBoxes = SetPairRange<KORVidCtlSpinBox>(this, "PowerIntSpinBox", _intMin, _intMax);
-      SetPairRange<KORVidCtlSlider>(this, "PowerIntSlider", Scale::Log2(_intSoftMin), Scale::Log2(_intSoftMax));
+      spinBoxes = SetPairRange<KORVidCtlSpinBox>(this, "PowerIntSpinBox", intBounds.minimum, intBounds.maximum);
+      SetSliderPairRange(this, "PowerIntSlider", _sliders.InitialPowerOfTwoRange());
       break;
     case VisQuality::Float:
-      spinBoxes = SetPairRange<KORVidCtlDoubleSpinBox>(this, "FloatSpinBox", _min, _max);
-      if (IsOneOf(_name, {"GIDownsamplingFactor", "DownsamplingFactor", "LODQuality"}))
-        SetPairRange<KORVidCtlSlider>(this, "FloatSlider", 0, Scale::Truncate((_max - _min) * 10));
-      else if (IsOneOf(_name, {"GaussSize", "GaussWeight"}))
-        SetPairRange<KORVidCtlSlider>(this, "FloatSlider", Scale::Truncate(_softMin * 10),
-                                      Scale::Truncate(_softMax * 10));
+      spinBoxes = SetPairRange<KORVidCtlDoubleSpinBox>(this, "FloatSpinBox", _sliders.Min(), _sliders.Max());
+      SetSliderPairRange(this, "FloatSlider", _sliders.InitialOneDecimalRange());
       break;
     case VisQuality::TwoDecimalFloat:
-      spinBoxes = SetPairRange<KORVidCtlDoubleSpinBox>(this, "TwoDecimalFloatSpinBox", _min, _max);
-      if (_name == "GlossyThreshold")
-        SetPairRange<KORVidCtlSlider>(this, "TwoDecimalSlider", Scale::Truncate(_min * 100),
-                                      Scale::Truncate(_max * 100));
+      spinBoxes = SetPairRange<KORVidCtlDoubleSpinBox>(this, "TwoDecimalFloatSpinBox", _sliders.Min(), _sliders.Max());
+      SetSliderPairRange(this, "TwoDecimalSlider", _sliders.InitialTwoDecimalRange());
       break;
     case VisQuality::ThreeDecimalFloat:
-      spinBoxes = SetPairRange<KORVidCtlDoubleSpinBox>(this, "ThreeDecimalFloatSpinBox", _min, _max);
+      spinBoxes =
+          SetPairRange<KORVidCtlDoubleSpinBox>(this, "ThreeDecimalFloatSpinBox", _sliders.Min(), _sliders.Max());
       break;
     case VisQuality::Enum: FillEnumCombos(false); return;
     default: return;
@@ -499,7 +463,8 @@ void VisNewQualityParamUI::EditInt(Column iColumn, int iValue) {
   if (!TakeEdit(iColumn, text)) return;
   DepthGuard guard(_updateDepth);
   Store(iColumn, text);
-  UpdateIntSlider(iColumn == Column::Static ? "IntSlider" : "DynIntSlider", iValue);
+  ShowOnSlider(iColumn == Column::Static ? "IntSlider" : "DynIntSlider",
+               [&] { return _sliders.ShowInt(iValue, _rangeChoice); });
 }
 
 void VisNewQualityParamUI::EditDecimal(Column iColumn, Decimals iDecimals, double iValue) {
@@ -511,10 +476,17 @@ void VisNewQualityParamUI::EditDecimal(Column iColumn, Decimals iDecimals, doubl
   DepthGuard guard(_updateDepth);
   Store(iColumn, text);
   switch (iDecimals) {
-    case Decimals::One: UpdateFloatSlider(isStatic ? "FloatSlider" : "DynFloatSlider", iValue); break;
-    case Decimals::Two: UpdateTwoDecimalSlider(isStatic ? "TwoDecimalSlider" : "DynTwoDecimalSlider", iValue); break;
+    case Decimals::One:
+      ShowOnSlider(isStatic ? "FloatSlider" : "DynFloatSlider",
+                   [&] { return _sliders.ShowOneDecimal(iValue, _rangeChoice); });
+      break;
+    case Decimals::Two:
+      ShowOnSlider(isStatic ? "TwoDecimalSlider" : "DynTwoDecimalSlider",
+                   [&] { return _sliders.ShowTwoDecimals(iValue, _rangeChoice); });
+      break;
     case Decimals::Three:
-      UpdateThreeDecimalSlider(isStatic ? "ThreeDecimalSlider" : "DynThreeDecimalSlider", iValue);
+      ShowOnSlider(isStatic ? "ThreeDecimalSlider" : "DynThreeDecimalSlider",
+                   [&] { return _sliders.ShowThreeDecimals(iValue, _rangeChoice); });
       break;
   }
 }
@@ -523,13 +495,10 @@ void VisNewQualityParamUI::EditPowerInt(Column iColumn, int iValue) {
   const KORUnicodeString text = KORUnicodeString::FromNum(iValue);
   if (!TakeEdit(iColumn, text)) return;
   DepthGuard guard(_updateDepth);
-  if (iColumn == Column::Static) {
-    const int oldValue = ParseInt(_value);
-    SetValue(text, true, false);
-    ApplyPowerIntValue("PowerIntSlider", iValue, oldValue, false);
-  } else {
-    ApplyPowerIntValue("DynPowerIntSlider", iValue, ParseInt(_dynValue), true);
-  }
+  const int storedValue = ParseInt(Stored(iColumn));
+  // The static value is stored as typed first; the dynamic one only once kept as a power of two.
+  if (iColumn == Column::Static) SetValue(text, true, false);
+  ApplyPowerIntValue(iColumn, iValue, storedValue);
 }
 
 template <class Convert>
@@ -545,10 +514,12 @@ void VisNewQualityParamUI::HandleSlider(Column iColumn, KORBaseUnknown* iSender,
 }
 
 void VisNewQualityParamUI::IntSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
-  HandleSlider(Column::Static, iSender, [this](int p) { return KORUnicodeString::FromNum(IntSliderValue(p)); });
+  HandleSlider(Column::Static, iSender,
+               [this](int p) { return KORUnicodeString::FromNum(_sliders.IntAt(p, _rangeChoice)); });
 }
 void VisNewQualityParamUI::DynIntSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
-  HandleSlider(Column::Dynamic, iSender, [this](int p) { return KORUnicodeString::FromNum(IntSliderValue(p)); });
+  HandleSlider(Column::Dynamic, iSender,
+               [this](int p) { return KORUnicodeString::FromNum(_sliders.IntAt(p, _rangeChoice)); });
 }
 void VisNewQualityParamUI::PowerIntSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Static, iSender, [](int p) { return KORUnicodeString::FromNum(Scale::PowerOfTwo(p)); });
@@ -558,187 +529,52 @@ void VisNewQualityParamUI::DynPowerIntSliderValueChg(KORBaseUnknown* iSender, KO
 }
 void VisNewQualityParamUI::FloatSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Static, iSender,
-               [this](int p) { return KORUnicodeString::FromNum(FloatSliderValue(p), "%.1f"); });
+               [this](int p) { return KORUnicodeString::FromNum(_sliders.OneDecimalAt(p, _rangeChoice), "%.1f"); });
 }
 void VisNewQualityParamUI::DynFloatSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Dynamic, iSender,
-               [this](int p) { return KORUnicodeString::FromNum(FloatSliderValue(p), "%.1f"); });
+               [this](int p) { return KORUnicodeString::FromNum(_sliders.OneDecimalAt(p, _rangeChoice), "%.1f"); });
 }
 void VisNewQualityParamUI::TwoDecimalSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Static, iSender,
-               [this](int p) { return KORUnicodeString::FromNum(TwoDecimalSliderValue(p), "%.2f"); });
+               [this](int p) { return KORUnicodeString::FromNum(_sliders.TwoDecimalsAt(p, _rangeChoice), "%.2f"); });
 }
 void VisNewQualityParamUI::DynTwoDecimalSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Dynamic, iSender,
-               [this](int p) { return KORUnicodeString::FromNum(TwoDecimalSliderValue(p), "%.2f"); });
+               [this](int p) { return KORUnicodeString::FromNum(_sliders.TwoDecimalsAt(p, _rangeChoice), "%.2f"); });
 }
 void VisNewQualityParamUI::ThreeDecimalSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Static, iSender,
-               [this](int p) { return KORUnicodeString::FromNum(ThreeDecimalSliderValue(p), "%.3f"); });
+               [this](int p) { return KORUnicodeString::FromNum(_sliders.ThreeDecimalsAt(p, _rangeChoice), "%.3f"); });
 }
 void VisNewQualityParamUI::DynThreeDecimalSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Dynamic, iSender,
-               [this](int p) { return KORUnicodeString::FromNum(ThreeDecimalSliderValue(p), "%.3f"); });
+               [this](int p) { return KORUnicodeString::FromNum(_sliders.ThreeDecimalsAt(p, _rangeChoice), "%.3f"); });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Slider scales
 
-VisQualitySliderScale VisNewQualityParamUI::IntScale() const {
-  return _useSoftRange ? Scale(_intSoftMin, _intSoftMax, _softLogOffset) : Scale(_intMin, _intMax, _logOffset);
-}
-
-VisQualitySliderScale VisNewQualityParamUI::DecimalScale() const {
-  return _useSoftRange ? Scale(_softMin, _softMax, _softLogOffset) : Scale(_min, _max, _logOffset);
-}
-
-void VisNewQualityParamUI::UseSoftRangeFor(double iValue, double iSoftMin, double iSoftMax) {
-  _useSoftRange = iSoftMin <= iValue && iValue <= iSoftMax;
-}
-
 KORVidCtlSlider* VisNewQualityParamUI::FindSlider(const char* iSlider) const {
   return KORCast<KORVidCtlSlider>(TryRetrieveSypNamedObject(iSlider));
 }
 
-namespace {
-bool IsLogIntParameter(const KORUnicodeString& iName) {
-  return IsOneOf(iName, {"FinalNoOfPhotons", "CausticNoOfPhotons", "PathDepth", "CausticPathDepth"});
-}
-bool IsOffsetFloatParameter(const KORUnicodeString& iName) {
-  return IsOneOf(iName, {"GIDownsamplingFactor", "DownsamplingFactor", "LODQuality"});
-}
-bool IsRangeSwitchingFloatParameter(const KORUnicodeString& iName) {
-  return IsOneOf(iName, {"GaussSize", "GaussWeight"});
-}
-bool IsLogFloatParameter(const KORUnicodeString& iName) { return IsOneOf(iName, {"PhotonRadius", "CausticRadius"}); }
-bool IsLogTwoDecimalParameter(const KORUnicodeString& iName) {
-  return IsOneOf(iName, {"MaxSampleLuminance", "CausticRadius", "WavefrontCausticPhotonsRadius", "SamplingFactor",
-                         "RoughnessThreshold"});
-}
-}  // namespace
-
-void VisNewQualityParamUI::UpdateIntSlider(const char* iSlider, int iValue) {
+template <class Show>
+void VisNewQualityParamUI::ShowOnSlider(const char* iSlider, Show iShow) {
   if (_sliderEventDepth != 0) return;
   KORVidCtlSlider* slider = FindSlider(iSlider);
   if (!slider) return;
-  UseSoftRangeFor(iValue, _intSoftMin, _intSoftMax);
-  int position = iValue;
-  if (_name == "MinPathDepth") {
-    if (iValue == 0) {
-      position = 0;
-    } else if (_useSoftRange) {
-      slider->SetRange(_intSoftMin, _intSoftMax);
-    } else {
-      slider->SetRange(0, Scale::kLogPositions);
-      position = Scale(1, _intMax, _logOffset).ValueToPosition(iValue);
-    }
-  } else if (IsLogIntParameter(_name)) {
-    position = IntScale().ValueToPosition(iValue);
-  } else if (_useSoftRange) {
-    slider->SetRange(_intSoftMin, _intSoftMax);
-  } else {
-    slider->SetRange(_intMin, _intMax);
-  }
-  MoveIfDifferent(slider, position);
+  Place(slider, iShow());
 }
 
-int VisNewQualityParamUI::IntSliderValue(int iPosition) const {
-  if (_name == "MinPathDepth") {
-    if (_useSoftRange) return iPosition;
-    const double value = iPosition == 0 ? 0 : Scale(1, _intMax, _logOffset).PositionToValue(iPosition);
-    return Scale::Round(ClampToBounds(value, _intMin, _intMax));
-  }
-  if (IsLogIntParameter(_name)) {
-    const double value = IntScale().PositionToValue(iPosition);
-    return _useSoftRange ? Scale::Round(ClampToBounds(value, _intSoftMin, _intSoftMax))
-                         : Scale::Round(ClampToBounds(value, _intMin, _intMax));
-  }
-  return iPosition;
-}
-
-void VisNewQualityParamUI::UpdateFloatSlider(const char* iSlider, double iValue) {
-  if (_sliderEventDepth != 0) return;
-  KORVidCtlSlider* slider = FindSlider(iSlider);
-  if (!slider) return;
-  UseSoftRangeFor(iValue, _softMin, _softMax);
-  if (IsOffsetFloatParameter(_name)) {
-    slider->SetValue(Scale::Truncate((iValue - _min) / kOneDecimal + 0.5), true);
-  } else if (IsRangeSwitchingFloatParameter(_name)) {
-    if (_useSoftRange != _softRangeApplied) {
-      _softRangeApplied = _useSoftRange;
-      if (_useSoftRange)
-        slider->SetRange(Scale::Truncate(_softMin * 10), Scale::Truncate(_softMax * 10));
-      else
-        slider->SetRange(Scale::Truncate(_min * 10), Scale::Truncate(_max * 10));
-    }
-    slider->SetValue(Scale::Truncate(iValue / kOneDecimal + 0.5), true);
-  } else if (IsLogFloatParameter(_name)) {
-    MoveIfDifferent(slider, DecimalScale().ValueToPosition(iValue));
-  }
-}
-
-double VisNewQualityParamUI::FloatSliderValue(int iPosition) const {
-  if (IsOffsetFloatParameter(_name)) return iPosition * kOneDecimal + _min;
-  if (IsLogFloatParameter(_name)) return DecimalScale().PositionToValue(iPosition);
-  return iPosition * kOneDecimal;
-}
-
-void VisNewQualityParamUI::UpdateTwoDecimalSlider(const char* iSlider, double iValue) {
-  if (_sliderEventDepth != 0) return;
-  KORVidCtlSlider* slider = FindSlider(iSlider);
-  if (!slider) return;
-  UseSoftRangeFor(iValue, _softMin, _softMax);
-  if (IsLogTwoDecimalParameter(_name)) {
-    MoveIfDifferent(slider, DecimalScale().ValueToPosition(iValue));
-    return;
-  }
-  if (_useSoftRange)
-    slider->SetRange(Scale::Truncate(_softMin * 100), Scale::Truncate(_softMax * 100));
-  else
-    slider->SetRange(Scale::Truncate(_min * 100), Scale::Truncate(_max * 100));
-  MoveIfDifferent(slider, Scale::Truncate(iValue / kTwoDecimals + 0.5));
-}
-
-double VisNewQualityParamUI::TwoDecimalSliderValue(int iPosition) const {
-  if (IsLogTwoDecimalParameter(_name)) return DecimalScale().PositionToValue(iPosition);
-  return iPosition * kTwoDecimals;
-}
-
-void VisNewQualityParamUI::UpdateThreeDecimalSlider(const char* iSlider, double iValue) {
-  if (_sliderEventDepth != 0) return;
-  KORVidCtlSlider* slider = FindSlider(iSlider);
-  if (!slider) return;
-  UseSoftRangeFor(iValue, _softMin, _softMax);
-  MoveIfDifferent(slider, DecimalScale().ValueToPosition(iValue));
-}
-
-double VisNewQualityParamUI::ThreeDecimalSliderValue(int iPosition) const {
-  return DecimalScale().PositionToValue(iPosition);
-}
-
-void VisNewQualityParamUI::ApplyPowerIntValue(const char* iSlider, int& ioValue, int iOldValue, bool iDynamic) {
-  if (_sliderEventDepth != 0) return;
-  KORVidCtlSlider* slider = FindSlider(iSlider);
-  if (!slider) return;
-  const int64_t step = static_cast<int64_t>(ioValue) - iOldValue;
-  if (ioValue > _intMin && (step == 1 || step == -1)) {
-    // An arrow step moves to the next power of two, never past the int range.
-    const int64_t next = step > 0 ? static_cast<int64_t>(iOldValue) * 2 : iOldValue / 2;
-    ioValue = next > Scale::kLargestPowerOfTwo ? Scale::kLargestPowerOfTwo : static_cast<int>(next);
-  } else if (!Scale::IsPowerOfTwo(ioValue)) {
-    ioValue = Scale::CeilPowerOfTwo(ioValue);
-    AnnounceProperty(iDynamic ? "DynPowerIntValue" : "PowerIntValue");
-  }
-  Store(iDynamic ? Column::Dynamic : Column::Static, KORUnicodeString::FromNum(ioValue));
-  UseSoftRangeFor(ioValue, _intSoftMin, _intSoftMax);
-  if (_useSoftRange != _softRangeApplied) {
-    _softRangeApplied = _useSoftRange;
-    if (_useSoftRange)
-      slider->SetRange(Scale::Log2(_intSoftMin), Scale::Log2(_intSoftMax));
-    else
-      slider->SetRange(Scale::Log2(_intMin), Scale::Log2(_intMax));
-  }
-  slider->SetValue(Scale::Log2(ioValue), true);
+void VisNewQualityParamUI::ApplyPowerIntValue(Column iColumn, int iValue, int iStoredValue) {
+  const bool isStatic = iColumn == Column::Static;
+  ShowOnSlider(isStatic ? "PowerIntSlider" : "DynPowerIntSlider", [&] {
+    const VisQualitySliderRange::PowerOfTwoEdit edit = _sliders.EditPowerOfTwo(iValue, iStoredValue);
+    if (edit.roundedUp) AnnounceProperty(isStatic ? "PowerIntValue" : "DynPowerIntValue");
+    Store(iColumn, KORUnicodeString::FromNum(edit.value));
+    return _sliders.ShowPowerOfTwo(edit.value, _rangeChoice);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "VisQualityItemUI.h"
+#include "VisQualitySliderRange.h"
 #include "kor/KORListValKORUnicodeString.h"
 #include "kor/KORString.h"
 #include "visquality/VisQuality.h"
@@ -24,7 +25,6 @@ class KORSYPEvent;
 class KORSYPEventArgs;
 class KORSYPMetaClassBuilder;
 class KORVidCtlSlider;
-class VisQualitySliderScale;
 
 class VisNewQualityParamUI : public VisQualityItemUI {
   KOR_DECLARE_METACLASS(VisNewQualityParamUI)
@@ -134,24 +134,13 @@ class VisNewQualityParamUI : public VisQualityItemUI {
   template <class Convert>
   void HandleSlider(Column iColumn, KORBaseUnknown* iSender, Convert iConvert);
 
-  // The scale in force for the integer or the decimal bounds.
-  VisQualitySliderScale IntScale() const;
-  VisQualitySliderScale DecimalScale() const;
-  void UseSoftRangeFor(double iValue, double iSoftMin, double iSoftMax);
-
-  // Showing a value on a slider.
-  void UpdateIntSlider(const char* iSlider, int iValue);
-  void UpdateFloatSlider(const char* iSlider, double iValue);
-  void UpdateTwoDecimalSlider(const char* iSlider, double iValue);
-  void UpdateThreeDecimalSlider(const char* iSlider, double iValue);
-  void ApplyPowerIntValue(const char* iSlider, int& ioValue, int iOldValue, bool iDynamic);
+  // Shows a value on the named slider, unless a slider event is being handled or the template
+  // has no such slider; only then is iShow asked for the placement.
+  template <class Show>
+  void ShowOnSlider(const char* iSlider, Show iShow);
+  // Keeps the value as a power of two, stores it and shows it on the column's slider.
+  void ApplyPowerIntValue(Column iColumn, int iValue, int iStoredValue);
   KORVidCtlSlider* FindSlider(const char* iSlider) const;
-
-  // Slider positions back to values.
-  int IntSliderValue(int iPosition) const;
-  double FloatSliderValue(int iPosition) const;
-  double TwoDecimalSliderValue(int iPosition) const;
-  double ThreeDecimalSliderValue(int iPosition) const;
 
   VisQuality::ParamType _paramType = VisQuality::UnknownType;
   KORUnicodeString _value;
@@ -159,18 +148,9 @@ class VisNewQualityParamUI : public VisQualityItemUI {
   KORUnicodeString _linkedValue;
   KORUnicodeString _range;
   KORUnicodeString _softRange;
+  VisQualitySliderRange _sliders;
   KORUnicodeString _name;
   VisQualityParamList::ELinkMode _linkMode = VisQualityParamList::Independent;
-  int32_t _intMin = 0;
-  int32_t _intMax = 0;
-  int32_t _intSoftMin = 0;
-  int32_t _intSoftMax = 0;
-  double _min = 0;
-  double _max = 0;
-  double _softMin = 0;
-  double _softMax = 0;
-  double _softLogOffset = 0;
-  double _logOffset = 0;
   bool _disabled = false;
   bool _override = false;
   bool _hidden = false;
@@ -183,7 +163,7 @@ class VisNewQualityParamUI : public VisQualityItemUI {
   KORListValKORUnicodeString _enumValues;
   uint32_t _updateDepth = 0;
   uint32_t _sliderEventDepth = 0;
-  bool _useSoftRange = true;
-  bool _softRangeApplied = true;
+  // Which range is in force, one for the static and the dynamic slider alike.
+  VisQualitySliderRange::RangeChoice _rangeChoice;
   bool _forceSync = true;
 };

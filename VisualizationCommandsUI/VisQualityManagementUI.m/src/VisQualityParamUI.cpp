@@ -1,8 +1,9 @@
 #include "VisQualityParamUI.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -21,35 +22,10 @@ KOR_DEFINE_METACLASS(VisQualityParamUI, VisQualityItemUI, "VisualizationCommands
 
 namespace {
 using Scale = VisQualitySliderScale;
+using Bounds = VisQualitySliderRange::Bounds;
 
 constexpr const char* kCatalog = "VisQualityParamUI";
 constexpr const char* kRecordLevel = "2018QM";
-
-bool NameIn(const KORUnicodeString& iName, std::initializer_list<std::string_view> iNames) {
-  return std::find(iNames.begin(), iNames.end(), std::string_view(iName.str())) != iNames.end();
-}
-
-bool HasLogIntScale(const KORUnicodeString& iName) {
-  return NameIn(iName, {"FinalNoOfPhotons", "CausticNoOfPhotons", "PathDepth", "CausticPathDepth"});
-}
-bool HasOffsetFloatScale(const KORUnicodeString& iName) {
-  return NameIn(iName, {"GIDownsamplingFactor", "DownsamplingFactor", "LODQuality"});
-}
-bool SwitchesFloatRange(const KORUnicodeString& iName) { return NameIn(iName, {"GaussSize", "GaussWeight"}); }
-bool HasLogFloatScale(const KORUnicodeString& iName) { return NameIn(iName, {"PhotonRadius", "CausticRadius"}); }
-bool HasLogTwoDecimalScale(const KORUnicodeString& iName) {
-  return NameIn(iName, {"MaxSampleLuminance", "CausticRadius"});
-}
-
-// A read-back value past the top but one of the bounds reads as the top itself.
-double IntoBounds(double iValue, double iLow, double iHigh) {
-  return iValue < iLow ? iLow : (iValue > iHigh - 1 ? iHigh : iValue);
-}
-
-template <class T>
-bool InBounds(T iValue, T iLow, T iHigh) {
-  return iLow <= iValue && iValue <= iHigh;
-}
 
 // The widget of that name and class, given the range; null when absent.
 template <class Box, class V>
@@ -58,6 +34,19 @@ KORVidWidget* SetBoxRange(const KORVidCtl* iOwner, const char* iName, V iMinimum
   if (box) box->SetRange(iMinimum, iMaximum);
   return box;
 }
+
+void SetSliderRange(const KORVidCtl* iOwner, const char* iName, const std::optional<Bounds>& iRange) {
+  if (iRange) SetBoxRange<KORVidCtlSlider>(iOwner, iName, iRange->minimum, iRange->maximum);
+}
+
+// The type a control template stands for: its name is the type's followed by "Control".
+VisQuality::ParamType TypeOfControl(const KORUnicodeString& iControlName) {
+  constexpr std::string_view kSuffix = "Control";
+  const std::string_view name = iControlName.str();
+  VisQuality::ParamType type = VisQuality::UnknownType;
+  if (name.ends_with(kSuffix)) VisQuality::Convert(std::string(name.substr(0, name.size() - kSuffix.size())), type);
+  return type;
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -65,28 +54,13 @@ KORVidWidget* SetBoxRange(const KORVidCtl* iOwner, const char* iName, V iMinimum
 
 VisQualityParamUI::VisQualityParamUI(const KORUnicodeString& iName, const KORUnicodeString& iControlName,
                                      VisQuality::RenderMode iMode)
-    : VisQualityItemUI(iName), _name(iName), _controlName(iControlName), _mode(iMode) {
-  _range = VisQualitySettings::GetParamRange(iName, iMode);
-  _softRange = VisQualitySettings::GetParamSoftRange(iName, iMode);
-  if (NameIn(_controlName, {"IntControl", "PowerIntControl"})) {
-    VisQualityServices::GetMinMax(_range, _intMin, _intMax);
-    VisQualityServices::GetMinMax(_softRange, _intSoftMin, _intSoftMax);
-    if (_controlName == "IntControl") {
-      _softLogOffset = Scale::ComputeLogOffset(_intSoftMin, _intSoftMax, 1.0, Scale::kLogPositions);
-      _logOffset = Scale::ComputeLogOffset(_intMin, _intMax, 1.0, Scale::kLogPositions);
-    }
-    return;
-  }
-  double step = 0;
-  if (_controlName == "FloatControl") step = 0.1;
-  if (_controlName == "TwoDecimalFloatControl") step = 0.01;
-  if (_controlName == "ThreeDecimalFloatControl") step = 0.001;
-  if (step == 0) return;
-  VisQualityServices::GetMinMax(_range, _min, _max);
-  VisQualityServices::GetMinMax(_softRange, _softMin, _softMax);
-  _softLogOffset = Scale::ComputeLogOffset(_softMin, _softMax, step, Scale::kLogPositions);
-  _logOffset = Scale::ComputeLogOffset(_min, _max, step, Scale::kLogPositions);
-}
+    : VisQualityItemUI(iName),
+      _range(VisQualitySettings::GetParamRange(iName, iMode)),
+      _softRange(VisQualitySettings::GetParamSoftRange(iName, iMode)),
+      _name(iName),
+      _controlName(iControlName),
+      _sliders(iName, TypeOfControl(iControlName), _range, _softRange, VisQualitySliderRange::Generation::Old),
+      _mode(iMode) {}
 
 VisQualityParamUI::~VisQualityParamUI() = default;
 
@@ -128,26 +102,23 @@ void VisQualityParamUI::TemplateDataUpdated() {
     if (_enumValues.Size() > 0) SetValue(_enumValues[_enumValues.Size()], true, false);
   }
 
-  target(SetBoxRange<KORVidCtlDoubleSpinBox>(this, "TwoDecimalFloatSpinBox", _min, _max));
-  if (_name == "GlossyThreshold")
-    SetBoxRange<KORVidCtlSlider>(this, "TwoDecimalSlider", Scale::Truncate(_min * 100), Scale::Truncate(_max * 100));
+  // Each template holds the boxes of its own type only; the others are not found.
+  const double low = _sliders.Min();
+  const double high = _sliders.Max();
+  target(SetBoxRange<KORVidCtlDoubleSpinBox>(this, "TwoDecimalFloatSpinBox", low, high));
+  SetSliderRange(this, "TwoDecimalSlider", _sliders.InitialTwoDecimalRange());
 
-  target(SetBoxRange<KORVidCtlDoubleSpinBox>(this, "ThreeDecimalFloatSpinBox", _min, _max));
+  target(SetBoxRange<KORVidCtlDoubleSpinBox>(this, "ThreeDecimalFloatSpinBox", low, high));
 
-  target(SetBoxRange<KORVidCtlDoubleSpinBox>(this, "FloatSpinBox", _min, _max));
-  if (HasOffsetFloatScale(_name))
-    SetBoxRange<KORVidCtlSlider>(this, "FloatSlider", 0, Scale::Truncate((_max - _min) * 10));
-  else if (SwitchesFloatRange(_name))
-    SetBoxRange<KORVidCtlSlider>(this, "FloatSlider", Scale::Truncate(_softMin * 10), Scale::Truncate(_softMax * 10));
+  target(SetBoxRange<KORVidCtlDoubleSpinBox>(this, "FloatSpinBox", low, high));
+  SetSliderRange(this, "FloatSlider", _sliders.InitialOneDecimalRange());
 
-  target(SetBoxRange<KORVidCtlSpinBox>(this, "IntSpinBox", _intMin, _intMax));
-  if (NameIn(_name, {"CullMinPixelSize", "SSAOMaxBlurLevel", "MaxBloomQuality"}))
-    SetBoxRange<KORVidCtlSlider>(this, "IntSlider", _intMin, _intMax);
-  else if (_name == "MaxPathDepth")
-    SetBoxRange<KORVidCtlSlider>(this, "IntSlider", _intSoftMin, _intSoftMax);
+  const Bounds intBounds = _sliders.IntBounds();
+  target(SetBoxRange<KORVidCtlSpinBox>(this, "IntSpinBox", intBounds.minimum, intBounds.maximum));
+  SetSliderRange(this, "IntSlider", _sliders.InitialIntRange());
 
-  target(SetBoxRange<KORVidCtlSpinBox>(this, "PowerIntSpinBox", _intMin, _intMax));
-  SetBoxRange<KORVidCtlSlider>(this, "PowerIntSlider", Scale::Log2(_intSoftMin), Scale::Log2(_intSoftMax));
+  target(SetBoxRange<KORVidCtlSpinBox>(this, "PowerIntSpinBox", intBounds.minimum, intBounds.maximum));
+  SetSliderRange(this, "PowerIntSlider", _sliders.InitialPowerOfTwoRange());
 
   if (tooltipTarget && !_range.IsEmpty() && !(_controlName == "EnumControl")) {
     tooltipTarget->SetShortHelp(_range);
@@ -265,27 +236,27 @@ void VisQualityParamUI::EditNumber(SliderFlags& ioFlags, const KORUnicodeString&
   ioFlags.force = false;
   SetValue(iText, true, false);
   KORVidCtlSlider* slider = FindSlider(iSlider);
-  if (slider && !fromSlider) iShow(slider);
+  if (slider && !fromSlider) Place(slider, ioFlags, iShow());
 }
 
 void VisQualityParamUI::SetIntValue(int iValue) {
   EditNumber(_intFlags, KORUnicodeString::FromNum(iValue), "IntSlider",
-             [this, iValue](KORVidCtlSlider* iSlider) { ShowInt(iSlider, iValue); });
+             [this, iValue] { return _sliders.ShowInt(iValue, _intFlags.rangeChoice); });
 }
 
 void VisQualityParamUI::SetFloatValue(double iValue) {
   EditNumber(_floatFlags, KORUnicodeString::FromNum(iValue, "%.1f"), "FloatSlider",
-             [this, iValue](KORVidCtlSlider* iSlider) { ShowFloat(iSlider, iValue); });
+             [this, iValue] { return _sliders.ShowOneDecimal(iValue, _floatFlags.rangeChoice); });
 }
 
 void VisQualityParamUI::SetTwoDecimalFloatValue(double iValue) {
   EditNumber(_twoDecimalFlags, KORUnicodeString::FromNum(iValue, "%.2f"), "TwoDecimalSlider",
-             [this, iValue](KORVidCtlSlider* iSlider) { ShowTwoDecimals(iSlider, iValue); });
+             [this, iValue] { return _sliders.ShowTwoDecimals(iValue, _twoDecimalFlags.rangeChoice); });
 }
 
 void VisQualityParamUI::SetThreeDecimalFloatValue(double iValue) {
   EditNumber(_threeDecimalFlags, KORUnicodeString::FromNum(iValue, "%.3f"), "ThreeDecimalSlider",
-             [this, iValue](KORVidCtlSlider* iSlider) { ShowThreeDecimals(iSlider, iValue); });
+             [this, iValue] { return _sliders.ShowThreeDecimals(iValue, _threeDecimalFlags.rangeChoice); });
 }
 
 void VisQualityParamUI::SetPowerIntValue(int iValue) {
@@ -293,28 +264,16 @@ void VisQualityParamUI::SetPowerIntValue(int iValue) {
   const bool fromSlider = std::exchange(flags.fromSlider, false);
   if (!flags.force && KORUnicodeString::FromNum(iValue) == _value) return;
   flags.force = false;
-  const int oldValue = GetIntValue();
-  const int64_t step = static_cast<int64_t>(iValue) - oldValue;
-  if (iValue > _intMin && (step == 1 || step == -1)) {
-    // An arrow step moves to the next power of two, never past the int range.
-    const int64_t next = step > 0 ? static_cast<int64_t>(oldValue) * 2 : oldValue / 2;
-    iValue = static_cast<int>(std::min<int64_t>(next, Scale::kLargestPowerOfTwo));
-  } else if (!Scale::IsPowerOfTwo(iValue)) {
-    iValue = Scale::CeilPowerOfTwo(iValue);
-    AnnounceProperty("PowerIntValue");
-  }
-  SetValue(KORUnicodeString::FromNum(iValue), true, false);
+  // Values from the slider are kept as powers of two too.
+  const VisQualitySliderRange::PowerOfTwoEdit edit = _sliders.EditPowerOfTwo(iValue, GetIntValue());
+  if (edit.roundedUp) AnnounceProperty("PowerIntValue");
+  SetValue(KORUnicodeString::FromNum(edit.value), true, false);
   KORVidCtlSlider* slider = FindSlider("PowerIntSlider");
   if (!slider) return;
-  flags.useSoftRange = InBounds(iValue, _intSoftMin, _intSoftMax);
-  if (flags.useSoftRange != flags.softRangeApplied) {
-    flags.softRangeApplied = flags.useSoftRange;
-    if (flags.useSoftRange)
-      SetRangeOf(slider, flags, Scale::Log2(_intSoftMin), Scale::Log2(_intSoftMax));
-    else
-      SetRangeOf(slider, flags, Scale::Log2(_intMin), Scale::Log2(_intMax));
-  }
-  if (!fromSlider) MoveSlider(slider, flags, Scale::Log2(iValue), false);
+  VisQualitySliderRange::Placement placement = _sliders.ShowPowerOfTwo(edit.value, flags.rangeChoice);
+  // The slider already stands where the user put it; only its range may follow.
+  if (fromSlider) placement.move = VisQualitySliderRange::Move::Never;
+  Place(slider, flags, placement);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -331,19 +290,24 @@ void VisQualityParamUI::HandleSlider(SliderFlags& ioFlags, KORBaseUnknown* iSend
 }
 
 void VisQualityParamUI::IntSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs*) {
-  HandleSlider(_intFlags, iSender, [this](int p) { SetIntValue(IntSliderValue(p)); });
+  HandleSlider(_intFlags, iSender, [this](int p) { SetIntValue(_sliders.IntAt(p, _intFlags.rangeChoice)); });
 }
 void VisQualityParamUI::PowerIntSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(_powerIntFlags, iSender, [this](int p) { SetPowerIntValue(Scale::PowerOfTwo(p)); });
 }
 void VisQualityParamUI::FloatSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs*) {
-  HandleSlider(_floatFlags, iSender, [this](int p) { SetFloatValue(FloatSliderValue(p)); });
+  HandleSlider(_floatFlags, iSender,
+               [this](int p) { SetFloatValue(_sliders.OneDecimalAt(p, _floatFlags.rangeChoice)); });
 }
 void VisQualityParamUI::TwoDecimalSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs*) {
-  HandleSlider(_twoDecimalFlags, iSender, [this](int p) { SetTwoDecimalFloatValue(TwoDecimalSliderValue(p)); });
+  HandleSlider(_twoDecimalFlags, iSender, [this](int p) {
+    SetTwoDecimalFloatValue(_sliders.TwoDecimalsAt(p, _twoDecimalFlags.rangeChoice));
+  });
 }
 void VisQualityParamUI::ThreeDecimalSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs*) {
-  HandleSlider(_threeDecimalFlags, iSender, [this](int p) { SetThreeDecimalFloatValue(ThreeDecimalSliderValue(p)); });
+  HandleSlider(_threeDecimalFlags, iSender, [this](int p) {
+    SetThreeDecimalFloatValue(_sliders.ThreeDecimalsAt(p, _threeDecimalFlags.rangeChoice));
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -353,127 +317,18 @@ KORVidCtlSlider* VisQualityParamUI::FindSlider(const char* iSlider) const {
   return KORCast<KORVidCtlSlider>(TryRetrieveSypNamedObject(iSlider));
 }
 
-void VisQualityParamUI::SetRangeOf(KORVidCtlSlider* iSlider, SliderFlags& ioFlags, int iMinimum, int iMaximum) {
-  // The toolkit raises no event for a range change, so the flag must not outlive the call:
-  // left set, it would swallow the user's next move.
-  ioFlags.rangeChanged = true;
-  iSlider->SetRange(iMinimum, iMaximum);
-  ioFlags.rangeChanged = false;
-}
-
-void VisQualityParamUI::MoveSlider(KORVidCtlSlider* iSlider, SliderFlags& ioFlags, int iPosition,
-                                   bool iOnlyWhenDifferent) {
-  if (iOnlyWhenDifferent && iSlider->GetValue() == iPosition) return;
+void VisQualityParamUI::Place(KORVidCtlSlider* iSlider, SliderFlags& ioFlags,
+                              const VisQualitySliderRange::Placement& iPlacement) {
+  if (iPlacement.range) {
+    // The toolkit raises no event for a range change, so the flag must not outlive the call:
+    // left set, it would swallow the user's next move.
+    ioFlags.rangeChanged = true;
+    iSlider->SetRange(iPlacement.range->minimum, iPlacement.range->maximum);
+    ioFlags.rangeChanged = false;
+  }
+  if (!iPlacement.MovesFrom(iSlider->GetValue())) return;
   ioFlags.sliderMoved = true;
-  iSlider->SetValue(iPosition, true);
-}
-
-VisQualitySliderScale VisQualityParamUI::IntScale() const {
-  return _intFlags.useSoftRange ? Scale(_intSoftMin, _intSoftMax, _softLogOffset) : Scale(_intMin, _intMax, _logOffset);
-}
-
-VisQualitySliderScale VisQualityParamUI::DecimalScale(const SliderFlags& iFlags) const {
-  return iFlags.useSoftRange ? Scale(_softMin, _softMax, _softLogOffset) : Scale(_min, _max, _logOffset);
-}
-
-VisQualitySliderScale VisQualityParamUI::SamplingFactorScale(const SliderFlags& iFlags) const {
-  return iFlags.useSoftRange ? Scale(_softMin, _softMax, _softLogOffset) : Scale(_softMin, _max, _logOffset);
-}
-
-void VisQualityParamUI::ShowInt(KORVidCtlSlider* iSlider, int iValue) {
-  SliderFlags& flags = _intFlags;
-  flags.useSoftRange = InBounds(iValue, _intSoftMin, _intSoftMax);
-  int position = iValue;
-  if (_name == "MinPathDepth") {
-    if (iValue == 0) {
-      position = 0;
-    } else if (flags.useSoftRange) {
-      SetRangeOf(iSlider, flags, _intSoftMin, _intSoftMax);
-    } else {
-      SetRangeOf(iSlider, flags, 0, Scale::kLogPositions);
-      position = Scale(1, _intMax, _logOffset).ValueToPosition(iValue);
-    }
-  } else if (HasLogIntScale(_name)) {
-    position = IntScale().ValueToPosition(iValue);
-  } else if (flags.useSoftRange) {
-    SetRangeOf(iSlider, flags, _intSoftMin, _intSoftMax);
-  } else {
-    SetRangeOf(iSlider, flags, _intMin, _intMax);
-  }
-  MoveSlider(iSlider, flags, position, true);
-}
-
-int VisQualityParamUI::IntSliderValue(int iPosition) const {
-  if (_name == "MinPathDepth") {
-    if (_intFlags.useSoftRange) return iPosition;
-    const double value = iPosition == 0 ? 0 : Scale(1, _intMax, _logOffset).PositionToValue(iPosition);
-    return Scale::Round(IntoBounds(value, _intMin, _intMax));
-  }
-  if (!HasLogIntScale(_name)) return iPosition;
-  const double value = IntScale().PositionToValue(iPosition);
-  return _intFlags.useSoftRange ? Scale::Round(IntoBounds(value, _intSoftMin, _intSoftMax))
-                                : Scale::Round(IntoBounds(value, _intMin, _intMax));
-}
-
-void VisQualityParamUI::ShowFloat(KORVidCtlSlider* iSlider, double iValue) {
-  SliderFlags& flags = _floatFlags;
-  flags.useSoftRange = InBounds(iValue, _softMin, _softMax);
-  if (HasOffsetFloatScale(_name)) {
-    MoveSlider(iSlider, flags, Scale::Round((iValue - _min) / 0.1), false);
-  } else if (SwitchesFloatRange(_name)) {
-    if (flags.useSoftRange != flags.softRangeApplied) {
-      flags.softRangeApplied = flags.useSoftRange;
-      if (flags.useSoftRange)
-        SetRangeOf(iSlider, flags, Scale::Truncate(_softMin * 10), Scale::Truncate(_softMax * 10));
-      else
-        SetRangeOf(iSlider, flags, Scale::Truncate(_min * 10), Scale::Truncate(_max * 10));
-    }
-    MoveSlider(iSlider, flags, Scale::Round(iValue / 0.1), false);
-  } else if (HasLogFloatScale(_name)) {
-    MoveSlider(iSlider, flags, DecimalScale(flags).ValueToPosition(iValue), false);
-  }
-  // Other one-decimal parameters leave their slider where it is.
-}
-
-double VisQualityParamUI::FloatSliderValue(int iPosition) const {
-  if (HasOffsetFloatScale(_name)) return iPosition * 0.1 + _min;
-  if (HasLogFloatScale(_name)) return DecimalScale(_floatFlags).PositionToValue(iPosition);
-  return iPosition * 0.1;
-}
-
-void VisQualityParamUI::ShowTwoDecimals(KORVidCtlSlider* iSlider, double iValue) {
-  SliderFlags& flags = _twoDecimalFlags;
-  flags.useSoftRange = InBounds(iValue, _softMin, _softMax);
-  if (HasLogTwoDecimalScale(_name)) {
-    MoveSlider(iSlider, flags, DecimalScale(flags).ValueToPosition(iValue), true);
-  } else if (_name == "SamplingFactor") {
-    MoveSlider(iSlider, flags, iValue == 0 ? 0 : SamplingFactorScale(flags).ValueToPosition(iValue), true);
-  } else {
-    if (flags.useSoftRange)
-      SetRangeOf(iSlider, flags, Scale::Truncate(_softMin * 100), Scale::Truncate(_softMax * 100));
-    else
-      SetRangeOf(iSlider, flags, Scale::Truncate(_min * 100), Scale::Truncate(_max * 100));
-    MoveSlider(iSlider, flags, Scale::Round(iValue / 0.01), true);
-  }
-}
-
-double VisQualityParamUI::TwoDecimalSliderValue(int iPosition) const {
-  if (HasLogTwoDecimalScale(_name)) return DecimalScale(_twoDecimalFlags).PositionToValue(iPosition);
-  if (_name == "SamplingFactor") {
-    if (!_twoDecimalFlags.useSoftRange && iPosition == 0) return 0;
-    return SamplingFactorScale(_twoDecimalFlags).PositionToValue(iPosition);
-  }
-  return iPosition * 0.01;
-}
-
-void VisQualityParamUI::ShowThreeDecimals(KORVidCtlSlider* iSlider, double iValue) {
-  SliderFlags& flags = _threeDecimalFlags;
-  flags.useSoftRange = InBounds(iValue, _softMin, _softMax);
-  MoveSlider(iSlider, flags, DecimalScale(flags).ValueToPosition(iValue), false);
-}
-
-double VisQualityParamUI::ThreeDecimalSliderValue(int iPosition) const {
-  return DecimalScale(_threeDecimalFlags).PositionToValue(iPosition);
+  iSlider->SetValue(iPlacement.position, true);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,9 +10,8 @@
 // to the kind's setter with the from-slider flag set, so that the setter leaves the slider
 // where the user put it; a forced load sets the force flags, so that the spin box's echo of
 // the loaded value goes through and brings the slider along.
-#include <cstdint>
-
 #include "VisQualityItemUI.h"
+#include "VisQualitySliderRange.h"
 #include "kor/KORListValKORUnicodeString.h"
 #include "kor/KORString.h"
 #include "visquality/VisQuality.h"
@@ -21,7 +20,6 @@ class KORSYPEvent;
 class KORSYPEventArgs;
 class KORSYPMetaClassBuilder;
 class KORVidCtlSlider;
-class VisQualitySliderScale;
 
 class VisQualityParamUI : public VisQualityItemUI {
   KOR_DECLARE_METACLASS(VisQualityParamUI)
@@ -85,15 +83,14 @@ class VisQualityParamUI : public VisQualityItemUI {
   ~VisQualityParamUI() override;
 
  private:
-  // One-shot state of one slider kind. Kinds without a range-changed or soft-range-applied
-  // flag in their scale simply never set it.
+  // One-shot state of one slider kind, and the range in force for it. Kinds whose scale never
+  // changes the slider's range simply never set rangeChanged.
   struct SliderFlags {
     bool fromSlider = false;
     bool sliderMoved = false;
     bool rangeChanged = false;
     bool force = false;
-    bool useSoftRange = true;
-    bool softRangeApplied = true;
+    VisQualitySliderRange::RangeChoice rangeChoice;
   };
 
   KORVidCtlSlider* FindSlider(const char* iSlider) const;
@@ -104,25 +101,9 @@ class VisQualityParamUI : public VisQualityItemUI {
   // The slider handlers' common course, given how a position reaches the kind's setter.
   template <class HandPosition>
   void HandleSlider(SliderFlags& ioFlags, KORBaseUnknown* iSender, HandPosition iHand);
-  void SetRangeOf(KORVidCtlSlider* iSlider, SliderFlags& ioFlags, int iMinimum, int iMaximum);
-  void MoveSlider(KORVidCtlSlider* iSlider, SliderFlags& ioFlags, int iPosition, bool iOnlyWhenDifferent);
-
-  VisQualitySliderScale IntScale() const;
-  VisQualitySliderScale DecimalScale(const SliderFlags& iFlags) const;
-  // SamplingFactor's own logarithmic scale: its lower end is the soft minimum on both scales.
-  VisQualitySliderScale SamplingFactorScale(const SliderFlags& iFlags) const;
-
-  // Showing a value on a slider.
-  void ShowInt(KORVidCtlSlider* iSlider, int iValue);
-  void ShowFloat(KORVidCtlSlider* iSlider, double iValue);
-  void ShowTwoDecimals(KORVidCtlSlider* iSlider, double iValue);
-  void ShowThreeDecimals(KORVidCtlSlider* iSlider, double iValue);
-
-  // Slider positions back to values.
-  int IntSliderValue(int iPosition) const;
-  double FloatSliderValue(int iPosition) const;
-  double TwoDecimalSliderValue(int iPosition) const;
-  double ThreeDecimalSliderValue(int iPosition) const;
+  // Sets the range, then moves the slider, each with the kind's flag up so that the slider's
+  // own event is swallowed.
+  void Place(KORVidCtlSlider* iSlider, SliderFlags& ioFlags, const VisQualitySliderRange::Placement& iPlacement);
 
   KORUnicodeString _value;
   KORUnicodeString _referenceValue;
@@ -130,16 +111,7 @@ class VisQualityParamUI : public VisQualityItemUI {
   KORUnicodeString _softRange;
   KORUnicodeString _name;
   KORUnicodeString _controlName;
-  int32_t _intMin = 0;
-  int32_t _intMax = 0;
-  int32_t _intSoftMin = 0;
-  int32_t _intSoftMax = 0;
-  double _min = 0;
-  double _max = 0;
-  double _softMin = 0;
-  double _softMax = 0;
-  double _softLogOffset = 0;
-  double _logOffset = 0;
+  VisQualitySliderRange _sliders;
   bool _disabled = false;
   bool _override = false;
   bool _hidden = false;

@@ -11,28 +11,16 @@
 #include "VisQualityParamUI.h"
 #include "kor/ControlTestSupport.h"
 #include "kor/KORCapturingFailureSink.h"
-#include "kor/KORDelayedDestruction.h"
-#include "kor/KORGetEnv.h"
 #include "kor/KORMsgCatalog.h"
 #include "kor/KORVidCtlButton.h"
 #include "kor/KORVidCtlSlider.h"
+#include "library/WidgetTestSupport.h"
 #include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityRepository.h"
 #include "visquality/VisQualityTools.h"
 
-inline std::string OldEditorFixture(const std::string& iRelative) {
-  const std::string list = KORGetEnv("VQM_RESOURCE_PATH") ? KORGetEnv("VQM_RESOURCE_PATH") : "";
-  return list.substr(0, list.find(':')) + "/" + iRelative;
-}
-
-struct DestroyOldWidget {
-  void operator()(KORVidWidget* iWidget) const {
-    iWidget->RequestDelayedDestruction();
-    KORDelayedDestruction::Perform();
-  }
-};
 template <class W>
-using WidgetPtr = std::unique_ptr<W, DestroyOldWidget>;
+using WidgetPtr = std::unique_ptr<W, DestroyWidget>;
 
 template <class W>
 W* NamedChild(const KORVidCtl* iOwner, const char* iName) {
@@ -43,7 +31,7 @@ W* NamedChild(const KORVidCtl* iOwner, const char* iName) {
 class OldEditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(OldEditorFixture("catalog/old-editor-quality.json")));
+    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(LibraryFixturePath("catalog/old-editor-quality.json")));
     VisQualityRepository::Open(":memory:");
   }
 

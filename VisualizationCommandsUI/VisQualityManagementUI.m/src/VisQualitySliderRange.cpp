@@ -1,0 +1,239 @@
+#include "VisQualitySliderRange.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "visquality/VisQualityServices.h"
+
+namespace {
+using Scale = VisQualitySliderScale;
+using Bounds = VisQualitySliderRange::Bounds;
+
+constexpr double kOneDecimal = 0.1;
+constexpr double kTwoDecimals = 0.01;
+constexpr double kThreeDecimals = 0.001;
+
+bool IsOneOf(const KORUnicodeString& iName, std::initializer_list<std::string_view> iNames) {
+  for (std::string_view name : iNames)
+    if (iName.str() == name) return true;
+  return false;
+}
+
+bool HasLogIntScale(const KORUnicodeString& iName) {
+  return IsOneOf(iName, {"FinalNoOfPhotons", "CausticNoOfPhotons", "PathDepth", "CausticPathDepth"});
+}
+bool HasOffsetOneDecimalScale(const KORUnicodeString& iName) {
+  return IsOneOf(iName, {"GIDownsamplingFactor", "DownsamplingFactor", "LODQuality"});
+}
+bool SwitchesOneDecimalRange(const KORUnicodeString& iName) { return IsOneOf(iName, {"GaussSize", "GaussWeight"}); }
+bool HasLogOneDecimalScale(const KORUnicodeString& iName) { return IsOneOf(iName, {"PhotonRadius", "CausticRadius"}); }
+
+template <class T>
+bool InBounds(T iValue, T iLow, T iHigh) {
+  return iLow <= iValue && iValue <= iHigh;
+}
+
+// Values read back from a slider stay inside the bounds: the top position reads as the
+// maximum exactly.
+double ClampToBounds(double iValue, double iLow, double iHigh) {
+  if (iValue < iLow) return iLow;
+  if (iValue > iHigh - 1) return iHigh;
+  return iValue;
+}
+
+Bounds Scaled(double iLow, double iHigh, double iFactor) {
+  return {Scale::Truncate(iLow * iFactor), Scale::Truncate(iHigh * iFactor)};
+}
+}  // namespace
+
+VisQualitySliderRange::VisQualitySliderRange(const KORUnicodeString& iName, VisQuality::ParamType iType,
+                                             const KORUnicodeString& iRange, const KORUnicodeString& iSoftRange,
+                                             Generation iGeneration)
+    : _name(iName), _generation(iGeneration) {
+  const auto decimalBounds = [&](double iStep) {
+    VisQualityServices::GetMinMax(iRange, _min, _max);
+    VisQualityServices::GetMinMax(iSoftRange, _softMin, _softMax);
+    _softLogOffset = Scale::ComputeLogOffset(_softMin, _softMax, iStep, Scale::kLogPositions);
+    _logOffset = Scale::ComputeLogOffset(_min, _max, iStep, Scale::kLogPositions);
+  };
+  switch (iType) {
+    case VisQuality::Int:
+    case VisQuality::PowerInt:
+      VisQualityServices::GetMinMax(iRange, _intMin, _intMax);
+      VisQualityServices::GetMinMax(iSoftRange, _intSoftMin, _intSoftMax);
+      if (iType == VisQuality::Int) {
+        _softLogOffset = Scale::ComputeLogOffset(_intSoftMin, _intSoftMax, 1.0, Scale::kLogPositions);
+        _logOffset = Scale::ComputeLogOffset(_intMin, _intMax, 1.0, Scale::kLogPositions);
+      }
+      break;
+    case VisQuality::Float: decimalBounds(kOneDecimal); break;
+    case VisQuality::TwoDecimalFloat: decimalBounds(kTwoDecimals); break;
+    case VisQuality::ThreeDecimalFloat: decimalBounds(kThreeDecimals); break;
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scales
+
+VisQualitySliderScale VisQualitySliderRange::IntScale(const RangeChoice& iChoice) const {
+  return iChoice.useSoftRange ? Scale(_intSoftMin, _intSoftMax, _softLogOffset) : Scale(_intMin, _intMax, _logOffset);
+}
+
+VisQualitySliderScale VisQualitySliderRange::DecimalScale(const RangeChoice& iChoice) const {
+  return iChoice.useSoftRange ? Scale(_softMin, _softMax, _softLogOffset) : Scale(_min, _max, _logOffset);
+}
+
+VisQualitySliderScale VisQualitySliderRange::MinPathDepthScale() const { return Scale(1, _intMax, _logOffset); }
+
+VisQualitySliderScale VisQualitySliderRange::SamplingFactorScale(const RangeChoice& iChoice) const {
+  return iChoice.useSoftRange ? Scale(_softMin, _softMax, _softLogOffset) : Scale(_softMin, _max, _logOffset);
+}
+
+bool VisQualitySliderRange::HasLogTwoDecimalScale() const {
+  if (IsOneOf(_name, {"MaxSampleLuminance", "CausticRadius"})) return true;
+  return _generation == Generation::New &&
+         IsOneOf(_name, {"WavefrontCausticPhotonsRadius", "SamplingFactor", "RoughnessThreshold"});
+}
+
+bool VisQualitySliderRange::HasSamplingFactorScale() const {
+  return _generation == Generation::Old && _name == "SamplingFactor";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Initial ranges
+
+std::optional<Bounds> VisQualitySliderRange::InitialIntRange() const {
+  if (IsOneOf(_name, {"CullMinPixelSize", "SSAOMaxBlurLevel", "MaxBloomQuality"})) return Bounds{_intMin, _intMax};
+  if (_name == "MaxPathDepth") return Bounds{_intSoftMin, _intSoftMax};
+  return std::nullopt;
+}
+
+Bounds VisQualitySliderRange::InitialPowerOfTwoRange() const {
+  return {Scale::Log2(_intSoftMin), Scale::Log2(_intSoftMax)};
+}
+
+std::optional<Bounds> VisQualitySliderRange::InitialOneDecimalRange() const {
+  if (HasOffsetOneDecimalScale(_name)) return Bounds{0, Scale::Truncate((_max - _min) * 10)};
+  if (SwitchesOneDecimalRange(_name)) return Scaled(_softMin, _softMax, 10);
+  return std::nullopt;
+}
+
+std::optional<Bounds> VisQualitySliderRange::InitialTwoDecimalRange() const {
+  if (_name == "GlossyThreshold") return Scaled(_min, _max, 100);
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing values
+
+VisQualitySliderRange::Placement VisQualitySliderRange::ShowInt(int iValue, RangeChoice& ioChoice) const {
+  ioChoice.useSoftRange = InBounds(iValue, _intSoftMin, _intSoftMax);
+  Placement placement{std::nullopt, iValue, Move::WhenDifferent};
+  if (_name == "MinPathDepth") {
+    if (iValue == 0) {
+      placement.position = 0;
+    } else if (ioChoice.useSoftRange) {
+      placement.range = Bounds{_intSoftMin, _intSoftMax};
+    } else {
+      placement.range = Bounds{0, Scale::kLogPositions};
+      placement.position = MinPathDepthScale().ValueToPosition(iValue);
+    }
+  } else if (HasLogIntScale(_name)) {
+    placement.position = IntScale(ioChoice).ValueToPosition(iValue);
+  } else {
+    placement.range = ioChoice.useSoftRange ? Bounds{_intSoftMin, _intSoftMax} : Bounds{_intMin, _intMax};
+  }
+  return placement;
+}
+
+VisQualitySliderRange::Placement VisQualitySliderRange::ShowOneDecimal(double iValue, RangeChoice& ioChoice) const {
+  ioChoice.useSoftRange = InBounds(iValue, _softMin, _softMax);
+  if (HasOffsetOneDecimalScale(_name))
+    return {std::nullopt, Scale::Round((iValue - _min) / kOneDecimal), Move::Always};
+  if (SwitchesOneDecimalRange(_name)) {
+    Placement placement{std::nullopt, Scale::Round(iValue / kOneDecimal), Move::Always};
+    if (ioChoice.useSoftRange != ioChoice.softRangeApplied) {
+      ioChoice.softRangeApplied = ioChoice.useSoftRange;
+      placement.range = ioChoice.useSoftRange ? Scaled(_softMin, _softMax, 10) : Scaled(_min, _max, 10);
+    }
+    return placement;
+  }
+  if (HasLogOneDecimalScale(_name))
+    return {std::nullopt, DecimalScale(ioChoice).ValueToPosition(iValue), LogDecimalMove()};
+  // Other one-decimal parameters leave their slider where it is.
+  return {std::nullopt, 0, Move::Never};
+}
+
+VisQualitySliderRange::Placement VisQualitySliderRange::ShowTwoDecimals(double iValue, RangeChoice& ioChoice) const {
+  ioChoice.useSoftRange = InBounds(iValue, _softMin, _softMax);
+  if (HasLogTwoDecimalScale())
+    return {std::nullopt, DecimalScale(ioChoice).ValueToPosition(iValue), Move::WhenDifferent};
+  if (HasSamplingFactorScale()) {
+    const int position = iValue == 0 ? 0 : SamplingFactorScale(ioChoice).ValueToPosition(iValue);
+    return {std::nullopt, position, Move::WhenDifferent};
+  }
+  const Bounds range = ioChoice.useSoftRange ? Scaled(_softMin, _softMax, 100) : Scaled(_min, _max, 100);
+  return {range, Scale::Round(iValue / kTwoDecimals), Move::WhenDifferent};
+}
+
+VisQualitySliderRange::Placement VisQualitySliderRange::ShowThreeDecimals(double iValue, RangeChoice& ioChoice) const {
+  ioChoice.useSoftRange = InBounds(iValue, _softMin, _softMax);
+  return {std::nullopt, DecimalScale(ioChoice).ValueToPosition(iValue), LogDecimalMove()};
+}
+
+VisQualitySliderRange::Placement VisQualitySliderRange::ShowPowerOfTwo(int iValue, RangeChoice& ioChoice) const {
+  ioChoice.useSoftRange = InBounds(iValue, _intSoftMin, _intSoftMax);
+  Placement placement{std::nullopt, Scale::Log2(iValue), Move::Always};
+  if (ioChoice.useSoftRange != ioChoice.softRangeApplied) {
+    ioChoice.softRangeApplied = ioChoice.useSoftRange;
+    placement.range = ioChoice.useSoftRange ? Bounds{Scale::Log2(_intSoftMin), Scale::Log2(_intSoftMax)}
+                                            : Bounds{Scale::Log2(_intMin), Scale::Log2(_intMax)};
+  }
+  return placement;
+}
+
+VisQualitySliderRange::PowerOfTwoEdit VisQualitySliderRange::EditPowerOfTwo(int iValue, int iStoredValue) const {
+  const int64_t step = static_cast<int64_t>(iValue) - iStoredValue;
+  if (iValue > _intMin && (step == 1 || step == -1)) {
+    // Never past the int range.
+    const int64_t next = step > 0 ? static_cast<int64_t>(iStoredValue) * 2 : iStoredValue / 2;
+    return {next > Scale::kLargestPowerOfTwo ? Scale::kLargestPowerOfTwo : static_cast<int>(next), false};
+  }
+  if (!Scale::IsPowerOfTwo(iValue)) return {Scale::CeilPowerOfTwo(iValue), true};
+  return {iValue, false};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading back
+
+int VisQualitySliderRange::IntAt(int iPosition, const RangeChoice& iChoice) const {
+  if (_name == "MinPathDepth") {
+    if (iChoice.useSoftRange) return iPosition;
+    const double value = iPosition == 0 ? 0 : MinPathDepthScale().PositionToValue(iPosition);
+    return Scale::Round(ClampToBounds(value, _intMin, _intMax));
+  }
+  if (!HasLogIntScale(_name)) return iPosition;
+  const double value = IntScale(iChoice).PositionToValue(iPosition);
+  return iChoice.useSoftRange ? Scale::Round(ClampToBounds(value, _intSoftMin, _intSoftMax))
+                              : Scale::Round(ClampToBounds(value, _intMin, _intMax));
+}
+
+double VisQualitySliderRange::OneDecimalAt(int iPosition, const RangeChoice& iChoice) const {
+  if (HasOffsetOneDecimalScale(_name)) return iPosition * kOneDecimal + _min;
+  if (HasLogOneDecimalScale(_name)) return DecimalScale(iChoice).PositionToValue(iPosition);
+  return iPosition * kOneDecimal;
+}
+
+double VisQualitySliderRange::TwoDecimalsAt(int iPosition, const RangeChoice& iChoice) const {
+  if (HasLogTwoDecimalScale()) return DecimalScale(iChoice).PositionToValue(iPosition);
+  if (HasSamplingFactorScale()) {
+    if (!iChoice.useSoftRange && iPosition == 0) return 0;
+    return SamplingFactorScale(iChoice).PositionToValue(iPosition);
+  }
+  return iPosition * kTwoDecimals;
+}
+
+double VisQualitySliderRange::ThreeDecimalsAt(int iPosition, const RangeChoice& iChoice) const {
+  return DecimalScale(iChoice).PositionToValue(iPosition);
+}
