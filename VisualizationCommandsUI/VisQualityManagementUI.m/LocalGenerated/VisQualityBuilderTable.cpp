@@ -1,6 +1,7 @@
 #include "VisQualityBuilderTable.h"
 
 #include "VisNewQualityEditorFrameSYPIntro.h"
+#include "VisNewQualityManagementCtlSYPIntro.h"
 #include "VisNewQualityParamGroupUISYPIntro.h"
 #include "VisNewQualityParamUISYPIntro.h"
 #include "VisQualityEditorFrameSYPIntro.h"
@@ -12,7 +13,8 @@
 
 std::vector<KOROMModule::DictionaryFunction> VisQualityBuilderTable() {
   // Widget classes add their registration function here as they join the library.
-  return {&VisNewQualityEditorFrameSYPIntroRegister, &VisNewQualityParamGroupUISYPIntroRegister,
+  return {&VisNewQualityEditorFrameSYPIntroRegister, &VisNewQualityManagementCtlSYPIntroRegister,
+          &VisNewQualityParamGroupUISYPIntroRegister,
           &VisNewQualityParamUISYPIntroRegister, &VisQualityParamUISYPIntroRegister,
           &VisQualityParamGroupUISYPIntroRegister, &VisQualityEditorFrameSYPIntroRegister,
           &VisQualityManagementCtlSYPIntroRegister,
