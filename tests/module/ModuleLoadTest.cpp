@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "kor/KORDictionary.h"
@@ -22,15 +23,17 @@ TEST(ModuleLoad, RegistersTheModuleAndOneBuilderPerWidgetClassUnderItsName) {
 
   const KOROMModule* module = KOROMModule::Find("VisQualityManagementUI");
   ASSERT_NE(module, nullptr);
-  size_t registered = 0;
+  EXPECT_EQ(module->GetFunctionCount(), std::size(kWidgetClasses));
   for (const char* name : kWidgetClasses) {
     const std::string key = std::string(name) + "SYPMetaClassBuilder";
-    if (!KORDictionary::Find(key.c_str())) continue;
-    ++registered;
+    EXPECT_NE(KORDictionary::Find(key.c_str()), nullptr) << key;
     const KORSYPMetaClassBuilder* builder = KORDictionary::GetBuilder(name);
     ASSERT_NE(builder, nullptr) << name;
     EXPECT_EQ(builder->GetClassName(), name);
+    // A template makes each of them by name.
+    KORBaseUnknown* instance = builder->CreateInstance();
+    ASSERT_NE(instance, nullptr) << name;
+    EXPECT_STREQ(instance->IsA(), name);
+    instance->Release();
   }
-  // Every function of the module's table registered one of the widget classes.
-  EXPECT_EQ(registered, module->GetFunctionCount());
 }

@@ -265,6 +265,9 @@ void VisNewQualityEditorFrame::UpdateUI(bool iDynamic) {
       pGroupUI->RefillDynCombo();
       pGroupUI->RefillStaticCombo();
     }
+    // Before its owner gave it any values the frame has none to show: an empty value set is not
+    // a set that lacks the group's entry.
+    if ((iDynamic ? _currentDynData : _currentData).IsEmpty()) return;
     KORUnicodeString val;
     if (iDynamic) {
       if (!_savePreset) pGroupUI->UpdateParamValues(refreshMode, _currentDynData, false);

@@ -5,6 +5,7 @@
 #include "VisQualityEventSlot.h"
 #include "VisVQMResources.h"
 #include "kor/KORFailureReport.h"
+#include "kor/KORResourcePath.h"
 #include "kor/KORMsgCatalog.h"
 #include "kor/KORRef.h"
 #include "kor/KORVidCtlSimpleCombo.h"
@@ -100,6 +101,10 @@ VisNewQualityManagementCtl::~VisNewQualityManagementCtl() {
 
 VisNewQualityManagementCtl* VisNewQualityManagementCtl::Create(KORVizViewer* iViewer,
                                                                KORUnicodeString iStyle) {
+  // Without its template file on the resource path a controller has nothing to show and is
+  // not made (the panel then stays empty).
+  const bool templateFileFound = !KORResourcePath::Find("styles/VisNewQualityManagementCtl_Def.sypstyle").empty();
+  if (!KOR_CHECK(templateFileFound)) return nullptr;
   auto* ctl = new VisNewQualityManagementCtl();
   ctl->SetCustomStyle("VisNewQualityManagementCtl_Def.sypstyle", iStyle.c_str(), "");
   ctl->AssociateViewer(iViewer);

@@ -208,6 +208,9 @@ void VisQualityEditorFrame::UpdateUI(bool iOutlineCheck, KORString iEnvironment)
     if (!pGroupUI) continue;
     pGroupUI->UpdateWarningButtons(iEnvironment, outline, _renderMode);
     pGroupUI->SetVRMode(_renderMode == VisQuality::VRMode);
+    // Before its owner gave it any values the frame has none to show: an empty value set is not
+    // a set that lacks the group's entry.
+    if (_currentData.IsEmpty()) continue;
     pGroupUI->UpdateParamValues(_renderMode, _currentData, false);
     KORUnicodeString val;
     KOR_CHECK(0 == _currentData.GetValue(pGroupUI->GetGroupName(), val));

@@ -8,6 +8,7 @@
 #include "VisQualityEventSlot.h"
 #include "VisQualityManagementUIModule.h"
 #include "kor/KORFailureReport.h"
+#include "kor/KORResourcePath.h"
 #include "kor/KORGetEnv.h"
 #include "kor/KORMsgCatalog.h"
 #include "kor/KORSYPEventArgs.h"
@@ -76,6 +77,10 @@ VisQualityManagementCtl::VisQualityManagementCtl() : KORVidCtl(nullptr, "VisQual
 VisQualityManagementCtl::~VisQualityManagementCtl() { Clean(); }
 
 VisQualityManagementCtl* VisQualityManagementCtl::Create(KORVizViewer* iViewer, KORUnicodeString iStyleName) {
+  // Without its template file on the resource path a controller has nothing to show and is
+  // not made (the panel then stays empty).
+  const bool templateFileFound = !KORResourcePath::Find("styles/VisQualityManagementCtl_Def.sypstyle").empty();
+  if (!KOR_CHECK(templateFileFound)) return nullptr;
   auto* ctl = new VisQualityManagementCtl;
   ctl->SetCustomStyle("VisQualityManagementCtl_Def.sypstyle", iStyleName.c_str(), "");
   ctl->AssociateViewer(iViewer);

@@ -6,6 +6,7 @@
 #include "VqmCommandError.h"
 #include "VqmCommandTable.h"
 #include "VqmExpectationFailure.h"
+#include "VqmPanelCommands.h"
 #include "VqmScriptArgs.h"
 #include "VqmSession.h"
 #include "VqmSettingsCommands.h"
@@ -51,11 +52,14 @@ void OpenWindow(VqmSession&, const Args& args) {
 }  // namespace
 
 void VqmSessionCommands::Install(VqmSession& ioSession, VqmCommandTable& ioTable) {
+  // The specific roots go first: the recorder names a widget by the first root that claims
+  // its window, and "window:" claims them all.
+  VqmPanelCommands::Install(ioSession, ioTable);
+  VqmSettingsCommands::Install(ioSession, ioTable);
   VqmWidgetCommands::Register(ioTable);
   VqmWidgetCommands::AddRoots(ioSession.Paths());
   VqmBackEndCommands::Register(ioTable);
   VqmBackEndCommands::StartTrace(ioSession);
-  VqmSettingsCommands::Install(ioSession, ioTable);
   ioTable.Add("expect-report", ExpectReport);
   ioTable.Add("expect-no-report", ExpectNoReport);
   ioTable.Add("window", OpenWindow, true);
