@@ -11,6 +11,7 @@
 #include "VisQualityEventSlot.h"
 #include "VisQualityManagementUIModule.h"
 #include "VisVQMResources.h"
+#include "VisQualityOverrideNames.h"
 #include "kor/KORColor.h"
 #include "kor/KORFailureReport.h"
 #include "kor/KORSYPBindHandler.h"
@@ -354,17 +355,11 @@ void VisNewQualityEditorFrame::GroupValueChanged(KORBaseUnknown* iSource, KORSYP
 }
 
 void VisNewQualityEditorFrame::ParamOverrideSet(KORBaseUnknown* iSource, KORSYPEventArgs*) {
-  auto* pCtl = KORCast<VisNewQualityParamUI>(iSource);
-  if (!KOR_CHECK(pCtl)) return;
-  if (!KOR_CHECK(0 == _overrideParamList.Locate(pCtl->GetParamName()))) return;
-  _overrideParamList.Append(pCtl->GetParamName());
+  VisQualityOverrideNames::Add<VisNewQualityParamUI>(_overrideParamList, iSource);
 }
 
 void VisNewQualityEditorFrame::ParamOverrideRemoved(KORBaseUnknown* iSource, KORSYPEventArgs*) {
-  auto* pCtl = KORCast<VisNewQualityParamUI>(iSource);
-  if (!KOR_CHECK(pCtl)) return;
-  if (!KOR_CHECK(0 < _overrideParamList.Locate(pCtl->GetParamName()))) return;
-  _overrideParamList.RemoveValue(pCtl->GetParamName());
+  VisQualityOverrideNames::Remove<VisNewQualityParamUI>(_overrideParamList, iSource);
 }
 
 KORSYPEvent* VisNewQualityEditorFrame::PresetModified() {

@@ -6,6 +6,7 @@
 #include "VisQualityItemUI.h"
 #include "VisQualityParamGroupUI.h"
 #include "VisQualityParamUI.h"
+#include "VisQualityOverrideNames.h"
 #include "kor/KORFailureReport.h"
 #include "kor/KORGetEnv.h"
 #include "kor/KORMsgCatalog.h"
@@ -344,17 +345,11 @@ void VisQualityEditorFrame::ParamValueChanged(KORBaseUnknown* iSender, KORSYPEve
 }
 
 void VisQualityEditorFrame::ParamOverrideSet(KORBaseUnknown* iSender, KORSYPEventArgs*) {
-  auto* pCtl = KORCast<VisQualityParamUI>(iSender);
-  if (!KOR_CHECK(pCtl)) return;
-  if (!KOR_CHECK(0 == _overrideParamList.Locate(pCtl->GetParamName()))) return;
-  _overrideParamList.Append(pCtl->GetParamName());
+  VisQualityOverrideNames::Add<VisQualityParamUI>(_overrideParamList, iSender);
 }
 
 void VisQualityEditorFrame::ParamOverrideRemoved(KORBaseUnknown* iSender, KORSYPEventArgs*) {
-  auto* pCtl = KORCast<VisQualityParamUI>(iSender);
-  if (!KOR_CHECK(pCtl)) return;
-  if (!KOR_CHECK(0 < _overrideParamList.Locate(pCtl->GetParamName()))) return;
-  _overrideParamList.RemoveValue(pCtl->GetParamName());
+  VisQualityOverrideNames::Remove<VisQualityParamUI>(_overrideParamList, iSender);
 }
 
 KORSYPEvent* VisQualityEditorFrame::PresetModified() {
