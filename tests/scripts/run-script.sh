@@ -5,6 +5,7 @@
 #   # expect-stderr: TEXT       (a line of stderr contains TEXT; may repeat)
 #   # vqm-options: OPTIONS      (extra options for vqm run; @DIR@ is the script's folder,
 #                                @TMP@ a scratch folder removed afterwards)
+#   # vqm-env: NAME=VALUE ...   (environment variables of the vqm process)
 # Usage: run-script.sh VQM SCRIPT
 set -u
 vqm="$1"; script="$2"
@@ -15,8 +16,9 @@ options="${options//@DIR@/$dir}"
 out=$(mktemp); err=$(mktemp); scratch=$(mktemp -d)
 trap 'rm -rf "$out" "$err" "$scratch"' EXIT
 options="${options//@TMP@/$scratch}"
+environment=$(sed -n 's/^# vqm-env: *//p' "$script" | head -n1)
 # shellcheck disable=SC2086
-"$vqm" run $options "$script" >"$out" 2>"$err"
+env $environment "$vqm" run $options "$script" >"$out" 2>"$err"
 status=$?
 fail=0
 if [ "$status" != "${expected_exit:-0}" ]; then
