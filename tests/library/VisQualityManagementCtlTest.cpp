@@ -136,6 +136,8 @@ TEST_F(OldControllerTest, AcceptingAGIEditionPlacesCustomAfterTheUseCasesAndKeep
   ASSERT_TRUE(Click("GICustomPresetOKBtn"));
   EXPECT_EQ(Lines("UseCaseCombo"), "Standard|Optimized interior|Optimized caustics|Custom|Night render");
   EXPECT_EQ(Combo("UseCaseCombo")->GetSelectedIndex(), 3);
+  EXPECT_TRUE(VisQualityRepository::IsCustomPresetSet(VisQuality::GIStaticMode));
+  EXPECT_TRUE(VisQualityRepository::IsCustomPresetSet(VisQuality::GIDynamicMode));
   ASSERT_TRUE(Pick("UseCaseCombo", 4));
   EXPECT_EQ(Applied(kGIStatic), "preset User3");
   ASSERT_TRUE(Pick("UseCaseCombo", 3));
@@ -185,6 +187,20 @@ TEST_F(OldControllerTest, ARasterizerEditionAppliesEachChangeAndCancelRestoresTh
   EXPECT_EQ(Applied(kDynamic), "preset Medium");
   EXPECT_FALSE(Shown("PresetEditor"));
   EXPECT_FALSE(VisQualityRepository::IsCustomPresetSet(VisQuality::StaticMode));
+}
+
+TEST_F(OldControllerTest, CancellingARasterizerEditionReappliesACustomMovingViewByItsValues) {
+  Open();
+  ASSERT_TRUE(Pick("DynamicCombo", 4));  // Custom
+  const std::string before = Applied(kDynamic);
+  ASSERT_TRUE(Click("EditCustomBtn"));
+  ASSERT_TRUE(Click("CustomStaticBtn"));
+  auto* editor = KORCast<VisQualityEditorFrame>(Child("PresetEditor"));
+  ASSERT_TRUE(FrameButton(editor, "LowPresetBtn")->UserClick());
+  ASSERT_NE(Applied(kDynamic), before);
+  ASSERT_TRUE(Click("CustomPresetCancelBtn"));
+  EXPECT_EQ(Applied(kDynamic), before);
+  EXPECT_EQ(Applied(kStatic), "preset High");
 }
 
 TEST_F(OldControllerTest, AcceptingARasterizerEditionStoresBothModesAndSwitchesToTheMovingView) {
@@ -272,6 +288,8 @@ TEST_F(OldControllerTest, TogglingTheDenoiserTurnsTheUseCaseCustomAndStoresIt) {
   auto* checkBox = Child<KORVidCtlCheckBox>("GlobalDenoiserCheckBox");
   EXPECT_FALSE(checkBox->GetCheckState());  // Standard has no denoiser
   ASSERT_TRUE(checkBox->UserCheck(true));
+  // The combo takes up the Custom entry, so the viewer renders what it shows.
+  EXPECT_EQ(Applied(kGIStatic), "custom {Denoiser=true,GIGr=Custom,SamplesPerPixel=8}");
   EXPECT_EQ(Lines("UseCaseCombo"), "Standard|Optimized interior|Optimized caustics|Custom|Night render");
   EXPECT_EQ(Combo("UseCaseCombo")->GetSelectedIndex(), 3);
   for (VisQuality::RenderMode mode : {VisQuality::GIStaticMode, VisQuality::GIDynamicMode}) {
@@ -412,6 +430,37 @@ TEST_F(OldControllerTest, ControllersShareTheUseCaseMap) {
   EXPECT_EQ(second->GetUseCasePresetIndex(), 0);
   second->SetUseCasePresetIndex(7);
   EXPECT_EQ(Applied(kGIStatic), "preset User3");
+  second->RequestDelayedDestruction();
+  KORDelayedDestruction::Perform();
+}
+
+TEST_F(OldControllerTest, TheCustomUseCaseKeepsEveryComboMappedToWhatItShows) {
+  // An outside caller's edition stores the GI custom values when the render mode changes, so
+  // the custom preset is already set when the edition is accepted.
+  Open(true);
+  ctl->GetEditorFrame(VisQuality::GIStaticMode, true);
+  viewer->SetRayTracing(false);
+  ASSERT_TRUE(VisQualityRepository::IsCustomPresetSet(VisQuality::GIStaticMode));
+  ASSERT_TRUE(Click("GICustomPresetOKBtn"));
+  EXPECT_EQ(Lines("UseCaseCombo"), "Standard|Optimized interior|Optimized caustics|Custom|Night render");
+  EXPECT_EQ(Combo("UseCaseCombo")->GetSelectedIndex(), 3);
+  EXPECT_EQ(PropertyText(ctl, "UseCasePresetIndex"), "3");
+
+  // A second controller built before the entry existed gains it too.
+  Close();
+  DestroyViewer();
+  VisQualityRepository::Open(":memory:");
+  Open(true);
+  auto* second = VisQualityManagementCtl::Create(viewer, "Default");
+  auto* secondCombo = KORCast<KORVidCtlSimpleCombo>(second->TryRetrieveSypNamedObject("UseCaseCombo"));
+  ASSERT_TRUE(Pick("UseCaseCombo", 3));  // Night render, before any custom preset
+  ctl->SetEditGICustom(true);
+  ASSERT_TRUE(Click("GICustomPresetOKBtn"));
+  EXPECT_EQ(secondCombo->GetItemsText().str(), Lines("UseCaseCombo"));
+  ASSERT_TRUE(secondCombo->UserSelect(4));
+  EXPECT_EQ(Applied(kGIStatic), "preset User3");
+  ASSERT_TRUE(secondCombo->UserSelect(3));
+  EXPECT_EQ(Applied(kGIStatic).rfind("custom", 0), 0u);
   second->RequestDelayedDestruction();
   KORDelayedDestruction::Perform();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "VisQualityEditorFrame.h"
 #include "VisQualityEditorHelpers.h"
@@ -42,12 +43,31 @@ void RecordLastPreset(VQ::PresetID iID, VQ::RenderMode iMode) {
 }
 
 KORUnicodeString CustomText() { return KORMsgCatalog::BuildMessage(kCatalog, "Custom", ""); }
+
+// Every controller alive: they share _GIProfileMap, so the layout of their use-case combos
+// changes together.
+std::vector<VisQualityManagementCtl*>& LiveControllers() {
+  static std::vector<VisQualityManagementCtl*> controllers;
+  return controllers;
+}
+
+// Puts iText at line iIndex, moving the lines after it down one. Lines are rewritten in place:
+// refilling the combo would clear its selection.
+void InsertLine(KORVidCtlSimpleCombo* iCombo, int iIndex, KORUnicodeString iText) {
+  for (int line = iIndex; line < iCombo->GetLineCount(); ++line) {
+    KORUnicodeString here = iCombo->GetLine(line);
+    iCombo->SetLine(iText, "", line, false, "", "", "");
+    iText = std::move(here);
+  }
+  iCombo->SetLine(iText, "", -1, false, "", "", "");
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction, template, association
 
 VisQualityManagementCtl::VisQualityManagementCtl() : KORVidCtl(nullptr, "VisQualityMgt") {
+  LiveControllers().push_back(this);
   VisQualityTools* pStaticTools = VisQualityTools::GetTools(VisQualityTools::StaticRasterizer);
   if (pStaticTools) _modifiedText = VisQualityTools::GetPresetDisplayName(VQ::Modified, VQ::StaticMode);
   if (!KOR_CHECK(pStaticTools)) return;
@@ -74,7 +94,10 @@ VisQualityManagementCtl::VisQualityManagementCtl() : KORVidCtl(nullptr, "VisQual
   _lowVramForDenoiser = !pGIStaticTools->GetIsEnoughVramForDenoiser();
 }
 
-VisQualityManagementCtl::~VisQualityManagementCtl() { Clean(); }
+VisQualityManagementCtl::~VisQualityManagementCtl() {
+  Clean();
+  std::erase(LiveControllers(), this);
+}
 
 VisQualityManagementCtl* VisQualityManagementCtl::Create(KORVizViewer* iViewer, KORUnicodeString iStyleName) {
   // Without its template file on the resource path a controller has nothing to show and is
@@ -402,7 +425,10 @@ void VisQualityManagementCtl::SetUseCasePresetIndex(const int& iIndex) {
 
 void VisQualityManagementCtl::SetGICustomProfile() {
   int customIndex = kCustomUseCaseIndex;
-  if (!VisQualityRepository::IsCustomPresetSet(GIBatchActivated() ? VQ::GIBatchMode : VQ::GIStaticMode)) {
+  // The map, not the repository, tells whether the entry is there: an outside edition stores
+  // the GI custom values before the combo has its entry.
+  const auto placed = _GIProfileMap.find(kCustomUseCaseIndex);
+  if (placed == _GIProfileMap.end() || placed->second != VQ::Custom) {
     KORVidCtlSimpleCombo* combo = FindCombo("UseCaseCombo");
     if (!combo) return;
     customIndex = InsertCustomUseCase(combo);
@@ -414,19 +440,19 @@ void VisQualityManagementCtl::SetGICustomProfile() {
 int VisQualityManagementCtl::InsertCustomUseCase(KORVidCtlSimpleCombo* iCombo) {
   const int count = iCombo->GetLineCount();
   const int index = std::min(kCustomUseCaseIndex, count);
-  // Lines are rewritten in place: refilling the combo would clear its selection.
-  KORUnicodeString carried = CustomText();
-  for (int line = index; line < count; ++line) {
-    KORUnicodeString here = iCombo->GetLine(line);
-    iCombo->SetLine(carried, "", line, false, "", "", "");
-    carried = std::move(here);
-  }
-  iCombo->SetLine(carried, "", -1, false, "", "", "");
   for (int key = count - 1; key >= index; --key) {
     const auto entry = _GIProfileMap.find(key);
     if (entry != _GIProfileMap.end()) _GIProfileMap[key + 1] = entry->second;
   }
   _GIProfileMap[index] = VQ::Custom;
+  InsertLine(iCombo, index, CustomText());
+  for (VisQualityManagementCtl* other : LiveControllers()) {
+    if (other == this) continue;
+    auto* combo = KORCast<KORVidCtlSimpleCombo>(other->TryRetrieveSypNamedObject("UseCaseCombo"));
+    if (!combo || combo->GetLineCount() < index) continue;
+    InsertLine(combo, index, CustomText());
+    other->AnnounceProperty("UseCasePresetIndex");
+  }
   return index;
 }
 

@@ -111,7 +111,7 @@ class VQMUI_EXPORT VisQualityManagementCtl : public KORVidCtl {
   bool ChangePreset(VisQuality::PresetID& ioField, VisQuality::PresetID iID, VisQuality::RenderMode iMode,
                     const char* iIndexProperty, const char* iModifiedProperty);
   // Puts the "Custom" entry at the place InitUseCaseComboList gives it when a GI custom preset
-  // is set, moving the user presets after it down one index; answers its index.
+  // is set, moving the user presets after it down one index, in every controller's combo; answers its index.
   int InsertCustomUseCase(KORVidCtlSimpleCombo* iCombo);
   void ApplyPresetToViewer(VisQuality::RenderMode iMode, VisQuality::PresetID iID, VisQualityData iData);
   void UpdateViewerQuality(VisQuality::RenderMode iMode);
