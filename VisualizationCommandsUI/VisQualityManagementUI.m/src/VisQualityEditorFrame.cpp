@@ -209,10 +209,10 @@ void VisQualityEditorFrame::UpdateUI(bool iOutlineCheck, KORString iEnvironment)
     if (!pGroupUI) continue;
     pGroupUI->UpdateWarningButtons(iEnvironment, outline, _renderMode);
     pGroupUI->SetVRMode(_renderMode == VisQuality::VRMode);
-    // Before its owner gave it any values the frame has none to show: an empty value set is not
-    // a set that lacks the group's entry.
-    if (_currentData.IsEmpty()) continue;
+    // Refreshes the parameters' states even before the owner gave the frame any values; an
+    // empty value set then has no group entry to show, which is not a set that lacks one.
     pGroupUI->UpdateParamValues(_renderMode, _currentData, false);
+    if (_currentData.IsEmpty()) continue;
     KORUnicodeString val;
     KOR_CHECK(0 == _currentData.GetValue(pGroupUI->GetGroupName(), val));
     pGroupUI->SetGroupPresetID(VisQuality::Convert(val), false);

@@ -45,6 +45,11 @@ TEST_F(OldEditorFrame, RasterizerPresetsDoNothingInAGIMode) {
   frame->LowBtnClicked(nullptr, nullptr);
   EXPECT_EQ(frame->GetPresetData(), before);
   EXPECT_EQ(modified->count, 0);
+  // Default is asked of the tools in every mode; this catalogue has no GI values for it.
+  ASSERT_TRUE(Button(frame.get(), "DefaultPresetBtn")->UserClick());
+  EXPECT_EQ(modified->count, 1);
+  EXPECT_TRUE(_failures.Has(
+      "0 == _pTools->GetPresetData(iPresetID, oData, VisQualityServices::GetQualityMode(_pViewer))"));
 }
 
 TEST_F(OldEditorFrame, GroupLoadRaisesOnceAfterTheDataHoldsTheGroupPreset) {
@@ -125,6 +130,26 @@ TEST_F(OldEditorFrame, OverrideEditorShowsTheRepositoryOverrides) {
   EXPECT_EQ(frame->GetPresetData(), overrides);
 }
 
+// Before its owner gives it values a frame has none, yet its parameters still follow the
+// settings and the repository.
+TEST_F(OldEditorFrame, FrameWithoutValuesStillRefreshesTheParameterStates) {
+  WidgetPtr<VisQualityEditorFrame> vr(VisQualityEditorFrame::CreatePresetEditorFrame({}, VisQuality::VRMode));
+  VisQualityParamUI* downsampling = ParamOf(vr.get(), "DownsamplingFactor");
+  EXPECT_EQ(PropertyText(downsampling, "IsEnabled"), "false") << "disabled in VRMode";
+  EXPECT_EQ(downsampling->GetValue().str(), "1.0");
+
+  WidgetPtr<VisQualityEditorFrame> frame(VisQualityEditorFrame::CreatePresetEditorFrame({}, VisQuality::StaticMode));
+  VisQualityData overrides;
+  overrides.SetValue("CullMinPixelSize", "9");
+  VisQualityRepository::SetOverrideData(VisQuality::StaticMode, overrides);
+  VisQualityRepository::SetOverrideParameters({"CullMinPixelSize"}, VisQuality::StaticMode);
+  VisQualityParamUI* cull = ParamOf(frame.get(), "CullMinPixelSize");
+  EXPECT_EQ(cull->GetValue().str(), "9");
+  EXPECT_EQ(PropertyText(cull, "Override"), "true");
+  EXPECT_TRUE(frame->GetPresetData().IsEmpty());
+  EXPECT_FALSE(_failures.Has("0 == _currentData.GetValue(pGroupUI->GetGroupName(), val)"));
+}
+
 TEST_F(OldEditorFrame, StackSkipsParametersBeforeTheFirstGroupAndTheHiddenOnes) {
   auto frame = MakeFrame(VisQuality::GIStaticMode);
   EXPECT_EQ(ParamOf(frame.get(), "Orphan"), nullptr);
@@ -133,6 +158,17 @@ TEST_F(OldEditorFrame, StackSkipsParametersBeforeTheFirstGroupAndTheHiddenOnes) 
   EXPECT_NE(GroupOf(frame.get(), "GIDownsamplingGr"), nullptr);
   auto rasterizer = MakeFrame(VisQuality::StaticMode);
   EXPECT_EQ(ParamOf(rasterizer.get(), "Orphan"), nullptr);
+}
+
+TEST_F(OldEditorFrame, SwitchingToAGIModeShowsItsButtonsAndLoadsItsUseCase) {
+  VisQualityRepository::SetCustomProfilePresetID(VisQuality::GIStaticMode, VisQuality::OptCaustics);
+  auto frame = MakeFrame(VisQuality::StaticMode);
+  ASSERT_TRUE(Button(frame.get(), "LowPresetBtn")->GetVisibleFlag());
+  frame->SetRenderMode(VisQuality::GIStaticMode);
+  EXPECT_FALSE(Button(frame.get(), "LowPresetBtn")->GetVisibleFlag());
+  EXPECT_TRUE(Button(frame.get(), "OptCasuticsPresetBtn")->GetCheckState());
+  EXPECT_FALSE(Button(frame.get(), "StandardPresetBtn")->GetCheckState());
+  EXPECT_EQ(frame->GetPresetData(), Preset(VisQuality::OptCaustics, VisQuality::GIStaticMode));
 }
 
 TEST_F(OldEditorFrame, WritingGIModeMakesTheFrameGIStaticWhateverTheValue) {
