@@ -164,6 +164,23 @@ TEST_F(UserPresetRowTest, PublishesItsNameAndFlagToTemplates) {
   EXPECT_TRUE(row->GetInvalidFlag());
 }
 
+// The page binds the two events by identity: each is one object of the process, owned by the
+// row's class.
+TEST_F(UserPresetRowTest, TheRowEventsAreOnePerProcessAndOwnedByTheRowClass) {
+  for (auto [accessor, name] : {std::pair{&Row::DeletePreset, "DeletePreset"},
+                                std::pair{&Row::RenamePreset, "RenamePreset"}}) {
+    SCOPED_TRACE(name);
+    KORSYPEvent* event = accessor();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(accessor(), event);
+    EXPECT_STREQ(event->GetName(), name);
+    EXPECT_EQ(event->GetPropagation(), 2);
+    EXPECT_EQ(event->GetArgumentClass(), KORSYPEventArgs::ClassMetaObject());
+    EXPECT_EQ(event->GetOwnerClass(), Row::ClassMetaObject());
+  }
+  EXPECT_NE(Row::DeletePreset(), Row::RenamePreset());
+}
+
 // In a process started without an event factory.
 TEST(UserPresetRowEvents, DISABLED_WithoutAnEventFactoryTheRowEventsAreMissing) {
   KORCapturingFailureSink failures;

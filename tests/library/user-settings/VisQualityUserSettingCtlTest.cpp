@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,20 @@ TEST_F(UserSettingPageTest, ACancelledOverrideEditorStoresNothing) {
   EXPECT_TRUE(VisQualityRepository::GetOverrideParameters(kStatic).Values().empty());
 }
 
+// The host may close its options window while an override editor is still open.
+TEST_F(UserSettingPageTest, AnOverrideEditorOutlivingItsPageClosesWithoutEffect) {
+  auto page = OpenPage();
+  ASSERT_TRUE(Click(page.get(), "StaticOverrideBtn"));
+  ASSERT_TRUE(CheckInDialog("AllowSSAO", "OverrideCheckBox", true));
+  KORBaseUnknown_WR dialog(OpenDialog());
+  page.reset();
+  KORDelayedDestruction::Perform();
+  ASSERT_TRUE(OpenDialog()->UserPressButton(KORVidFraDialog::AcceptButton));
+  KORDelayedDestruction::Perform();
+  EXPECT_FALSE(dialog.IsAlive());
+  EXPECT_TRUE(VisQualityRepository::GetOverrideParameters(kStatic).Values().empty());
+}
+
 // A template without the stack leaves a page that does nothing and says so once per operation.
 TEST_F(UserSettingPageTest, APageWithoutItsStackReportsEachOperationOnce) {
   KORCapturingFailureSink failures;
@@ -307,8 +322,51 @@ TEST_F(UserSettingPageTest, APageWithoutItsStackReportsEachOperationOnce) {
   EXPECT_EQ(ActiveUsers(), (std::vector<int>{1, 3, 4}));
 }
 
-// Each template holds its named children, of their classes, and builds without a fault; the
-// bindings and connections are what the other tests drive.
+// A new preset starts from the values of Default: without them nothing is added.
+TEST_F(UserSettingPageTest, WithoutTheDefaultValuesAddingReportsAndAddsNothing) {
+  struct Case {
+    const char* catalog;
+    const char* condition;
+  };
+  const Case cases[] = {
+      {"catalog/no-static-tools.json", "pTools"},
+      {"catalog/user-presets-no-default.json",
+       "0 == pTools->GetPresetData(VisQuality::Default, newData)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.catalog);
+    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(LibraryFixturePath(c.catalog)));
+    FreshRepository();
+    auto page = OpenPage();
+    const Names before = RowNames(page.get());
+    KORCapturingFailureSink failures;
+    ASSERT_TRUE(Click(page.get(), "AddUserPresetBtn"));
+    EXPECT_EQ(failures.Count(c.condition), 1);
+    EXPECT_EQ(failures.Reports().size(), 1u);
+    EXPECT_EQ(RowNames(page.get()), before);
+    EXPECT_TRUE(AddEnabled(page));
+  }
+}
+
+// A child the page did not put in its stack is no preset: names cannot be judged against it,
+// and a save meeting it keeps the whole old list.
+TEST_F(UserSettingPageTest, AForeignChildInTheStackIsReportedAndStopsTheSave) {
+  auto page = OpenPage();
+  Child<KORVidLayStack>(page.get(), "UserPresetStack")->Append(new KORVidGPLabel(nullptr, "Stray"));
+  KORCapturingFailureSink failures;
+  ASSERT_TRUE(Type(Rows(page.get())[0], "Changed"));
+  EXPECT_EQ(failures.Count("pUserCtr"), 1);
+  EXPECT_TRUE(Marked(Rows(page.get())[0]));
+
+  failures.Clear();
+  Settings(page)->SaveInRepository();
+  EXPECT_EQ(failures.Count("pUserCtr"), 1);
+  EXPECT_EQ(failures.Reports().size(), 1u);
+  EXPECT_EQ(ActiveNames(), (Names{"Fast", "Review", "Night"}));
+}
+
+// Each template holds its named children, of their classes, each button connected once, and
+// builds without a fault; what the bindings and connections do is what the other tests drive.
 TEST_F(UserSettingPageTest, BothTemplatesHoldTheirNamedChildrenAndBuildCleanly) {
   KORCapturingFailureSink failures;
   auto page = OpenPage();
@@ -333,6 +391,16 @@ TEST_F(UserSettingPageTest, BothTemplatesHoldTheirNamedChildrenAndBuildCleanly) 
     ASSERT_TRUE(widget) << n.name;
     EXPECT_STREQ(widget->GetMetaObject()->GetName(), n.className) << n.name;
   }
+  for (const Named& n : named) {
+    if (std::string(n.className) != "KORVidCtlButton") continue;
+    EXPECT_EQ(Child<KORVidCtlButton>(n.owner, n.name)->GetHandlerCount(KORVidCtlButton::Clicked()), 1)
+        << n.name;
+  }
+  // The page hears each of its rows once.
+  for (VisQualityUserPresetCtl* each : Rows(page.get())) {
+    EXPECT_EQ(each->GetHandlerCount(VisQualityUserPresetCtl::DeletePreset()), 1);
+    EXPECT_EQ(each->GetHandlerCount(VisQualityUserPresetCtl::RenamePreset()), 1);
+  }
   EXPECT_EQ(Child<KORVidCtlLineEditor>(row, "NameEditor")->GetText().str(), "Fast");
   EXPECT_EQ(Child<KORVidCtlButton>(row, "EditBtn")->GetText().str(), "Edit...");
   EXPECT_TRUE(failures.Reports().empty()) << failures.Reports().front().condition;
@@ -345,6 +413,28 @@ TEST_F(UserSettingPageTest, BothTemplatesHoldTheirNamedChildrenAndBuildCleanly) 
   EXPECT_TRUE(canAdd->readOnly);
   EXPECT_EQ(canAdd->type, KORSYPValueType::Bool);
   EXPECT_STREQ(page->GetResourceFilename(0), "VisQualityUserSettingCtl");
+}
+
+// In a process started without an event factory: the rows are listed, but the page cannot hear
+// them and says so for each of the two events of each row (the toolkit's own bindings of the
+// templates' buttons fail there too, and say so on their side).
+TEST_F(UserSettingPageTest, DISABLED_WithoutAnEventFactoryTheRowsAreListedUnheard) {
+  KORCapturingFailureSink failures;
+  auto page = OpenPage();
+  EXPECT_EQ(RowNames(page.get()), (Names{"Fast", "Review", "Night"}));
+  const auto& reports = failures.Reports();
+  EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
+                          [](const KORFailureReport& r) {
+                            return r.condition == "i_pEvent" &&
+                                   r.file.ends_with("VisQualityUserSettingCtl.cpp");
+                          }),
+            6);
+  // A rename is raised into the void: the name is kept, and nobody judges it.
+  failures.Clear();
+  ASSERT_TRUE(Type(Rows(page.get())[0], "Review"));
+  EXPECT_EQ(RowNames(page.get()), (Names{"Review", "Review", "Night"}));
+  EXPECT_FALSE(Marked(Rows(page.get())[0]));
+  EXPECT_TRUE(failures.Has("Dispatch(pArgs)"));
 }
 
 // In a process whose catalogs are French: the stem of new names comes from "UserLabel".
