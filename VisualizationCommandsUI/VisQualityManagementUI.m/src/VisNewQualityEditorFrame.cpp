@@ -266,17 +266,15 @@ void VisNewQualityEditorFrame::UpdateUI(bool iDynamic) {
       pGroupUI->RefillDynCombo();
       pGroupUI->RefillStaticCombo();
     }
+    if (!_savePreset) pGroupUI->UpdateParamValues(refreshMode, iDynamic ? _currentDynData : _currentData, false);
     // Before its owner gave it any values the frame has none to show: an empty value set is not
-    // a set that lacks the group's entry.
+    // a set that lacks the group's entry. The parameters above still follow the settings.
     if ((iDynamic ? _currentDynData : _currentData).IsEmpty()) return;
     KORUnicodeString val;
-    if (iDynamic) {
-      if (!_savePreset) pGroupUI->UpdateParamValues(refreshMode, _currentDynData, false);
+    if (iDynamic)
       KOR_CHECK(0 == _currentDynData.GetValue(pGroupUI->GetGroupName(), val));
-    } else {
-      if (!_savePreset) pGroupUI->UpdateParamValues(_renderMode, _currentData, false);
+    else
       KOR_CHECK(0 == _currentData.GetValue(pGroupUI->GetGroupName(), val));
-    }
     VisQuality::PresetID preset = VisQuality::Convert(val);
     if (IsInvalidID(preset)) preset = VisQuality::Default;
     if (iDynamic)

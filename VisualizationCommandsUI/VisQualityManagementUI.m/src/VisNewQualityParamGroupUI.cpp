@@ -146,14 +146,18 @@ bool VisNewQualityParamGroupUI::PresetOfComboIndex(int iIndex, VisQuality::Prese
   return true;
 }
 
+// The index the getter answers is the combo echoing what the group shows (a refill, a refresh),
+// not a choice: with a list shorter than a complete one the fixed custom index names another
+// preset, which would otherwise be loaded and turn the column custom.
 void VisNewQualityParamGroupUI::SetGroupEnumValue(int iIndex) {
   VisQuality::PresetID preset = VisQuality::Invalid;
-  if (PresetOfComboIndex(iIndex, preset)) SetGroupPresetID(preset, true);
+  if (iIndex != ComboIndexOf(_groupPreset) && PresetOfComboIndex(iIndex, preset)) SetGroupPresetID(preset, true);
 }
 
 void VisNewQualityParamGroupUI::SetDynGroupEnumValue(int iIndex) {
   VisQuality::PresetID preset = VisQuality::Invalid;
-  if (PresetOfComboIndex(iIndex, preset)) SetDynGroupPresetID(preset, true);
+  if (iIndex != ComboIndexOf(_dynGroupPreset) && PresetOfComboIndex(iIndex, preset))
+    SetDynGroupPresetID(preset, true);
 }
 
 void VisNewQualityParamGroupUI::OnParamValueChanged(KORBaseUnknown* /*iSource*/, KORSYPEventArgs* i_pArgs) {

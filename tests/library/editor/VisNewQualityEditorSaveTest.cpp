@@ -2,6 +2,7 @@
 // buttons and the dialogs they open.
 #include "EditorTestSupport.h"
 #include "kor/KORVidCtlButtonIcon.h"
+#include "kor/KORVidCtlCheckBox.h"
 #include "kor/KORVidCtlLineEditor.h"
 #include "kor/KORVidCtlSpinBox.h"
 #include "visquality/VisQualityTools.h"
@@ -192,4 +193,43 @@ TEST_F(EditorSaveTest, AcceptingAnEmptyDeleteDialogFreesTheButton) {
   KORDelayedDestruction::Perform();
   EXPECT_FALSE(frame->GetDeletePreset());
   EXPECT_TRUE(probe->seen.empty());
+}
+
+// Lists shorter than complete ones: the groups' fixed custom index lands on a saved preset once
+// the list has grown, and the refills of their combos must not take that for a choice.
+class EditorShortListSaveTest : public EditorSaveTest {
+ protected:
+  void SetUp() override { UseCatalog("catalog/editor-short-lists.json"); }
+};
+
+TEST_F(EditorShortListSaveTest, TheSavedPresetStaysChosenAfterTheGroupCombosAreRefilled) {
+  struct Case {
+    VQ::RenderMode mode;
+    const char* group;
+    const char* param;
+    const char* combo;
+    std::vector<const char*> names;  // saved in turn, each after one edit
+    VQ::PresetID stored;
+  };
+  const std::vector<Case> cases = {
+      {VQ::GIStaticMode, "GIGr", "Denoiser", "GIGroupEnumValue", {"Night"}, VQ::VQMPreset1},
+      {VQ::StaticMode, "LightingGr", "AllowSSAO", "GroupEnumValue", {"Mine", "Other"}, VQ::VQMPreset2},
+  };
+  for (const Case& c : cases) {
+    VisNewQualityEditorFrame* frame = MakeFrame(c.mode);
+    VisNewQualityParamGroupUI* group = Group(frame, c.group);
+    const VQ::PresetID dynBefore = group->GetDynGroupPresetID();
+    for (const char* name : c.names) {
+      auto* check = Child<KORVidCtlCheckBox>(Param(group, c.param), "BoolCheckBox");
+      ASSERT_TRUE(check->UserCheck(!check->GetCheckState())) << c.group;
+      Save(frame, name);
+    }
+    EXPECT_EQ(Child<KORVidCtlSimpleCombo>(frame, c.combo)->GetSelectedText(), c.names.back()) << c.group;
+    EXPECT_EQ(VisQualityRepository::GetCustomProfilePresetID(VQ::IsGIMode(c.mode) ? VQ::GIStaticMode : VQ::StaticMode),
+              c.stored)
+        << c.group;
+    EXPECT_EQ(group->GetGroupPresetID(), VQ::Invalid) << c.group;
+    EXPECT_EQ(group->GetDynGroupPresetID(), dynBefore) << c.group;
+    EXPECT_FALSE(Child<KORVidCtlButtonIcon>(frame, "SavePreset")->GetVisibleFlag()) << c.group;
+  }
 }
