@@ -71,6 +71,38 @@ TEST_F(ParamUITest, EachControlTemplateHoldsItsWidgetsBindingsAndConnections) {
     const KORUnicodeString labelKey = std::string(c.parameter) + "Label";
     EXPECT_EQ(Child<KORVidGPLabel>(ui.get(), "UILabel")->GetText(),
               KORMsgCatalog::BuildResourceMessage(ui.get(), labelKey, labelKey));
+    // States: every widget of a column, label and slider included, follows that column's state
+    // properties and not the other column's.
+    std::vector<std::string> staticWidgets{"UILabel"}, dynWidgets;
+    if (c.valueWidget) staticWidgets.push_back(c.valueWidget);
+    if (hasDynWidget) dynWidgets.push_back(Dyn(c.valueWidget));
+    if (c.slider) {
+      staticWidgets.push_back(c.slider);
+      dynWidgets.push_back(Dyn(c.slider));
+    }
+    const auto expectColumns = [&](const char* iState, const char* iStatic, const char* iDyn) {
+      for (const std::string& name : staticWidgets)
+        EXPECT_EQ(ControlProperty(ui.get(), name, iState), iStatic) << name;
+      for (const std::string& name : dynWidgets) EXPECT_EQ(ControlProperty(ui.get(), name, iState), iDyn) << name;
+    };
+    expectColumns("Enabled", "true", "true");
+    expectColumns("Visible", "true", "true");
+    ui->SetDynamicHideMode(true);
+    expectColumns("Visible", "true", "false");
+    ui->SetDynamicHideMode(false);
+    // A hiding condition holding on both values hides the static column and disables the dynamic one.
+    auto source = Make("SwitchOn");
+    ui->AddCondition({{source.get(), "true"}}, 0);
+    ui->UpdateConditions();
+    expectColumns("Visible", "false", "true");
+    expectColumns("Enabled", "true", "false");
+    ui->ClearConditions();
+    ui->UpdateConditions();
+    expectColumns("Visible", "true", "true");
+    ui->SetOverride(true, false);
+    expectColumns("Enabled", "false", "false");
+    ui->SetOverride(false, false);
+
     if (!c.valueWidget) continue;
 
     for (const std::string& name : {std::string(c.valueWidget), Dyn(c.valueWidget)}) {
@@ -98,15 +130,6 @@ TEST_F(ParamUITest, EachControlTemplateHoldsItsWidgetsBindingsAndConnections) {
         ASSERT_TRUE(slider->UserSlide(c.slide)) << name;
         EXPECT_EQ(events->count, 1) << name;
       }
-    }
-    // States: overridden disables both columns; the dynamic hide mode hides the dynamic one.
-    ui->SetOverride(true, false);
-    EXPECT_EQ(ControlProperty(ui.get(), c.valueWidget, "Enabled"), "false");
-    if (hasDynWidget) {
-      EXPECT_EQ(ControlProperty(ui.get(), Dyn(c.valueWidget), "Enabled"), "false");
-      ui->SetDynamicHideMode(true);
-      EXPECT_EQ(ControlProperty(ui.get(), Dyn(c.valueWidget), "Visible"), "false");
-      EXPECT_EQ(ControlProperty(ui.get(), c.valueWidget, "Visible"), "true");
     }
   }
 }

@@ -164,6 +164,8 @@ TEST_F(ParamUITest, SliderScalesOfTheParameters) {
       {"GaussSize", "FloatSpinBox", 3, "FloatSlider", "30 in 10..50", 42, "4.2"},
       {"GaussSize", "FloatSpinBox", 8, "FloatSlider", "80 in 0..200", 120, "12.0"},
       {"PlainFloat", "FloatSpinBox", 2.5, "FloatSlider", "0 in 0..100", 30, "3.0"},
+      {"PhotonRadius", "FloatSpinBox", 2.5, "FloatSlider", "31 in 0..100", 50, "4.2"},
+      {"PhotonRadius", "FloatSpinBox", 20, "FloatSlider", "69 in 0..100", 50, "10.5"},
       {"GlossyThreshold", "TwoDecimalFloatSpinBox", 0.35, "TwoDecimalSlider", "35 in 0..100", 60, "0.60"},
       {"WavefrontCausticPhotonsRadius", "TwoDecimalFloatSpinBox", 1.0, "TwoDecimalSlider", "65 in 0..100", 30, "0.37"},
       {"RayOffset", "ThreeDecimalFloatSpinBox", 0.01, "ThreeDecimalSlider", "8 in 0..100", 50, "0.140"},
@@ -249,6 +251,21 @@ TEST_F(ParamUITest, PowerOfTwoSlidersMoveByExponents) {
   EXPECT_EQ(Slider(ui.get(), "PowerIntSlider"), "13 in 0..13");
   ASSERT_TRUE(Child<KORVidCtlSlider>(ui.get(), "PowerIntSlider")->UserSlide(0));
   EXPECT_EQ(ui->GetValue().str(), "1");
+}
+
+TEST_F(ParamUITest, PowerOfTwoValuesStayWithinTheIntRange) {
+  constexpr int kLargest = 1 << 30;
+  auto ui = Make("LargePowerInt");
+  ui->SetValue(std::to_string(kLargest), false, true);
+  // The spin box keeps typed values in its range, a property write does not: an arrow step up
+  // from the largest power of two, and a value whose next power lies past the int range, both
+  // stay on the largest one.
+  for (int written : {kLargest + 1, std::numeric_limits<int>::max()}) {
+    ASSERT_TRUE(WriteProperty(ui.get(), "PowerIntValue", written));
+    EXPECT_EQ(ui->GetValue().str(), std::to_string(kLargest)) << written;
+    EXPECT_EQ(Child<KORVidCtlSpinBox>(ui.get(), "PowerIntSpinBox")->GetValue(), kLargest) << written;
+  }
+  EXPECT_EQ(Slider(ui.get(), "PowerIntSlider"), "30 in 0..30");
 }
 
 TEST_F(ParamUITest, DecimalSettersIgnoreValuesThatAreNoNumbers) {
@@ -427,6 +444,12 @@ TEST_F(ParamUITest, SettingsDisableAndHideEachColumnForItsModes) {
   EXPECT_FALSE(ui->GetIsDynVisible());
   ui->SetDynValue("8", false, false);
   EXPECT_EQ(ui->GetDynValue().str(), "6");
+
+  // Disabled in both columns, it takes no override.
+  auto set = CountEvents(ui.get(), UI::OverrideSet());
+  ui->SetOverride(true, true);
+  EXPECT_FALSE(ui->GetOverride());
+  EXPECT_EQ(set->count, 0);
 }
 
 TEST_F(ParamUITest, OnlyBooleanAndEnumerationEditsReachTheDependents) {
