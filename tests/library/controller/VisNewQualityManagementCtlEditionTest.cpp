@@ -54,6 +54,13 @@ TEST_F(NewControllerTest, TheVirtualRealityTabRunsTheViewerInVirtualRealityWhile
   EXPECT_TRUE(viewer->IsInVirtualReality());
   EXPECT_EQ(started->count, 1);
   EXPECT_EQ(ended->count, 0);
+
+  // A ray-tracing viewer is not switched into virtual reality.
+  viewer->SetVirtualReality(false);
+  viewer->SetRayTracing(true);
+  ASSERT_TRUE(SelectTab(1));
+  EXPECT_EQ(Editor()->GetRenderMode(), Q::VRMode);
+  EXPECT_FALSE(viewer->IsInVirtualReality());
 }
 
 TEST_F(NewControllerTest, EditsApplyAtOnceAndOKStoresEveryFamilyVisited) {
@@ -225,4 +232,13 @@ TEST_F(NewControllerTest, AnEditorFrameAskedForStartsItsFamilysEdition) {
   VisQualityJournal::Clear();
   viewer->SetRayTracing(false);
   EXPECT_FALSE(JournalHas("SetCustomPresetData"));
+
+  // With the advanced display off, accepting stores the families visited but the edition goes on.
+  VisQualityJournal::Clear();
+  ctl->CustomPresetOK(nullptr, nullptr);
+  EXPECT_TRUE(JournalHas("SetCustomPresetData mode=StaticMode id=Custom"));
+  EXPECT_TRUE(JournalHas("SetCustomPresetData mode=GIStaticMode id=Custom"));
+  EXPECT_EQ(ended->count, 0);
+  EXPECT_EQ(ctl->GetEditorFrame(Q::StaticMode, false), Editor());
+  EXPECT_EQ(started->count, 1);
 }

@@ -22,8 +22,8 @@ TEST_F(NewControllerFaults, DISABLED_ATemplateWithoutEditorsStillShowsItsCombos)
   KORCapturingFailureSink sink;
   VisQualityJournal::Clear();
   MakeWithStyle("NoEditors");
-  // A missing combo and one of another class are skipped; a missing editor ends the lookup and
-  // the association stops before anything is notified or written.
+  // A missing combo and one of another class are skipped; the missing "PresetEditor" ends the
+  // lookup and the association stops before anything is notified or written.
   EXPECT_EQ(sink.Count("pWidget"), 2);  // DynamicCombo, PresetEditor
   EXPECT_EQ(sink.Count("pCombo"), 1);   // VRCombo
   EXPECT_LT(sink.IndexOf("pCombo"), sink.IndexOf("_pGICustomEditor"));
@@ -43,6 +43,12 @@ TEST_F(NewControllerFaults, DISABLED_ATemplateWithoutEditorsStillShowsItsCombos)
   EXPECT_TRUE(sink.Has("_pCustomEditor"));
   EXPECT_EQ(started->count, 0);
   EXPECT_EQ(ctl->GetActiveRenderModeTabIndex(), 0);
+  // The ray-tracing editor the template has was never taken: no ray-tracing edition either.
+  ASSERT_TRUE(GIEditor());
+  sink.Clear();
+  EXPECT_EQ(ctl->GetEditorFrame(Q::GIStaticMode, false), nullptr);
+  EXPECT_TRUE(sink.Has("_pGICustomEditor"));
+  EXPECT_EQ(started->count, 0);
 
   // Though the association stopped early, the controller follows the viewer's end.
   EXPECT_EQ(ViewerSubscriptions(), 3);

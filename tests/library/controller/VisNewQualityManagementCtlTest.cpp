@@ -146,6 +146,25 @@ TEST_F(NewControllerTest, RechoosingThePresetInForceOnlyRecordsTheChoice) {
                                       "Use type=1"}));
 }
 
+// What a binding may write that names no entry: below 0 it is ignored, beyond the list it is
+// reported; neither writes, applies nor counts anything.
+TEST_F(NewControllerTest, AnIndexOutsideTheListChangesNothing) {
+  Make();
+  for (const char* property :
+       {"StaticPresetIndex", "DynamicPresetIndex", "VRPresetIndex", "UseCasePresetIndex"}) {
+    for (int index : {-1, 99}) {
+      SCOPED_TRACE(std::string(property) + " " + std::to_string(index));
+      KORCapturingFailureSink sink;
+      VisQualityJournal::Clear();
+      const std::string before = PropertyText(ctl, property);
+      WriteProperty(ctl, property, KORSYPValue(index));
+      EXPECT_TRUE(VisQualityJournal::Lines().empty());
+      EXPECT_EQ(PropertyText(ctl, property), before);
+      EXPECT_EQ(sink.Has("iID != VisQuality::Invalid"), index > 0);
+    }
+  }
+}
+
 TEST_F(NewControllerTest, TheLinkMakesTheDynamicModeFollowTheStaticOne) {
   Make();
   ASSERT_TRUE(Check("PresetLinkedCheck", true));
@@ -168,6 +187,11 @@ TEST_F(NewControllerTest, TheLinkMakesTheDynamicModeFollowTheStaticOne) {
   VisQualityJournal::Clear();
   ASSERT_TRUE(Check("PresetLinkedCheck", false));
   EXPECT_TRUE(VisQualityJournal::Lines().empty());
+
+  // The editor's own link switch does the same during an edition.
+  ASSERT_TRUE(Check("AdvancedSwitch", true));
+  ASSERT_TRUE(ChildOf<KORVidCtlCheckBox>(Editor(), "PresetLinked")->UserCheck(true));
+  EXPECT_EQ(Applied(1), Custom(viewer.get(), Q::StaticMode));
 }
 
 TEST_F(NewControllerTest, AnOutsideChangeShowsModifiedAndARepickLeavesIt) {
@@ -190,6 +214,40 @@ TEST_F(NewControllerTest, AnOutsideChangeShowsModifiedAndARepickLeavesIt) {
   EXPECT_EQ(Combo("StaticCombo")->GetShownText().str(), "High");
   EXPECT_EQ(JournalCount("Repository SetLastPreset mode=StaticMode id=High"), 1);
   EXPECT_FALSE(JournalHas("id=Modified"));
+}
+
+// A viewer whose quality matches no preset when the controller is made: the combo selects
+// nothing under the Modified text, nothing is recorded as Modified, and its first entry applies.
+TEST_F(NewControllerTest, AModeFoundModifiedAtAssociationShowsItAndItsFirstEntryApplies) {
+  struct Case {
+    int slot;
+    const char* combo;
+    const char* values;
+    const char* shown;  // the VR combo has no Modified text
+    const char* first;  // entry 0, shown under the id's own name
+  };
+  const Case cases[] = {
+      {0, "StaticCombo", "{AllowSSAO=true,LODQuality=0.3}", "Modified", "Low"},
+      {1, "DynamicCombo", "{AllowSSAO=true,LODQuality=0.3}", "Modified", "Low"},
+      {kVR, "VRCombo", "{AllowSSAO=true,LODQuality=0.3}", "", "Low"},
+      {2, "UseCaseCombo", "{Denoiser=false,SamplesPerPixel=3}", "Modified", "Standard"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.combo);
+    UseCatalog("catalog/controller-quality.json");
+    KORVizViewer::AppliedQuality applied;
+    applied.kind = KORVizViewer::AppliedQuality::ByData;
+    ASSERT_TRUE(VisQualityData::FromText(c.values, applied.values));
+    viewer->SetApplied(c.slot, applied);
+    VisQualityJournal::Clear();
+    Make();
+    EXPECT_EQ(Combo(c.combo)->GetSelectedIndex(), -1);
+    EXPECT_EQ(Combo(c.combo)->GetShownText().str(), c.shown);
+    EXPECT_FALSE(JournalHas("Modified"));
+    ASSERT_TRUE(Pick(c.combo, c.first));
+    EXPECT_EQ(Applied(c.slot), std::string("preset ") + c.first);
+    Drop();
+  }
 }
 
 TEST_F(NewControllerTest, WithoutAViewerCombosFillAndPicksOnlyRecordTheChoice) {
@@ -256,4 +314,46 @@ TEST_F(NewControllerTest, TheViewersEndLeavesNothingThatReachesIt) {
   ASSERT_TRUE(Check("AdvancedSwitch", true));
   EXPECT_EQ(started->count, 1);
   VisQualityRepository::SetPresetLinked(Q::StaticMode, true);
+}
+
+// The controller's own end lets go of the viewer and of the tools it follows.
+TEST_F(NewControllerTest, ItsEndDropsEveryViewerAndToolsSubscription) {
+  auto toolsSubscriptions = [] {
+    return VisQualityTools::GetTools(0)->GetSubscriptionCount(VisQualityTools::PRESET_MODIFIED) +
+           VisQualityTools::GetTools(1)->GetSubscriptionCount(VisQualityTools::PRESET_MODIFIED) +
+           VisQualityTools::GetTools(2)->GetSubscriptionCount(VisQualityTools::RENDERMODE_MODIFIED);
+  };
+  const int before = toolsSubscriptions();
+  Make();
+  EXPECT_EQ(ViewerSubscriptions(), 3);
+  EXPECT_EQ(toolsSubscriptions(), before + 3);
+  Drop();
+  EXPECT_EQ(ViewerSubscriptions(), 0);
+  EXPECT_EQ(toolsSubscriptions(), before);
+  // What the viewer and the tools announce afterwards finds no controller.
+  viewer->SetRayTracing(true);
+  viewer->SetEnvironment("Studio");
+  VisQualityTools::GetTools(0)->ChangeFromOutside(viewer.get(), "LODQuality", "0.1");
+}
+
+// The viewer's view-mode and background changes refresh the editor's warnings, also when ray
+// tracing is not what changed.
+TEST_F(NewControllerTest, ViewerChangesRefreshTheEditorsWarnings) {
+  UseCatalog(VisQualityBackEnd::FindDefaultCatalogPath());
+  Make();
+  ASSERT_TRUE(Check("AdvancedSwitch", true));
+  auto warningShown = [&](const char* iParam) {
+    VisNewQualityParamUI* param = Param(Editor(), iParam);
+    auto* button = param ? ChildOf<KORVidCtlButton>(param, "WarningBtn") : nullptr;
+    EXPECT_TRUE(button) << iParam;
+    return button && button->GetVisibleFlag();
+  };
+  EXPECT_TRUE(warningShown("AllowOutline"));
+  viewer->SetOutline(true);
+  EXPECT_FALSE(warningShown("AllowOutline"));
+
+  EXPECT_TRUE(warningShown("AllowBloom"));
+  viewer->SetEnvironment("Studio");
+  viewer->SetBloomType(1);
+  EXPECT_FALSE(warningShown("AllowBloom"));
 }
