@@ -40,11 +40,15 @@ bool KORSYPIntrospectableAdapter::SetProperty(const std::string& iName, const KO
 
 void KORSYPIntrospectableAdapter::DispatchModifyProperty(const char* iName) {
   if (!iName || _listeners.empty()) return;
-  const std::vector<KORSYPPropertyListener*> snapshot = _listeners;
-  for (KORSYPPropertyListener* listener : snapshot) {
-    if (std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end()) continue;
-    listener->PropertyModified(this, iName);
-  }
+  // Listeners removed meanwhile leave a null slot and are skipped; those added meanwhile sit past
+  // the count taken here and wait for the next dispatch. Slots are compacted once the outermost
+  // dispatch is over, so nested ones keep their positions.
+  ++_dispatchDepth;
+  const size_t count = _listeners.size();
+  for (size_t i = 0; i < count; ++i)
+    if (KORSYPPropertyListener* listener = _listeners[i]) listener->PropertyModified(this, iName);
+  if (--_dispatchDepth == 0)
+    _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), nullptr), _listeners.end());
 }
 
 void KORSYPIntrospectableAdapter::AddListener(KORSYPPropertyListener* iListener) {
@@ -52,6 +56,11 @@ void KORSYPIntrospectableAdapter::AddListener(KORSYPPropertyListener* iListener)
 }
 
 void KORSYPIntrospectableAdapter::RemoveListener(KORSYPPropertyListener* iListener) {
+  if (!iListener) return;
   auto it = std::find(_listeners.begin(), _listeners.end(), iListener);
-  if (it != _listeners.end()) _listeners.erase(it);
+  if (it == _listeners.end()) return;
+  if (_dispatchDepth > 0)
+    *it = nullptr;
+  else
+    _listeners.erase(it);
 }

@@ -37,4 +37,5 @@ class KORSYPIntrospectableAdapter {
   KORBaseUnknown* _object;
   const KORSYPMetaClassBuilder* _builder;
   std::vector<KORSYPPropertyListener*> _listeners;
+  int _dispatchDepth = 0;
 };
