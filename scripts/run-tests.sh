@@ -5,11 +5,13 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup-machine.sh"
 jobs="$(nproc)"
+echo "== format"
+bash "$root/scripts/check-format.sh"
 status=0
 for config in release asan; do
   dir="$root/build-test-$config"
-  opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-  [ "$config" = asan ] && opts=(-DCMAKE_BUILD_TYPE=Debug -DVQM_SANITIZE=ON)
+  opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVQM_WARNINGS_AS_ERRORS=ON)
+  [ "$config" = asan ] && opts=(-DCMAKE_BUILD_TYPE=Debug -DVQM_SANITIZE=ON -DVQM_WARNINGS_AS_ERRORS=ON)
   echo "== $config build"
   bash "$root/scripts/build.sh" "$dir" "${opts[@]}"
   echo "== $config tests"

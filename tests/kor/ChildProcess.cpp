@@ -20,13 +20,11 @@ bool IsTestOfThisBinary(const std::string& iTest) {
 }
 }  // namespace
 
-bool RunTestInChildProcess(const std::string& iTest,
-                           const std::map<std::string, const char*>& iEnvironment) {
+bool RunTestInChildProcess(const std::string& iTest, const std::map<std::string, const char*>& iEnvironment) {
   if (!IsTestOfThisBinary(iTest)) return false;
   const pid_t pid = fork();
   if (pid == 0) {
-    for (const auto& [name, value] : iEnvironment)
-      value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
+    for (const auto& [name, value] : iEnvironment) value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
     const std::string filter = "--gtest_filter=" + iTest;
     execl("/proc/self/exe", "kor_tests", filter.c_str(), "--gtest_also_run_disabled_tests",
           static_cast<char*>(nullptr));

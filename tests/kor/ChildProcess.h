@@ -6,5 +6,4 @@
 
 // Runs the test (e.g. "ResourcesInChild.DISABLED_PathFromEnvironment") and returns whether it
 // passed. Each variable of iEnvironment is set, or unset when its value is null.
-bool RunTestInChildProcess(const std::string& iTest,
-                           const std::map<std::string, const char*>& iEnvironment);
+bool RunTestInChildProcess(const std::string& iTest, const std::map<std::string, const char*>& iEnvironment);

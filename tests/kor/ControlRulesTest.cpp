@@ -163,13 +163,12 @@ TEST_P(UserActions, AreRefusedOnADisabledControl) {
   EXPECT_EQ(events->count, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryControl, UserActions, ::testing::ValuesIn(kUserActions),
-                         [](const auto& info) {
-                           std::string name = info.param.label;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryControl, UserActions, ::testing::ValuesIn(kUserActions), [](const auto& testCase) {
+  std::string name = testCase.param.label;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
 
 // Where a slider sits decides whether the user can reach it.
 struct PlacementCase {
@@ -206,8 +205,8 @@ TEST_P(Placements, DecideWhetherAUserActionIsTaken) {
   KORDelayedDestruction::Perform();
 }
 
-INSTANTIATE_TEST_SUITE_P(Slider, Placements, ::testing::ValuesIn(kPlacements), [](const auto& info) {
-  std::string name = info.param.label;
+INSTANTIATE_TEST_SUITE_P(Slider, Placements, ::testing::ValuesIn(kPlacements), [](const auto& testCase) {
+  std::string name = testCase.param.label;
   for (char& ch : name)
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return name;
@@ -230,7 +229,7 @@ TEST(ControlRules, SliderNotificationFlagRaisesInsideTheCallEvenWhenUnchanged) {
   auto slider = KORRef<KORVidCtlSlider>::Adopt(NewSlider(20));
   int positionSeen = -1;
   struct Probe : KORSYPEventHandler {
-    explicit Probe(int* seen) : seen(seen) {}
+    explicit Probe(int* target) : seen(target) {}
     void Invoke(KORBaseUnknown* sender, KORSYPEventArgs*) override {
       *seen = static_cast<KORVidCtlSlider*>(sender)->GetValue();
     }
@@ -283,10 +282,10 @@ const RefreshCase kRefreshes[] = {
      &KORVidCtlDoubleSpinBox::ValueChanged, "Value", KORSYPValue(1.23456), "1.23456"},
     {"combo index", [] { return NewCombo(0); }, &KORVidCtlSimpleCombo::SelectionChanged, "SelectedIndex",
      KORSYPValue(2), "2"},
-    {"check box state", [] { return NewCheckBox(false); }, &KORVidCtlCheckBox::Toggled, "CheckState",
-     KORSYPValue(true), "true"},
-    {"line editor text", [] { return NewEditor("a"); }, &KORVidCtlLineEditor::TextChanged, "Text",
-     KORSYPValue("b"), "b"},
+    {"check box state", [] { return NewCheckBox(false); }, &KORVidCtlCheckBox::Toggled, "CheckState", KORSYPValue(true),
+     "true"},
+    {"line editor text", [] { return NewEditor("a"); }, &KORVidCtlLineEditor::TextChanged, "Text", KORSYPValue("b"),
+     "b"},
 };
 
 class Refreshes : public ::testing::TestWithParam<RefreshCase> {};
@@ -307,8 +306,8 @@ TEST_P(Refreshes, ShowTheValueUnalteredNotifyOnceAndRaiseNothing) {
   EXPECT_EQ(events->count, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Properties, Refreshes, ::testing::ValuesIn(kRefreshes), [](const auto& info) {
-  std::string name = info.param.label;
+INSTANTIATE_TEST_SUITE_P(Properties, Refreshes, ::testing::ValuesIn(kRefreshes), [](const auto& testCase) {
+  std::string name = testCase.param.label;
   for (char& ch : name)
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return name;

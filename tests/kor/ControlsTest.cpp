@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "kor/ControlTestSupport.h"
-#include "kor/KORSYPIntrospectableAdapter.h"
 #include "kor/KORDictionary.h"
+#include "kor/KORSYPIntrospectableAdapter.h"
 #include "kor/KORSYPMetaClassBuilder.h"
 #include "kor/KORVidCtlButtonIcon.h"
 #include "kor/KORVidCtlCheckBox.h"
@@ -205,7 +205,7 @@ TEST_P(Classes, AreMadeAndConnectedByName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, Classes, ::testing::ValuesIn(kClasses),
-                         [](const auto& info) { return std::string(info.param.className); });
+                         [](const auto& testCase) { return std::string(testCase.param.className); });
 
 TEST(Classes, EventsAreOnePerOwnerClass) {
   EXPECT_NE(KORVidCtlSpinBox::ValueChanged(), KORVidCtlSlider::ValueChanged());

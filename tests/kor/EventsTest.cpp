@@ -114,7 +114,7 @@ TEST(Events, QueuedChildOfADestroyedParentIsReleasedOnce) {
   auto* child = new KORVidWidget(parent, "child");
   KORBaseUnknown_WR weakChild(child);
   child->RequestDelayedDestruction();
-  parent->Release();  // takes the child's ownership reference with it
+  parent->Release();                 // takes the child's ownership reference with it
   EXPECT_TRUE(weakChild.IsAlive());  // the queue still holds it
   KORDelayedDestruction::Perform();
   EXPECT_FALSE(weakChild.IsAlive());

@@ -20,15 +20,15 @@ TEST(LayoutPlacement, TemplateChildrenTakeTheirCellsAndStackConstraints) {
   auto* grid = KORCast<KORVidLayGrid>(Named(owner.get(), "Grid"));
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->GetGridConstraints(Named(owner.get(), "Label")), KORVidLayGridConstraints(0, 0, 1, 1, true));
-  EXPECT_EQ(grid->GetGridConstraints(Named(owner.get(), "Combo")),
-            KORVidLayGridConstraints(0, 0, 1, 1, false, true));
+  EXPECT_EQ(grid->GetGridConstraints(Named(owner.get(), "Combo")), KORVidLayGridConstraints(0, 0, 1, 1, false, true));
   EXPECT_EQ(grid->GetGridConstraints(Named(owner.get(), "Spin")),
             KORVidLayGridConstraints(1, 4, 2, 1, false, false, true, true));
   EXPECT_EQ(grid->GetChildCount(), 4);
 
   // A value that does not read is reported with its place; the child still lands, by default.
   ASSERT_EQ(sink.Reports().size(), 1u);
-  EXPECT_NE(sink.Reports()[0].condition.find("TplLayouts.sypstyle:8"), std::string::npos) << sink.Reports()[0].condition;
+  EXPECT_NE(sink.Reports()[0].condition.find("TplLayouts.sypstyle:8"), std::string::npos)
+      << sink.Reports()[0].condition;
   EXPECT_NE(sink.Reports()[0].condition.find("row is not an int"), std::string::npos) << sink.Reports()[0].condition;
   EXPECT_EQ(grid->GetGridConstraints(Named(owner.get(), "BadCell")), KORVidLayGridConstraints());
 

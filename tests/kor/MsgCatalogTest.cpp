@@ -26,8 +26,7 @@ TEST(MsgCatalog, MalformedFileIsReportedOnceWithItsLineAndCountsAsEmpty) {
 }
 
 TEST(ResourcesInChild, LocaleFallsBackToEnglishThenToTheDefault) {
-  EXPECT_TRUE(
-      RunTestInChildProcess("ResourcesInChild.DISABLED_FrenchLocale", {{"VQM_LOCALE", "fr"}}));
+  EXPECT_TRUE(RunTestInChildProcess("ResourcesInChild.DISABLED_FrenchLocale", {{"VQM_LOCALE", "fr"}}));
 }
 
 TEST(ResourcesInChild, DISABLED_FrenchLocale) {
@@ -51,16 +50,13 @@ TEST(ResourcesInChild, DISABLED_Defaults) {
 }
 
 TEST(ResourcesInChild, PathIsSearchedInOrderAndReadAtFirstUse) {
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("kor_path_" + std::to_string(getpid()));
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("kor_path_" + std::to_string(getpid()));
   for (const char* dir : {"a/msg/en", "b/msg/en"}) std::filesystem::create_directories(root / dir);
   std::ofstream(root / "a/msg/en/TplOrder.json") << R"({"Which": "a"})";
   std::ofstream(root / "b/msg/en/TplOrder.json") << R"({"Which": "b", "OnlyB": "b"})";
   std::ofstream(root / "b/msg/en/TplOnlyB.json") << R"({"Which": "b"})";
-  const std::string path =
-      (root / "missing").string() + "::" + (root / "a").string() + ":" + (root / "b").string();
-  EXPECT_TRUE(RunTestInChildProcess("ResourcesInChild.DISABLED_Order",
-                                    {{"VQM_RESOURCE_PATH", path.c_str()}}));
+  const std::string path = (root / "missing").string() + "::" + (root / "a").string() + ":" + (root / "b").string();
+  EXPECT_TRUE(RunTestInChildProcess("ResourcesInChild.DISABLED_Order", {{"VQM_RESOURCE_PATH", path.c_str()}}));
   std::filesystem::remove_all(root);
 }
 

@@ -50,20 +50,18 @@ TEST(Notifications, CallbackMayRemoveSubscriptionsDuringDelivery) {
   KOREventSubscriber subscriber;
   std::vector<std::string> log;
   int first = 0, second = 0, third = 0;
-  first = subscriber.AddCallbackFunction(publisher.get(), "DESTROYED", [&](const char*, KORBaseUnknown*,
-                                                                           KORNotification*, void*, int id) {
-    log.push_back("first");
-    subscriber.RemoveCallback(id);
-    subscriber.RemoveCallback(second);
-    third = subscriber.AddCallbackFunction(publisher.get(), "DESTROYED",
-                                           [&](const char*, KORBaseUnknown*, KORNotification*, void*, int) {
-                                             log.push_back("added");
-                                           });
-  });
-  second = subscriber.AddCallbackFunction(publisher.get(), "DESTROYED",
-                                          [&](const char*, KORBaseUnknown*, KORNotification*, void*, int) {
-                                            log.push_back("second");
-                                          });
+  first = subscriber.AddCallbackFunction(
+      publisher.get(), "DESTROYED", [&](const char*, KORBaseUnknown*, KORNotification*, void*, int id) {
+        log.push_back("first");
+        subscriber.RemoveCallback(id);
+        subscriber.RemoveCallback(second);
+        third = subscriber.AddCallbackFunction(
+            publisher.get(), "DESTROYED",
+            [&](const char*, KORBaseUnknown*, KORNotification*, void*, int) { log.push_back("added"); });
+      });
+  second = subscriber.AddCallbackFunction(
+      publisher.get(), "DESTROYED",
+      [&](const char*, KORBaseUnknown*, KORNotification*, void*, int) { log.push_back("second"); });
   publisher->SendNotification("DESTROYED");
   EXPECT_EQ(log, (std::vector<std::string>{"first"}));
   publisher->SendNotification("DESTROYED");

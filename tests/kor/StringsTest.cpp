@@ -8,7 +8,7 @@ TEST(Strings, BuildFromNumFormats) {
     const char* format;
     const char* text;
   } cases[] = {
-      {0.35, "%.2f", "0.35"}, {2.0, "%.1f", "2.0"}, {0.0005, "%.3f", "0.001"},
+      {0.35, "%.2f", "0.35"},    {2.0, "%.1f", "2.0"},       {0.0005, "%.3f", "0.001"},
       {-0.0001, "%.2f", "0.00"}, {1234.5, "%.1f", "1234.5"},
   };
   for (const auto& c : cases) {
@@ -28,8 +28,8 @@ TEST(Strings, ConvertToNumReadsThePrefixAndFailsWithoutOne) {
     const char* text;
     bool ok;
     int value;
-  } ints[] = {{"42", true, 42}, {" -7", true, -7}, {"3.7", true, 3}, {"12abc", true, 12},
-              {"abc", false, 99}, {"", false, 99}, {"99999999999", false, 99}};
+  } ints[] = {{"42", true, 42},   {" -7", true, -7}, {"3.7", true, 3},          {"12abc", true, 12},
+              {"abc", false, 99}, {"", false, 99},   {"99999999999", false, 99}};
   for (const auto& c : ints) {
     int value = 99;
     EXPECT_EQ(KORUnicodeString(c.text).ConvertToNum(value, "%d"), c.ok) << c.text;

@@ -36,8 +36,8 @@ class TplControl : public KORVidWidget {
   KOR_DECLARE_METACLASS(TplControl)
  public:
   static KORSYPEvent* ChangedEvent() {
-    static KORSYPEvent* event = KORSYPEventFactory::NewEvent(
-        "Changed", 2, KORSYPEventArgs::ClassMetaObject(), ClassMetaObject());
+    static KORSYPEvent* event =
+        KORSYPEventFactory::NewEvent("Changed", 2, KORSYPEventArgs::ClassMetaObject(), ClassMetaObject());
     return event;
   }
   static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder() {
@@ -202,12 +202,10 @@ T* Named(const KORVidCtl* iOwner, const char* iName) {
 }
 
 [[maybe_unused]] const bool kBuildersRegistered =
-    (KORDictionary::Register("TplControlSYPMetaClassBuilder",
-                             &TplControl::CreateSYPMetaClassBuilder),
+    (KORDictionary::Register("TplControlSYPMetaClassBuilder", &TplControl::CreateSYPMetaClassBuilder),
      KORDictionary::Register("TplGridSYPMetaClassBuilder", &TplGrid::CreateSYPMetaClassBuilder),
      KORDictionary::Register("TplFrameSYPMetaClassBuilder", &TplFrame::CreateSYPMetaClassBuilder),
-     KORDictionary::Register("TplOwnerSYPMetaClassBuilder", &TplOwner::CreateSYPMetaClassBuilder),
-     true);
+     KORDictionary::Register("TplOwnerSYPMetaClassBuilder", &TplOwner::CreateSYPMetaClassBuilder), true);
 
 class SypStyle : public testing::Test {
  protected:
@@ -219,8 +217,7 @@ class SypStyle : public testing::Test {
     for (KORBaseUnknown* object : _created) object->Release();
     KORDelayedDestruction::Perform();
   }
-  TplOwner* Build(const char* iFile = "TplMain", const char* iStyle = "Default",
-                  const char* iSubStyle = "") {
+  TplOwner* Build(const char* iFile = "TplMain", const char* iStyle = "Default", const char* iSubStyle = "") {
     auto* owner = new TplOwner();
     _created.push_back(owner);
     owner->SetCustomStyle(iFile, iStyle, iSubStyle);
@@ -365,8 +362,7 @@ TEST_F(SypStyle, NestedControlGetsConstantsThenItsOwnStyleInItsOwnScope) {
   auto* gi = Named<TplFrame>(owner, "GIPresetEditor");
   auto* raster = Named<TplFrame>(owner, "PresetEditor");
   ASSERT_TRUE(gi && raster);
-  EXPECT_EQ(Log(), (std::vector<std::string>{"TplFrame:Default:mode 0", "TplFrame:GI:mode 2",
-                                             "TplOwner:Default"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"TplFrame:Default:mode 0", "TplFrame:GI:mode 2", "TplOwner:Default"}));
 
   EXPECT_EQ(Named<TplControl>(owner, "Shared")->GetValue(), 99);
   EXPECT_EQ(Named<TplControl>(gi, "Shared")->GetValue(), 2);
@@ -408,16 +404,13 @@ struct BadTemplateCase {
   const char* style;
   const char* report;
 };
-void PrintTo(const BadTemplateCase& iCase, std::ostream* oStream) {
-  *oStream << iCase.style;
-}
+void PrintTo(const BadTemplateCase& iCase, std::ostream* oStream) { *oStream << iCase.style; }
 
 class SypStyleBadTemplate : public SypStyle, public testing::WithParamInterface<BadTemplateCase> {};
 
 TEST_P(SypStyleBadTemplate, ReportsFileAndLineAndBuildsTheRest) {
   TplOwner* owner = Build("TplBad", GetParam().style);
-  ASSERT_EQ(_sink.Reports().size(), 1u)
-      << (_sink.Reports().empty() ? "" : _sink.Reports()[0].condition);
+  ASSERT_EQ(_sink.Reports().size(), 1u) << (_sink.Reports().empty() ? "" : _sink.Reports()[0].condition);
   EXPECT_EQ(_sink.Reports()[0].condition, GetParam().report);
   EXPECT_NE(Named<TplControl>(owner, "After"), nullptr);
   EXPECT_EQ(Log().back(), std::string("TplOwner:") + GetParam().style);
@@ -427,31 +420,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SypStyleBadTemplate,
     testing::Values(
         BadTemplateCase{"UnknownClass", "TplBad.sypstyle:4: unknown class KORVidCtlFoo"},
-        BadTemplateCase{"UnknownProperty",
-                        "TplBad.sypstyle:8: unknown property Colour of TplControl"},
-        BadTemplateCase{"UnknownOwnerProperty",
-                        "TplBad.sypstyle:11: unknown property Nope of TplOwner"},
-        BadTemplateCase{"ConstantMismatch",
-                        "TplBad.sypstyle:14: type mismatch: \"abc\" is not a int for Value"},
-        BadTemplateCase{"OperandMismatch",
-                        "TplBad.sypstyle:17: type mismatch: two is not a int for Tab"},
-        BadTemplateCase{
-            "BindingMismatch",
-            "TplBad.sypstyle:20: type mismatch: {Box} gives KORVidWidget, Value takes int"},
+        BadTemplateCase{"UnknownProperty", "TplBad.sypstyle:8: unknown property Colour of TplControl"},
+        BadTemplateCase{"UnknownOwnerProperty", "TplBad.sypstyle:11: unknown property Nope of TplOwner"},
+        BadTemplateCase{"ConstantMismatch", "TplBad.sypstyle:14: type mismatch: \"abc\" is not a int for Value"},
+        BadTemplateCase{"OperandMismatch", "TplBad.sypstyle:17: type mismatch: two is not a int for Tab"},
+        BadTemplateCase{"BindingMismatch",
+                        "TplBad.sypstyle:20: type mismatch: {Box} gives KORVidWidget, Value takes int"},
         BadTemplateCase{"MalformedBinding", "TplBad.sypstyle:23: malformed binding {Tab = 2}"},
-        BadTemplateCase{"ReadOnlyProperty",
-                        "TplBad.sypstyle:26: read-only property Id of TplControl"},
+        BadTemplateCase{"ReadOnlyProperty", "TplBad.sypstyle:26: read-only property Id of TplControl"},
         BadTemplateCase{"UnknownEvent", "TplBad.sypstyle:29: unknown event Pressed of TplControl"},
-        BadTemplateCase{"UnknownHandler",
-                        "TplBad.sypstyle:32: unknown handler OnPressed of TplOwner"},
+        BadTemplateCase{"UnknownHandler", "TplBad.sypstyle:32: unknown handler OnPressed of TplOwner"},
         BadTemplateCase{"UnknownNestedStyle", "TplBad.sypstyle:35: unknown style TplFrame/Nope"},
-        BadTemplateCase{"PlaceNotWidget",
-                        "TplBad.sypstyle:39: type mismatch: Level is not a widget property"},
-        BadTemplateCase{"SelfContaining",
-                        "TplBad.sypstyle:42: style SelfContaining contains itself"}),
-    [](const testing::TestParamInfo<BadTemplateCase>& info) {
-      return std::string(info.param.style);
-    });
+        BadTemplateCase{"PlaceNotWidget", "TplBad.sypstyle:39: type mismatch: Level is not a widget property"},
+        BadTemplateCase{"SelfContaining", "TplBad.sypstyle:42: style SelfContaining contains itself"}),
+    [](const testing::TestParamInfo<BadTemplateCase>& testCase) { return std::string(testCase.param.style); });
 
 struct FailedApplyCase {
   const char* name;
@@ -460,9 +442,7 @@ struct FailedApplyCase {
   const char* subStyle;
   const char* report;  // prefix
 };
-void PrintTo(const FailedApplyCase& iCase, std::ostream* oStream) {
-  *oStream << iCase.name;
-}
+void PrintTo(const FailedApplyCase& iCase, std::ostream* oStream) { *oStream << iCase.name; }
 
 class SypStyleFailedApply : public SypStyle, public testing::WithParamInterface<FailedApplyCase> {};
 
@@ -473,42 +453,34 @@ TEST_P(SypStyleFailedApply, ReportsAndBuildsNothing) {
   EXPECT_EQ(owner->GetChildCount(), 0);
   EXPECT_EQ(Log(), std::vector<std::string>{"TplOwner:" + std::string(GetParam().style)});
   ASSERT_EQ(_sink.Reports().size(), 1u);
-  EXPECT_EQ(_sink.Reports()[0].condition.rfind(GetParam().report, 0), 0u)
-      << _sink.Reports()[0].condition;
+  EXPECT_EQ(_sink.Reports()[0].condition.rfind(GetParam().report, 0), 0u) << _sink.Reports()[0].condition;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SypStyleFailedApply,
-    testing::Values(FailedApplyCase{"MissingFile", "TplNoSuchFile", "Default", "",
-                                    "TplNoSuchFile.sypstyle: style file not found"},
-                    FailedApplyCase{"MalformedXml", "TplMalformed", "Default", "",
-                                    "TplMalformed.sypstyle:5: malformed XML ("},
-                    FailedApplyCase{"UnknownStyle", "TplMain", "Nope", "",
-                                    "TplMain.sypstyle: no style Nope for TplOwner"},
-                    FailedApplyCase{"UnknownSubTemplate", "TplMain", "Default", "Nope",
-                                    "TplMain.sypstyle:3: no template Nope in style Default"}),
-    [](const testing::TestParamInfo<FailedApplyCase>& info) {
-      return std::string(info.param.name);
-    });
+    testing::Values(
+        FailedApplyCase{"MissingFile", "TplNoSuchFile", "Default", "", "TplNoSuchFile.sypstyle: style file not found"},
+        FailedApplyCase{"MalformedXml", "TplMalformed", "Default", "", "TplMalformed.sypstyle:5: malformed XML ("},
+        FailedApplyCase{"UnknownStyle", "TplMain", "Nope", "", "TplMain.sypstyle: no style Nope for TplOwner"},
+        FailedApplyCase{"UnknownSubTemplate", "TplMain", "Default", "Nope",
+                        "TplMain.sypstyle:3: no template Nope in style Default"}),
+    [](const testing::TestParamInfo<FailedApplyCase>& testCase) { return std::string(testCase.param.name); });
 
 void WriteCacheFixtures(const std::string& iChild) {
   std::ofstream(KORResourcePath::Find("styles/TplCache.sypstyle"))
       << "<sypstyle><style class=\"TplOwner\" name=\"Default\"><TplControl name=\"" << iChild
       << "\"/></style></sypstyle>";
-  std::ofstream(KORResourcePath::Find("msg/en/TplCache.json"))
-      << "{\"Which\": \"" << iChild << "\"}";
+  std::ofstream(KORResourcePath::Find("msg/en/TplCache.json")) << "{\"Which\": \"" << iChild << "\"}";
 }
 }  // namespace
 
 TEST_F(SypStyle, FilesAreParsedOncePerProcess) {
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("kor_cache_" + std::to_string(getpid()));
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("kor_cache_" + std::to_string(getpid()));
   std::filesystem::create_directories(root / "styles");
   std::filesystem::create_directories(root / "msg/en");
   std::ofstream(root / "styles/TplCache.sypstyle");
   std::ofstream(root / "msg/en/TplCache.json");
-  EXPECT_TRUE(RunTestInChildProcess("SypStyle.DISABLED_CacheInChild",
-                                    {{"VQM_RESOURCE_PATH", root.c_str()}}));
+  EXPECT_TRUE(RunTestInChildProcess("SypStyle.DISABLED_CacheInChild", {{"VQM_RESOURCE_PATH", root.c_str()}}));
   std::filesystem::remove_all(root);
 }
 

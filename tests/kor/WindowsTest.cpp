@@ -123,7 +123,7 @@ TEST_F(Dialog, ModalDialogRefusesActionsOnOtherWindowsWhileShown) {
   auto* outside = new KORVidCtlSlider(panel.get(), "Outside");
   auto* content = new KORVidLayGrid;
   auto* inside = new KORVidCtlSlider(content, "Inside");
-  dialog->SetModal(true);              // set while shown
+  dialog->SetModal(true);                 // set while shown
   dialog->SetApplicativeWidget(content);  // content built after showing
 
   EXPECT_FALSE(outside->UserSlide(10));
@@ -140,7 +140,7 @@ TEST_F(Dialog, ModalDialogRefusesActionsOnOtherWindowsWhileShown) {
 TEST_F(Dialog, AutoCloseHidesAfterTheHandlersAndDestroysAParentlessDialog) {
   bool shownDuringHandler = false;
   struct Probe : KORSYPEventHandler {
-    explicit Probe(bool* shown) : shown(shown) {}
+    explicit Probe(bool* target) : shown(target) {}
     void Invoke(KORBaseUnknown* sender, KORSYPEventArgs*) override {
       *shown = static_cast<KORVidFraDialog*>(sender)->GetVisibleFlag();
     }

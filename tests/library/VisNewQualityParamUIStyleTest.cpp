@@ -81,8 +81,7 @@ TEST_F(ParamUITest, EachControlTemplateHoldsItsWidgetsBindingsAndConnections) {
       dynWidgets.push_back(Dyn(c.slider));
     }
     const auto expectColumns = [&](const char* iState, const char* iStatic, const char* iDyn) {
-      for (const std::string& name : staticWidgets)
-        EXPECT_EQ(ControlProperty(ui.get(), name, iState), iStatic) << name;
+      for (const std::string& name : staticWidgets) EXPECT_EQ(ControlProperty(ui.get(), name, iState), iStatic) << name;
       for (const std::string& name : dynWidgets) EXPECT_EQ(ControlProperty(ui.get(), name, iState), iDyn) << name;
     };
     expectColumns("Enabled", "true", "true");
@@ -147,20 +146,38 @@ TEST(VisNewQualityParamUIIntrospection, TableListsPropertiesEventsAndHandlersInO
   }
   for (const auto& entry : builder->GetOwnEvents()) events.push_back(entry.name);
   for (const auto& entry : builder->GetOwnHandlers()) handlers.push_back(entry.name);
-  EXPECT_EQ(properties, (std::vector<std::string>{
-                            "LabelName", "ControlName", "FloatValue", "DynFloatValue", "TwoDecimalFloatValue",
-                            "DynTwoDecimalFloatValue", "ThreeDecimalFloatValue", "DynThreeDecimalFloatValue",
-                            "IsEnabled", "IsDynEnabled", "IsDisabled", "IsDynDisabled", "IsVisible", "IsDynVisible",
-                            "GoupMerge", "Override", "EnumValue", "DynEnumValue", "IntValue", "DynIntValue",
-                            "PowerIntValue", "DynPowerIntValue", "BoolValue", "DynBoolValue"}));
+  EXPECT_EQ(properties, (std::vector<std::string>{"LabelName",
+                                                  "ControlName",
+                                                  "FloatValue",
+                                                  "DynFloatValue",
+                                                  "TwoDecimalFloatValue",
+                                                  "DynTwoDecimalFloatValue",
+                                                  "ThreeDecimalFloatValue",
+                                                  "DynThreeDecimalFloatValue",
+                                                  "IsEnabled",
+                                                  "IsDynEnabled",
+                                                  "IsDisabled",
+                                                  "IsDynDisabled",
+                                                  "IsVisible",
+                                                  "IsDynVisible",
+                                                  "GoupMerge",
+                                                  "Override",
+                                                  "EnumValue",
+                                                  "DynEnumValue",
+                                                  "IntValue",
+                                                  "DynIntValue",
+                                                  "PowerIntValue",
+                                                  "DynPowerIntValue",
+                                                  "BoolValue",
+                                                  "DynBoolValue"}));
   EXPECT_EQ(readOnly, (std::vector<std::string>{"LabelName", "ControlName", "IsEnabled", "IsDynEnabled", "IsDisabled",
                                                 "IsDynDisabled", "IsVisible", "IsDynVisible", "GoupMerge"}));
   EXPECT_EQ(events, (std::vector<std::string>{"DynValueChanged", "ValueChanged", "OverrideSet", "OverrideRemoved"}));
-  EXPECT_EQ(handlers, (std::vector<std::string>{
-                          "IntSliderValueChg", "DynIntSliderValueChg", "PowerIntSliderValueChg",
-                          "DynPowerIntSliderValueChg", "FloatSliderValueChg", "DynFloatSliderValueChg",
-                          "TwoDecimalSliderValueChg", "DynTwoDecimalSliderValueChg", "ThreeDecimalSliderValueChg",
-                          "DynThreeDecimalSliderValueChg"}));
+  EXPECT_EQ(handlers,
+            (std::vector<std::string>{"IntSliderValueChg", "DynIntSliderValueChg", "PowerIntSliderValueChg",
+                                      "DynPowerIntSliderValueChg", "FloatSliderValueChg", "DynFloatSliderValueChg",
+                                      "TwoDecimalSliderValueChg", "DynTwoDecimalSliderValueChg",
+                                      "ThreeDecimalSliderValueChg", "DynThreeDecimalSliderValueChg"}));
   EXPECT_EQ(UI::ValueChanged()->GetPropagation(), 2);
   EXPECT_EQ(UI::ValueChanged()->GetOwnerClass(), UI::ClassMetaObject());
   EXPECT_EQ(UI::ValueChanged(), UI::ValueChanged());
@@ -186,9 +203,9 @@ TEST(VisNewQualityParamUICatalog, EveryKeyReadHasAnEnglishText) {
     if (!KORMsgCatalog::FindMessage("VisNewQualityParamUI", iKey, text) || text.IsEmpty())
       missing.push_back(iKey.str());
   };
-  for (const char* key : {"WarningBtnGPU.Tooltip", "WarningBtnHQAO.Tooltip", "WarningBtnNoEffect.Tooltip",
-                          "WarningBtnStaticShadow.Tooltip", "WarningMsgLODNoEffect.Tooltip",
-                          "WarningBtnRTLumora.Tooltip"})
+  for (const char* key :
+       {"WarningBtnGPU.Tooltip", "WarningBtnHQAO.Tooltip", "WarningBtnNoEffect.Tooltip",
+        "WarningBtnStaticShadow.Tooltip", "WarningMsgLODNoEffect.Tooltip", "WarningBtnRTLumora.Tooltip"})
     require(key);
   std::set<std::string> seen;
   for (int m = VisQuality::StaticMode; m <= VisQuality::GIBatchMode; ++m) {

@@ -63,9 +63,12 @@ TEST_F(ParamUITest, TemplateGivesRangesAndTooltips) {
     const char* slider;
     const char* dump;
   } sliders[] = {
-      {"MaxPathDepth", "IntSlider", "1 in 1..16"},        {"SSAOMaxBlurLevel", "DynIntSlider", "0 in 0..8"},
-      {"IntPlain", "IntSlider", "0 in 0..100"},           {"ShadowMapSize", "PowerIntSlider", "0 in 0..12"},
-      {"GIDownsamplingFactor", "FloatSlider", "0 in 0..30"}, {"GlossyThreshold", "TwoDecimalSlider", "0 in 0..100"},
+      {"MaxPathDepth", "IntSlider", "1 in 1..16"},
+      {"SSAOMaxBlurLevel", "DynIntSlider", "0 in 0..8"},
+      {"IntPlain", "IntSlider", "0 in 0..100"},
+      {"ShadowMapSize", "PowerIntSlider", "0 in 0..12"},
+      {"GIDownsamplingFactor", "FloatSlider", "0 in 0..30"},
+      {"GlossyThreshold", "TwoDecimalSlider", "0 in 0..100"},
       {"PlainFloat", "FloatSlider", "0 in 0..100"},
   };
   for (const auto& c : sliders) EXPECT_EQ(Slider(Make(c.parameter).get(), c.slider), c.dump) << c.parameter;
@@ -232,7 +235,8 @@ TEST_F(ParamUITest, PowerOfTwoSpinBoxesKeepToPowersOfTwo) {
     EXPECT_EQ(std::to_string(dynSpin->GetValue()), c.value);
     EXPECT_EQ(changed->count, c.staticChanges);
     EXPECT_EQ(dynChanged->count, 1);
-    EXPECT_EQ(Child<KORVidCtlSlider>(ui.get(), "PowerIntSlider")->GetValue(), VisQualitySliderScale::Log2(std::stoi(c.value)));
+    EXPECT_EQ(Child<KORVidCtlSlider>(ui.get(), "PowerIntSlider")->GetValue(),
+              VisQualitySliderScale::Log2(std::stoi(c.value)));
   }
 }
 

@@ -83,8 +83,8 @@ TEST_F(OldControllerTest, ALinkedDynamicModeFollowsTheStaticPreset) {
   EXPECT_FALSE(Shown("DynamicCombo"));
   VisQualityJournal::Clear();
   ASSERT_TRUE(Pick("StaticCombo", 0));
-  EXPECT_EQ(Journal("ApplyPresetID"),
-            (std::vector<std::string>{"ApplyPresetID tools=0 id=Low viewer=V1", "ApplyPresetID tools=1 id=Low viewer=V1"}));
+  EXPECT_EQ(Journal("ApplyPresetID"), (std::vector<std::string>{"ApplyPresetID tools=0 id=Low viewer=V1",
+                                                                "ApplyPresetID tools=1 id=Low viewer=V1"}));
   ctl->SetDynamicPresetIndex(2);  // a choice of the moving view, linked: the still preset goes on
   EXPECT_EQ(Applied(kDynamic), "preset Low");
 }
@@ -93,7 +93,7 @@ TEST_F(OldControllerTest, LinkSettersNotifyAsEachFamilyDoes) {
   Open();
   PropertyLog log;
   log.Listen(ctl);
-  ctl->SetPresetLinked(false);  // unchanged: silent
+  ctl->SetPresetLinked(false);    // unchanged: silent
   ctl->SetGIPresetLinked(false);  // unchanged: still announced
   EXPECT_EQ(log.names, std::vector<std::string>{"GIPresetLinked"});
 }
@@ -355,23 +355,41 @@ TEST_F(OldControllerTest, NothingReachesADestroyedViewer) {
 
 TEST_F(OldControllerTest, TheTemplateHoldsEveryNamedChildWithItsClass) {
   Open();
-  const std::pair<const char*, const char*> children[] = {
-      {"StaticCombo", "KORVidCtlSimpleCombo"}, {"DynamicCombo", "KORVidCtlSimpleCombo"},
-      {"LinkedDynamicCombo", "KORVidCtlSimpleCombo"}, {"VRCombo", "KORVidCtlSimpleCombo"},
-      {"UseCaseCombo", "KORVidCtlSimpleCombo"}, {"PresetEditor", "VisQualityEditorFrame"},
-      {"GIPresetEditor", "VisQualityEditorFrame"}, {"RasterizerLabel", "KORVidGPLabel"},
-      {"StaticLabel", "KORVidGPLabel"}, {"DynamicLabel", "KORVidGPLabel"},
-      {"PresetLinkBtnImage", "KORVidCtlButtonIcon"}, {"PresetLinkBtn", "KORVidCtlButton"},
-      {"EditCustomBtn", "KORVidCtlButton"}, {"SeparatorRasterizer", "KORVidGPLabel"}, {"VRLabel", "KORVidGPLabel"},
-      {"EditVRCustomBtn", "KORVidCtlButton"}, {"VRSeparator", "KORVidGPLabel"}, {"PreciseLabel", "KORVidGPLabel"},
-      {"UseCaseLabel", "KORVidGPLabel"}, {"EditGICustomBtn", "KORVidCtlButton"}, {"GISeparator", "KORVidGPLabel"},
-      {"GlobalDenoiserLabel", "KORVidGPLabel"}, {"GlobalDenoiserCheckBox", "KORVidCtlCheckBox"},
-      {"DenoiserDisableIcon", "KORVidCtlButtonIcon"}, {"DenoiserOverrideIcon", "KORVidCtlButtonIcon"},
-      {"DenoiserWarningIcon", "KORVidCtlButtonIcon"}, {"GIBatchModeLbl", "KORVidGPLabel"},
-      {"StaticRBtn", "KORVidCtlButton"}, {"GIDynamicRBtn", "KORVidCtlButton"},
-      {"GICostomPresetLinkBtn", "KORVidCtlButton"}, {"CustomStaticBtn", "KORVidCtlButton"},
-      {"CustomPresetOKBtn", "KORVidCtlButton"}, {"CustomPresetCancelBtn", "KORVidCtlButton"},
-      {"GICustomPresetOKBtn", "KORVidCtlButton"}, {"GICustomPresetCancelBtn", "KORVidCtlButton"}};
+  const std::pair<const char*, const char*> children[] = {{"StaticCombo", "KORVidCtlSimpleCombo"},
+                                                          {"DynamicCombo", "KORVidCtlSimpleCombo"},
+                                                          {"LinkedDynamicCombo", "KORVidCtlSimpleCombo"},
+                                                          {"VRCombo", "KORVidCtlSimpleCombo"},
+                                                          {"UseCaseCombo", "KORVidCtlSimpleCombo"},
+                                                          {"PresetEditor", "VisQualityEditorFrame"},
+                                                          {"GIPresetEditor", "VisQualityEditorFrame"},
+                                                          {"RasterizerLabel", "KORVidGPLabel"},
+                                                          {"StaticLabel", "KORVidGPLabel"},
+                                                          {"DynamicLabel", "KORVidGPLabel"},
+                                                          {"PresetLinkBtnImage", "KORVidCtlButtonIcon"},
+                                                          {"PresetLinkBtn", "KORVidCtlButton"},
+                                                          {"EditCustomBtn", "KORVidCtlButton"},
+                                                          {"SeparatorRasterizer", "KORVidGPLabel"},
+                                                          {"VRLabel", "KORVidGPLabel"},
+                                                          {"EditVRCustomBtn", "KORVidCtlButton"},
+                                                          {"VRSeparator", "KORVidGPLabel"},
+                                                          {"PreciseLabel", "KORVidGPLabel"},
+                                                          {"UseCaseLabel", "KORVidGPLabel"},
+                                                          {"EditGICustomBtn", "KORVidCtlButton"},
+                                                          {"GISeparator", "KORVidGPLabel"},
+                                                          {"GlobalDenoiserLabel", "KORVidGPLabel"},
+                                                          {"GlobalDenoiserCheckBox", "KORVidCtlCheckBox"},
+                                                          {"DenoiserDisableIcon", "KORVidCtlButtonIcon"},
+                                                          {"DenoiserOverrideIcon", "KORVidCtlButtonIcon"},
+                                                          {"DenoiserWarningIcon", "KORVidCtlButtonIcon"},
+                                                          {"GIBatchModeLbl", "KORVidGPLabel"},
+                                                          {"StaticRBtn", "KORVidCtlButton"},
+                                                          {"GIDynamicRBtn", "KORVidCtlButton"},
+                                                          {"GICostomPresetLinkBtn", "KORVidCtlButton"},
+                                                          {"CustomStaticBtn", "KORVidCtlButton"},
+                                                          {"CustomPresetOKBtn", "KORVidCtlButton"},
+                                                          {"CustomPresetCancelBtn", "KORVidCtlButton"},
+                                                          {"GICustomPresetOKBtn", "KORVidCtlButton"},
+                                                          {"GICustomPresetCancelBtn", "KORVidCtlButton"}};
   for (const auto& [name, className] : children) {
     KORVidWidget* child = Child(name);
     ASSERT_NE(child, nullptr) << name;

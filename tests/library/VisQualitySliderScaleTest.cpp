@@ -32,9 +32,9 @@ struct DegenerateCase {
   const char* what;
   double low, high, offset;
   double value;
-  int position;        // of the value
-  int probe;           // a position
-  double probeValue;   // what it reads back as
+  int position;       // of the value
+  int probe;          // a position
+  double probeValue;  // what it reads back as
 };
 
 // Scales the logarithm cannot serve fall back to a linear spread of the same bounds, and

@@ -38,8 +38,7 @@ class PanelTest : public ::testing::Test {
            nullptr;
   }
   static bool ShowsOldGeneration(KORVidFraPanel* iPanel) {
-    return KORCast<VisQualityManagementCtl>(static_cast<KORVidFraWindow*>(iPanel)->GetApplicativeWidget()) !=
-           nullptr;
+    return KORCast<VisQualityManagementCtl>(static_cast<KORVidFraWindow*>(iPanel)->GetApplicativeWidget()) != nullptr;
   }
 
   KORRef<KORCommand> command;

@@ -60,7 +60,8 @@ TEST_F(PanelTest, ClosingAnyOtherPanelOnlyHidesIt) {
 
 TEST_F(PanelTest, ACustomEditionMakesTheWindowResizableUntilItEnds) {
   KORVidFraPanel* panel = Start(viewer.get(), true);
-  auto* controller = static_cast<VisNewQualityManagementCtl*>(static_cast<KORVidFraWindow*>(panel)->GetApplicativeWidget());
+  auto* controller =
+      static_cast<VisNewQualityManagementCtl*>(static_cast<KORVidFraWindow*>(panel)->GetApplicativeWidget());
   auto* advanced = KORCast<KORVidCtlCheckBox>(controller->TryRetrieveSypNamedObject("AdvancedSwitch"));
   ASSERT_NE(advanced, nullptr);
 

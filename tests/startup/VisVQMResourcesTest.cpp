@@ -70,8 +70,8 @@ TEST(PresetLists, IndexAndIdConvertThroughDisplayNames) {
     int index;
     VisQuality::PresetID id;
   } cases[] = {
-      {VisQuality::StaticMode, 0, VisQuality::Low},        {VisQuality::StaticMode, 7, VisQuality::VQMPreset1},
-      {VisQuality::VRMode, 2, VisQuality::High},           {VisQuality::DynamicMode, 9, VisQuality::VQMPreset3},
+      {VisQuality::StaticMode, 0, VisQuality::Low},      {VisQuality::StaticMode, 7, VisQuality::VQMPreset1},
+      {VisQuality::VRMode, 2, VisQuality::High},         {VisQuality::DynamicMode, 9, VisQuality::VQMPreset3},
       {VisQuality::GIStaticMode, 0, VisQuality::Custom},
   };
   for (const auto& c : cases) {

@@ -87,13 +87,11 @@ TEST(VisQualityCatalogLoader, DefaultCatalogueCoversEveryParameterTheLibraryName
 
   std::set<int> types, linkModes, effects;
   for (int mode = 1; mode < VisQuality::RenderModeCount; ++mode) {
-    for (const KORUnicodeString& name :
-         catalog->GetParamList(static_cast<VisQuality::RenderMode>(mode)).Values()) {
+    for (const KORUnicodeString& name : catalog->GetParamList(static_cast<VisQuality::RenderMode>(mode)).Values()) {
       const VisQualityCatalog::Parameter* p = catalog->FindParameter(name);
       types.insert(p->type);
       linkModes.insert(p->linkMode);
-      for (const auto& condition : p->conditions)
-        effects.insert(static_cast<int>(condition.effect));
+      for (const auto& condition : p->conditions) effects.insert(static_cast<int>(condition.effect));
     }
   }
   EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -105,19 +103,14 @@ TEST(VisQualityCatalogLoader, DefaultCatalogueCoversEveryParameterTheLibraryName
   const int group = gi.Locate("GIDownsamplingGr");
   ASSERT_GT(group, 0);
   EXPECT_EQ(gi[group + 1], "GIDownsamplingFactor");
-  EXPECT_TRUE(group + 2 > gi.Size() ||
-              catalog->FindParameter(gi[group + 2])->type == VisQuality::Group);
+  EXPECT_TRUE(group + 2 > gi.Size() || catalog->FindParameter(gi[group + 2])->type == VisQuality::Group);
 
   // Fixed presets are there; optional user and saved slots only in part.
-  for (VisQuality::PresetID id :
-       {VisQuality::Low, VisQuality::Medium, VisQuality::High, VisQuality::Ultra,
-        VisQuality::Default, VisQuality::Custom, VisQuality::Immersive})
-    EXPECT_TRUE(catalog->FindPresetValues(id, VisQuality::StaticMode))
-        << VisQuality::Convert(id).str();
-  for (VisQuality::PresetID id :
-       {VisQuality::Standard, VisQuality::OptInterior, VisQuality::OptCaustics})
-    EXPECT_TRUE(catalog->FindPresetValues(id, VisQuality::GIStaticMode))
-        << VisQuality::Convert(id).str();
+  for (VisQuality::PresetID id : {VisQuality::Low, VisQuality::Medium, VisQuality::High, VisQuality::Ultra,
+                                  VisQuality::Default, VisQuality::Custom, VisQuality::Immersive})
+    EXPECT_TRUE(catalog->FindPresetValues(id, VisQuality::StaticMode)) << VisQuality::Convert(id).str();
+  for (VisQuality::PresetID id : {VisQuality::Standard, VisQuality::OptInterior, VisQuality::OptCaustics})
+    EXPECT_TRUE(catalog->FindPresetValues(id, VisQuality::GIStaticMode)) << VisQuality::Convert(id).str();
   int userSlots = 0, savedSlots = 0;
   for (int id = VisQuality::User1; id <= VisQuality::User10; ++id)
     userSlots += catalog->FindPreset(static_cast<VisQuality::PresetID>(id)) != nullptr;
@@ -129,24 +122,19 @@ TEST(VisQualityCatalogLoader, DefaultCatalogueCoversEveryParameterTheLibraryName
   EXPECT_LT(savedSlots, 10);
   EXPECT_NE(*catalog->FindPresetValues(VisQuality::High, VisQuality::StaticMode),
             *catalog->FindPresetValues(VisQuality::High, VisQuality::DynamicMode));
-  EXPECT_EQ(*catalog->FindPreset(VisQuality::Custom)->displayName[VisQuality::GIStaticMode],
-            "Custom");
+  EXPECT_EQ(*catalog->FindPreset(VisQuality::Custom)->displayName[VisQuality::GIStaticMode], "Custom");
 }
 
 TEST(VisQualityCatalogLoader, ValidCatalogueGivesItsMetadataAndFillsGroupEntries) {
   std::string error;
   const auto catalog = VisQualityCatalogLoader::LoadText(ValidCatalog().dump(), error);
   ASSERT_TRUE(catalog) << error;
-  EXPECT_EQ(catalog->GetParamList(VisQuality::StaticMode),
-            (KORListValKORUnicodeString{"Gr", "Flag", "Count", "Kind"}));
-  EXPECT_EQ(catalog->GetParamList(VisQuality::NoMode),
-            catalog->GetParamList(VisQuality::StaticMode));
+  EXPECT_EQ(catalog->GetParamList(VisQuality::StaticMode), (KORListValKORUnicodeString{"Gr", "Flag", "Count", "Kind"}));
+  EXPECT_EQ(catalog->GetParamList(VisQuality::NoMode), catalog->GetParamList(VisQuality::StaticMode));
   EXPECT_EQ(catalog->FindParameter("Count")->softRange, "0;5");
   EXPECT_EQ(catalog->FindParameter("Kind")->softRange, "A;B");
   KORUnicodeString group;
-  ASSERT_EQ(
-      catalog->FindPresetValues(VisQuality::Default, VisQuality::StaticMode)->GetValue("Gr", group),
-      0);
+  ASSERT_EQ(catalog->FindPresetValues(VisQuality::Default, VisQuality::StaticMode)->GetValue("Gr", group), 0);
   EXPECT_EQ(group, "Default");
   const VisQualityParamConditionList& conditions = catalog->FindParameter("Kind")->conditions;
   ASSERT_EQ(conditions.Size(), 1);
@@ -165,22 +153,19 @@ TEST(VisQualityCatalogLoader, RejectsEachFaultNamingWhatAndWhere) {
   const Case cases[] = {
       {"unknown top-level key", [](Json& c) { c["colour"] = 1; }, "$.colour", "unknown key"},
       {"wrong format", [](Json& c) { c["format"] = 2; }, "$.format", "must be 1"},
-      {"missing parameters", [](Json& c) { c.erase("parameters"); }, "$",
-       "missing key \"parameters\""},
-      {"unknown type", [](Json& c) { c["parameters"][1]["type"] = "Boolean"; },
-       "$.parameters[1].type", "not a parameter type"},
-      {"duplicate name", [](Json& c) { c["parameters"][2]["name"] = "Flag"; },
-       "$.parameters[2].name", "declared twice"},
-      {"range not MIN;MAX", [](Json& c) { c["parameters"][2]["range"] = "0-10"; },
-       "$.parameters[2].range", "MIN;MAX"},
-      {"reversed range", [](Json& c) { c["parameters"][2]["range"] = "10;0"; },
-       "$.parameters[2].range", "MIN <= MAX"},
-      {"soft range outside", [](Json& c) { c["parameters"][2]["softRange"] = "0;20"; },
-       "$.parameters[2].softRange", "not within"},
-      {"range on a bool", [](Json& c) { c["parameters"][1]["range"] = "0;1"; },
-       "$.parameters[1].range", "takes no range"},
-      {"unknown link mode", [](Json& c) { c["parameters"][1]["linkMode"] = "Follow"; },
-       "$.parameters[1].linkMode", "not a link mode"},
+      {"missing parameters", [](Json& c) { c.erase("parameters"); }, "$", "missing key \"parameters\""},
+      {"unknown type", [](Json& c) { c["parameters"][1]["type"] = "Boolean"; }, "$.parameters[1].type",
+       "not a parameter type"},
+      {"duplicate name", [](Json& c) { c["parameters"][2]["name"] = "Flag"; }, "$.parameters[2].name",
+       "declared twice"},
+      {"range not MIN;MAX", [](Json& c) { c["parameters"][2]["range"] = "0-10"; }, "$.parameters[2].range", "MIN;MAX"},
+      {"reversed range", [](Json& c) { c["parameters"][2]["range"] = "10;0"; }, "$.parameters[2].range", "MIN <= MAX"},
+      {"soft range outside", [](Json& c) { c["parameters"][2]["softRange"] = "0;20"; }, "$.parameters[2].softRange",
+       "not within"},
+      {"range on a bool", [](Json& c) { c["parameters"][1]["range"] = "0;1"; }, "$.parameters[1].range",
+       "takes no range"},
+      {"unknown link mode", [](Json& c) { c["parameters"][1]["linkMode"] = "Follow"; }, "$.parameters[1].linkMode",
+       "not a link mode"},
       {"hidden in a foreign mode", [](Json& c) { c["parameters"][1]["hidden"] = {"VRMode"}; },
        "$.parameters[1].hidden[0]", "not a parameter of VRMode"},
       {"non-canonical disabled value",
@@ -188,28 +173,22 @@ TEST(VisQualityCatalogLoader, RejectsEachFaultNamingWhatAndWhere) {
          c["parameters"][2]["disabled"] = {{"StaticMode", "3.0"}};
        },
        "$.parameters[2].disabled.StaticMode", "\"%d\" form"},
-      {"condition on an unknown parameter",
-       [](Json& c) { c["parameters"][3]["conditions"][0]["when"][0][0] = "Nope"; },
+      {"condition on an unknown parameter", [](Json& c) { c["parameters"][3]["conditions"][0]["when"][0][0] = "Nope"; },
        "$.parameters[3].conditions[0].when[0][0]", "not a parameter"},
-      {"condition value not canonical",
-       [](Json& c) { c["parameters"][3]["conditions"][0]["when"][0][1] = "yes"; },
+      {"condition value not canonical", [](Json& c) { c["parameters"][3]["conditions"][0]["when"][0][1] = "yes"; },
        "$.parameters[3].conditions[0].when[0][1]", "not \"true\" or \"false\""},
       {"unknown effect", [](Json& c) { c["parameters"][3]["conditions"][0]["effect"] = "Grey"; },
        "$.parameters[3].conditions[0].effect", "\"Hide\" or \"Disable\""},
-      {"unknown preset id", [](Json& c) { c["presets"][0]["id"] = "Best"; }, "$.presets[0].id",
-       "not a preset id name"},
-      {"value out of range",
-       [](Json& c) { c["presets"][0]["values"]["StaticMode"]["Count"] = "11"; },
+      {"unknown preset id", [](Json& c) { c["presets"][0]["id"] = "Best"; }, "$.presets[0].id", "not a preset id name"},
+      {"value out of range", [](Json& c) { c["presets"][0]["values"]["StaticMode"]["Count"] = "11"; },
        "$.presets[0].values.StaticMode.Count", "outside the range"},
-      {"value in another form",
-       [](Json& c) { c["presets"][0]["values"]["StaticMode"]["Flag"] = "TRUE"; },
+      {"value in another form", [](Json& c) { c["presets"][0]["values"]["StaticMode"]["Flag"] = "TRUE"; },
        "$.presets[0].values.StaticMode.Flag", "not \"true\" or \"false\""},
       {"value not an entry", [](Json& c) { c["presets"][0]["values"]["StaticMode"]["Kind"] = "C"; },
        "$.presets[0].values.StaticMode.Kind", "not an entry"},
       {"value missing", [](Json& c) { c["presets"][0]["values"]["StaticMode"].erase("Count"); },
        "$.presets[0].values.StaticMode", "no value for \"Count\""},
-      {"value of a foreign parameter",
-       [](Json& c) { c["presets"][0]["values"]["StaticMode"]["Other"] = "1"; },
+      {"value of a foreign parameter", [](Json& c) { c["presets"][0]["values"]["StaticMode"]["Other"] = "1"; },
        "$.presets[0].values.StaticMode.Other", "not a parameter of StaticMode"},
       {"initial preset without values",
        [](Json& c) {
@@ -227,8 +206,7 @@ TEST(VisQualityCatalogLoader, RejectsEachFaultNamingWhatAndWhere) {
     c.damage(catalog);
     std::string error;
     EXPECT_FALSE(VisQualityCatalogLoader::LoadText(catalog.dump(), error)) << c.fault;
-    EXPECT_NE(error.find(std::string(c.where) + ":"), std::string::npos)
-        << c.fault << ": " << error;
+    EXPECT_NE(error.find(std::string(c.where) + ":"), std::string::npos) << c.fault << ": " << error;
     EXPECT_NE(error.find(c.what), std::string::npos) << c.fault << ": " << error;
   }
   std::string error;
@@ -249,14 +227,11 @@ TEST(VisQualityBackEnd, AFaultyCatalogueIsReportedAndTheOneInForceStays) {
   KORCapturingFailureSink sink;
   EXPECT_FALSE(VisQualityBackEnd::LoadCatalog(broken));
   ASSERT_EQ(sink.Reports().size(), 1u);
-  EXPECT_NE(sink.Reports()[0].condition.find(broken + ": $.presets[0].values.StaticMode.Count"),
-            std::string::npos)
+  EXPECT_NE(sink.Reports()[0].condition.find(broken + ": $.presets[0].values.StaticMode.Count"), std::string::npos)
       << sink.Reports()[0].condition;
   EXPECT_EQ(VisQualityBackEnd::GetCatalogPath(), SmallCatalog());
-  EXPECT_EQ(VisQualitySettings::GetParamType("LODQuality", VisQuality::StaticMode),
-            VisQuality::Float);
-  EXPECT_EQ(VisQualitySettings::GetParamType("Count", VisQuality::StaticMode),
-            VisQuality::UnknownType);
+  EXPECT_EQ(VisQualitySettings::GetParamType("LODQuality", VisQuality::StaticMode), VisQuality::Float);
+  EXPECT_EQ(VisQualitySettings::GetParamType("Count", VisQuality::StaticMode), VisQuality::UnknownType);
 }
 
 TEST(VisQualityBackEnd, DefaultCatalogueIsFoundOnTheResourcePath) {

@@ -25,8 +25,9 @@ TEST(VisQualityCatalogMutation, EveryCorruptionLoadsWholeOrIsRefusedWithAReason)
   ASSERT_NE(VisQualityCatalogLoader::LoadText(original, error), nullptr) << error;
 
   std::mt19937 random(20261222);  // fixed: the same corruptions every run
-  const char* const replacements[] = {"", "\"", "{", "}", "[", "]", ",", ":", "0", "-1", "1e999", "null",
-                                      "true", "\"Low\"", "\"Group\"", "\\u0000", "\xff", "9999999999"};
+  const char* const replacements[] = {"",     "\"",      "{",         "}",       "[",     "]",
+                                      ",",    ":",       "0",         "-1",      "1e999", "null",
+                                      "true", "\"Low\"", "\"Group\"", "\\u0000", "\xff",  "9999999999"};
   int refused = 0;
   for (int round = 0; round < 2000; ++round) {
     std::string text = original;

@@ -19,8 +19,7 @@ class VisQualityRepositoryStorage : public ::testing::Test {
  protected:
   void SetUp() override {
     UseCatalogAndFreshRepository(SmallCatalog());
-    _path = ::testing::TempDir() + "vqm-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite";
+    _path = ::testing::TempDir() + "vqm-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite";
     RemoveFiles();
     _subscriber.AddCallbackFunction(
         VisQualityRepository::GetRepository(), KORSettingRepository::Repository_Modified,
@@ -63,22 +62,16 @@ TEST_F(VisQualityRepositoryStorage, EverythingWrittenIsThereAfterReopeningTheFil
   const VisQualityData custom = Values({{"Denoiser", "false"}});
   const VisQualityData overrides = Values({{"LODQuality", "0.7"}});
   ASSERT_TRUE(VisQualityRepository::SetPresetData(VisQuality::User1, user, VisQuality::StaticMode));
-  ASSERT_TRUE(
-      VisQualityRepository::SetPresetName(VisQuality::User1, "Mine", VisQuality::StaticMode));
+  ASSERT_TRUE(VisQualityRepository::SetPresetName(VisQuality::User1, "Mine", VisQuality::StaticMode));
   ASSERT_TRUE(VisQualityRepository::SetIsActive(VisQuality::User1, true, VisQuality::StaticMode));
-  ASSERT_TRUE(VisQualityRepository::SetIsVQMPresetActive(VisQuality::VQMPreset2, true,
-                                                         VisQuality::GIStaticMode));
-  ASSERT_TRUE(VisQualityRepository::SetVQMPresetName(VisQuality::VQMPreset2, "Saved",
-                                                     VisQuality::GIStaticMode));
-  ASSERT_TRUE(VisQualityRepository::SetCustomPresetData(VisQuality::GIStaticMode, custom,
-                                                        VisQuality::Custom));
-  ASSERT_TRUE(VisQualityRepository::SetCustomProfilePresetID(VisQuality::GIStaticMode,
-                                                             VisQuality::OptCaustics));
+  ASSERT_TRUE(VisQualityRepository::SetIsVQMPresetActive(VisQuality::VQMPreset2, true, VisQuality::GIStaticMode));
+  ASSERT_TRUE(VisQualityRepository::SetVQMPresetName(VisQuality::VQMPreset2, "Saved", VisQuality::GIStaticMode));
+  ASSERT_TRUE(VisQualityRepository::SetCustomPresetData(VisQuality::GIStaticMode, custom, VisQuality::Custom));
+  ASSERT_TRUE(VisQualityRepository::SetCustomProfilePresetID(VisQuality::GIStaticMode, VisQuality::OptCaustics));
   ASSERT_TRUE(VisQualityRepository::SetPresetLinked(VisQuality::StaticMode, false));
   ASSERT_TRUE(VisQualityRepository::SetLastPreset(VisQuality::Ultra, VisQuality::DynamicMode));
   ASSERT_TRUE(VisQualityRepository::SetOverrideData(VisQuality::StaticMode, overrides));
-  ASSERT_TRUE(VisQualityRepository::SetOverrideParameters({"LODQuality", "AllowSSAO"},
-                                                          VisQuality::StaticMode));
+  ASSERT_TRUE(VisQualityRepository::SetOverrideParameters({"LODQuality", "AllowSSAO"}, VisQuality::StaticMode));
   EXPECT_EQ(_modified, 12);  // eleven setters and the opening
 
   Reopen();
@@ -86,16 +79,12 @@ TEST_F(VisQualityRepositoryStorage, EverythingWrittenIsThereAfterReopeningTheFil
   EXPECT_EQ(VisQualityRepository::GetPresetData(VisQuality::User1, VisQuality::StaticMode), user);
   EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User1, VisQuality::StaticMode), "Mine");
   EXPECT_TRUE(VisQualityRepository::GetIsActive(VisQuality::User1, VisQuality::StaticMode));
-  EXPECT_TRUE(
-      VisQualityRepository::GetIsVQMPresetActive(VisQuality::VQMPreset2, VisQuality::GIStaticMode));
-  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::VQMPreset2, VisQuality::GIStaticMode),
-            "Saved");
+  EXPECT_TRUE(VisQualityRepository::GetIsVQMPresetActive(VisQuality::VQMPreset2, VisQuality::GIStaticMode));
+  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::VQMPreset2, VisQuality::GIStaticMode), "Saved");
   EXPECT_TRUE(VisQualityRepository::IsCustomPresetSet(VisQuality::GIStaticMode));
   EXPECT_FALSE(VisQualityRepository::IsCustomPresetSet(VisQuality::StaticMode));
-  EXPECT_EQ(VisQualityRepository::GetPresetData(VisQuality::Custom, VisQuality::GIStaticMode),
-            custom);
-  EXPECT_EQ(VisQualityRepository::GetCustomProfilePresetID(VisQuality::GIStaticMode),
-            VisQuality::OptCaustics);
+  EXPECT_EQ(VisQualityRepository::GetPresetData(VisQuality::Custom, VisQuality::GIStaticMode), custom);
+  EXPECT_EQ(VisQualityRepository::GetCustomProfilePresetID(VisQuality::GIStaticMode), VisQuality::OptCaustics);
   EXPECT_FALSE(VisQualityRepository::GetPresetLinked(VisQuality::StaticMode));
   EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::DynamicMode), VisQuality::Ultra);
   EXPECT_EQ(VisQualityRepository::GetOverrideData(VisQuality::StaticMode), overrides);
@@ -104,70 +93,53 @@ TEST_F(VisQualityRepositoryStorage, EverythingWrittenIsThereAfterReopeningTheFil
 }
 
 TEST_F(VisQualityRepositoryStorage, AnswersFromTheCatalogueWhereNothingIsStored) {
-  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User2, VisQuality::StaticMode),
-            "Review");
+  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User2, VisQuality::StaticMode), "Review");
   EXPECT_TRUE(VisQualityRepository::GetIsActive(VisQuality::User2, VisQuality::StaticMode));
   EXPECT_FALSE(VisQualityRepository::GetIsActive(VisQuality::User3, VisQuality::StaticMode));
   EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User3, VisQuality::StaticMode), "");
-  EXPECT_TRUE(
-      VisQualityRepository::GetPresetData(VisQuality::User3, VisQuality::StaticMode).IsEmpty());
+  EXPECT_TRUE(VisQualityRepository::GetPresetData(VisQuality::User3, VisQuality::StaticMode).IsEmpty());
   EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::StaticMode), VisQuality::High);
   EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::NoMode), VisQuality::High);
-  EXPECT_EQ(VisQualityRepository::GetCustomProfilePresetID(VisQuality::GIStaticMode),
-            VisQuality::Standard);
+  EXPECT_EQ(VisQualityRepository::GetCustomProfilePresetID(VisQuality::GIStaticMode), VisQuality::Standard);
   EXPECT_TRUE(VisQualityRepository::GetPresetLinked(VisQuality::StaticMode));
   EXPECT_FALSE(VisQualityRepository::GetPresetLinked(VisQuality::GIStaticMode));
   EXPECT_TRUE(VisQualityRepository::GetOverrideParameters(VisQuality::StaticMode).Size() == 0);
   // The initial preset's values with the catalogue's override values.
-  EXPECT_EQ(VisQualityRepository::GetOverrideData(VisQuality::StaticMode),
-            Values({{"AllowSSAO", "false"},
-                    {"GroundReflMode", "Planar"},
-                    {"LODQuality", "1.5"},
-                    {"ShadingGr", "High"}}));
+  EXPECT_EQ(
+      VisQualityRepository::GetOverrideData(VisQuality::StaticMode),
+      Values({{"AllowSSAO", "false"}, {"GroundReflMode", "Planar"}, {"LODQuality", "1.5"}, {"ShadingGr", "High"}}));
 }
 
 TEST_F(VisQualityRepositoryStorage, NamesWithQuotesAndNonAsciiComeBackExactly) {
   ASSERT_TRUE(VisQualityRepository::Open(_path));
-  const KORUnicodeString names[] = {"Réglage \"nuit\" d'été", "夜景 ✓",
-                                    "back\\slash; DROP TABLE setting;--", " "};
+  const KORUnicodeString names[] = {"Réglage \"nuit\" d'été", "夜景 ✓", "back\\slash; DROP TABLE setting;--", " "};
   for (int i = 0; i < 4; ++i)
-    ASSERT_TRUE(VisQualityRepository::SetPresetName(
-        static_cast<VisQuality::PresetID>(VisQuality::User1 + i), names[i],
-        VisQuality::StaticMode));
+    ASSERT_TRUE(VisQualityRepository::SetPresetName(static_cast<VisQuality::PresetID>(VisQuality::User1 + i), names[i],
+                                                    VisQuality::StaticMode));
   Reopen();
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(VisQualityRepository::GetPresetName(
-                  static_cast<VisQuality::PresetID>(VisQuality::User1 + i), VisQuality::StaticMode),
+    EXPECT_EQ(VisQualityRepository::GetPresetName(static_cast<VisQuality::PresetID>(VisQuality::User1 + i),
+                                                  VisQuality::StaticMode),
               names[i]);
 }
 
 TEST_F(VisQualityRepositoryStorage, InvalidAndModifiedAreNeverStored) {
   const VisQualityData data = Values({{"AllowSSAO", "true"}});
   const std::function<bool(VisQuality::PresetID)> setters[] = {
-      [&](VisQuality::PresetID id) {
-        return VisQualityRepository::SetPresetData(id, data, VisQuality::StaticMode);
-      },
-      [](VisQuality::PresetID id) {
-        return VisQualityRepository::SetPresetName(id, "x", VisQuality::StaticMode);
-      },
-      [](VisQuality::PresetID id) {
-        return VisQualityRepository::SetIsActive(id, true, VisQuality::StaticMode);
-      },
+      [&](VisQuality::PresetID id) { return VisQualityRepository::SetPresetData(id, data, VisQuality::StaticMode); },
+      [](VisQuality::PresetID id) { return VisQualityRepository::SetPresetName(id, "x", VisQuality::StaticMode); },
+      [](VisQuality::PresetID id) { return VisQualityRepository::SetIsActive(id, true, VisQuality::StaticMode); },
       [](VisQuality::PresetID id) {
         return VisQualityRepository::SetIsVQMPresetActive(id, true, VisQuality::StaticMode);
       },
-      [](VisQuality::PresetID id) {
-        return VisQualityRepository::SetVQMPresetName(id, "x", VisQuality::StaticMode);
-      },
+      [](VisQuality::PresetID id) { return VisQualityRepository::SetVQMPresetName(id, "x", VisQuality::StaticMode); },
       [&](VisQuality::PresetID id) {
         return VisQualityRepository::SetCustomPresetData(VisQuality::StaticMode, data, id);
       },
       [](VisQuality::PresetID id) {
         return VisQualityRepository::SetCustomProfilePresetID(VisQuality::StaticMode, id);
       },
-      [](VisQuality::PresetID id) {
-        return VisQualityRepository::SetLastPreset(id, VisQuality::StaticMode);
-      },
+      [](VisQuality::PresetID id) { return VisQualityRepository::SetLastPreset(id, VisQuality::StaticMode); },
   };
   const int before = _modified;
   for (VisQuality::PresetID id : {VisQuality::Invalid, VisQuality::Modified}) {
@@ -183,21 +155,18 @@ TEST_F(VisQualityRepositoryStorage, InvalidAndModifiedAreNeverStored) {
   }
   EXPECT_EQ(_modified, before);
   EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::StaticMode), VisQuality::High);
-  EXPECT_EQ(VisQualityRepository::GetCustomProfilePresetID(VisQuality::StaticMode),
-            VisQuality::High);
+  EXPECT_EQ(VisQualityRepository::GetCustomProfilePresetID(VisQuality::StaticMode), VisQuality::High);
   EXPECT_FALSE(VisQualityRepository::IsCustomPresetSet(VisQuality::StaticMode));
 }
 
 TEST_F(VisQualityRepositoryStorage, AGroupedTransactionKeepsAllOrNothing) {
   ASSERT_TRUE(VisQualityRepository::Open(_path));
-  ASSERT_TRUE(
-      VisQualityRepository::SetPresetName(VisQuality::User1, "Old", VisQuality::StaticMode));
+  ASSERT_TRUE(VisQualityRepository::SetPresetName(VisQuality::User1, "Old", VisQuality::StaticMode));
   const int before = _modified;
   {
     KORCapturingFailureSink sink;
     VisQualityRepositoryTransaction transaction;
-    EXPECT_TRUE(
-        VisQualityRepository::SetPresetName(VisQuality::User1, "New", VisQuality::StaticMode));
+    EXPECT_TRUE(VisQualityRepository::SetPresetName(VisQuality::User1, "New", VisQuality::StaticMode));
     EXPECT_TRUE(VisQualityRepository::SetIsActive(VisQuality::User1, true, VisQuality::StaticMode));
     EXPECT_FALSE(VisQualityRepository::SetLastPreset(VisQuality::Invalid, VisQuality::StaticMode));
     EXPECT_FALSE(transaction.Commit());
@@ -232,10 +201,8 @@ TEST_F(VisQualityRepositoryStorage, AGroupedTransactionKeepsAllOrNothing) {
   EXPECT_EQ(VisQualityJournal::Lines().front(), "Repository BeginBatch");
   EXPECT_EQ(VisQualityJournal::Lines().back(), "Repository CommitBatch");
   Reopen();
-  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User1, VisQuality::StaticMode),
-            "Row 1");
-  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User2, VisQuality::StaticMode),
-            "Row 2");
+  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User1, VisQuality::StaticMode), "Row 1");
+  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User2, VisQuality::StaticMode), "Row 2");
 }
 
 TEST_F(VisQualityRepositoryStorage, ADamagedFileIsReportedLeftUntouchedAndTheSessionGoesOn) {
@@ -248,8 +215,7 @@ TEST_F(VisQualityRepositoryStorage, ADamagedFileIsReportedLeftUntouchedAndTheSes
   EXPECT_FALSE(VisQualityRepository::Open(_path));
   ASSERT_EQ(sink.Reports().size(), 1u);
   EXPECT_NE(sink.Reports()[0].condition.find(_path), std::string::npos);
-  EXPECT_NE(sink.Reports()[0].condition.find("kept in memory"), std::string::npos)
-      << sink.Reports()[0].condition;
+  EXPECT_NE(sink.Reports()[0].condition.find("kept in memory"), std::string::npos) << sink.Reports()[0].condition;
 
   EXPECT_TRUE(VisQualityRepository::SetLastPreset(VisQuality::Low, VisQuality::StaticMode));
   EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::StaticMode), VisQuality::Low);
@@ -269,8 +235,7 @@ TEST_F(VisQualityRepositoryStorage, ALockedFileIsReportedLeftUntouchedAndTheSess
     KORCapturingFailureSink sink;
     EXPECT_FALSE(VisQualityRepository::Open(_path));
     ASSERT_EQ(sink.Reports().size(), 1u);
-    EXPECT_NE(sink.Reports()[0].condition.find("locked"), std::string::npos)
-        << sink.Reports()[0].condition;
+    EXPECT_NE(sink.Reports()[0].condition.find("locked"), std::string::npos) << sink.Reports()[0].condition;
     EXPECT_TRUE(VisQualityRepository::SetLastPreset(VisQuality::Ultra, VisQuality::StaticMode));
     EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::StaticMode), VisQuality::Ultra);
   }
@@ -284,12 +249,10 @@ TEST_F(VisQualityRepositoryStorage, TheDefaultFileIsPerUser) {
   const char* home = KORGetEnv("HOME");
   const std::string savedConfig = config ? config : "", savedHome = home ? home : "";
   setenv("XDG_CONFIG_HOME", "/tmp/vqm-config", 1);
-  EXPECT_EQ(VisQualityRepository::DefaultPath(),
-            "/tmp/vqm-config/VisQualityManagementUI/quality.sqlite");
+  EXPECT_EQ(VisQualityRepository::DefaultPath(), "/tmp/vqm-config/VisQualityManagementUI/quality.sqlite");
   unsetenv("XDG_CONFIG_HOME");
   setenv("HOME", "/home/someone", 1);
-  EXPECT_EQ(VisQualityRepository::DefaultPath(),
-            "/home/someone/.config/VisQualityManagementUI/quality.sqlite");
+  EXPECT_EQ(VisQualityRepository::DefaultPath(), "/home/someone/.config/VisQualityManagementUI/quality.sqlite");
   if (config) setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
   if (home) setenv("HOME", savedHome.c_str(), 1);
 }

@@ -17,9 +17,5 @@ inline void UseCatalogAndFreshRepository(const std::string& catalog) {
   VisQualityRepository::Open(":memory:");
 }
 
-inline std::string DefaultCatalog() {
-  return VisQualityBackEnd::FindDefaultCatalogPath();
-}
-inline std::string SmallCatalog() {
-  return FixturePath("catalog/small-quality.json");
-}
+inline std::string DefaultCatalog() { return VisQualityBackEnd::FindDefaultCatalogPath(); }
+inline std::string SmallCatalog() { return FixturePath("catalog/small-quality.json"); }

@@ -21,8 +21,8 @@ TEST(VisQualityConvert, EveryPresetIdRoundTripsThroughItsEnumeratorName) {
 }
 
 TEST(VisQualityConvert, UseCasesGiveDistinctMessageKeysThatConvertBack) {
-  const VisQuality::UseCaseGI useCases[] = {
-      VisQuality::UseCaseStandard, VisQuality::UseCaseOptInterior, VisQuality::UseCaseOptCaustics};
+  const VisQuality::UseCaseGI useCases[] = {VisQuality::UseCaseStandard, VisQuality::UseCaseOptInterior,
+                                            VisQuality::UseCaseOptCaustics};
   EXPECT_EQ(VisQuality::Convert(VisQuality::UseCaseStandard), "UseCaseGI.Standard");
   for (VisQuality::UseCaseGI useCase : useCases) {
     VisQuality::UseCaseGI back = VisQuality::UseCaseStandard;
@@ -37,8 +37,7 @@ TEST(VisQualityConvert, UseCasesGiveDistinctMessageKeysThatConvertBack) {
 TEST(VisQualityConvert, RenderModesAndLinkModesRoundTrip) {
   for (int m = 0; m < VisQuality::RenderModeCount; ++m) {
     VisQuality::RenderMode back = VisQuality::NoMode;
-    ASSERT_TRUE(
-        VisQuality::Convert(VisQuality::Convert(static_cast<VisQuality::RenderMode>(m)), back));
+    ASSERT_TRUE(VisQuality::Convert(VisQuality::Convert(static_cast<VisQuality::RenderMode>(m)), back));
     EXPECT_EQ(back, m);
   }
   for (int l = 0; l <= 4; ++l) {
@@ -73,8 +72,7 @@ TEST(VisQualityServicesText, GetMinMaxReadsIntegerAndDecimalRanges) {
 }
 
 TEST(VisQualityServicesText, GetListFromStringKeepsOrderAndEmptyEntries) {
-  const KORListValKORUnicodeString list =
-      VisQualityServices::GetListFromString("Off;Planar;;Ray traced", ";");
+  const KORListValKORUnicodeString list = VisQualityServices::GetListFromString("Off;Planar;;Ray traced", ";");
   ASSERT_EQ(list.Size(), 4);
   EXPECT_EQ(list[1], "Off");
   EXPECT_EQ(list[3], "");

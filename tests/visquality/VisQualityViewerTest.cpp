@@ -45,43 +45,35 @@ VisQualityData CatalogValues(VisQuality::PresetID id, VisQuality::RenderMode mod
 TEST_F(VisQualityViewer, CurrentQualityFollowsWhatWasApplied) {
   VisQualityData data;
   // Nothing applied yet: the mode's last preset.
-  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data),
-            VisQuality::High);
+  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data), VisQuality::High);
   EXPECT_EQ(data, CatalogValues(VisQuality::High, VisQuality::StaticMode));
   EXPECT_EQ(_viewer->DescribeApplied(0), "none");
 
   _static->ApplyPresetID(_viewer.get(), VisQuality::Low);
-  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data),
-            VisQuality::Low);
+  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data), VisQuality::Low);
   EXPECT_EQ(data, CatalogValues(VisQuality::Low, VisQuality::StaticMode));
   EXPECT_EQ(_viewer->DescribeApplied(0), "preset Low");
 
-  const VisQualityData custom =
-      VisQualityServices::GetCustomQuality(_viewer.get(), VisQuality::StaticMode);
+  const VisQualityData custom = VisQualityServices::GetCustomQuality(_viewer.get(), VisQuality::StaticMode);
   _static->ApplyPresetData(_viewer.get(), custom);
-  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data),
-            VisQuality::Custom);
+  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data), VisQuality::Custom);
   EXPECT_EQ(_viewer->DescribeApplied(0), "custom " + custom.ToText().str());
 
   // Stored custom values replace the catalogue's.
   VisQualityData edited = custom;
   edited.SetValue("LODQuality", "1.9");
   VisQualityRepository::SetCustomPresetData(VisQuality::StaticMode, edited, VisQuality::Custom);
-  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data),
-            VisQuality::Modified);
+  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data), VisQuality::Modified);
   _static->ApplyPresetData(_viewer.get(), edited);
-  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data),
-            VisQuality::Custom);
+  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data), VisQuality::Custom);
 
   // Values that are a preset's are that preset; other values match nothing.
   _static->ApplyPresetData(_viewer.get(), CatalogValues(VisQuality::Low, VisQuality::StaticMode));
-  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data),
-            VisQuality::Low);
+  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data), VisQuality::Low);
   VisQualityData other = edited;
   other.SetValue("LODQuality", "0.1");
   _static->ApplyPresetData(_viewer.get(), other);
-  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data),
-            VisQuality::Modified);
+  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data), VisQuality::Modified);
   EXPECT_EQ(data, other);
 
   // The library's own applications never announce a preset change.
@@ -96,19 +88,16 @@ TEST_F(VisQualityViewer, AnOutsideChangeAnnouncesAPresetChangeAndTurnsModified) 
   _static->ChangeFromOutside(_viewer.get(), "LODQuality", "0.3");
   EXPECT_EQ(_presetModified, 1);
   VisQualityData data;
-  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data),
-            VisQuality::Modified);
+  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::StaticMode, data), VisQuality::Modified);
   KORUnicodeString value;
   ASSERT_EQ(data.GetValue("LODQuality", value), 0);
   EXPECT_EQ(value, "0.3");
-  EXPECT_EQ(VisQualityJournal::Lines(),
-            (std::vector<std::string>{"Outside tools=0 LODQuality=0.3 viewer=V1"}));
+  EXPECT_EQ(VisQualityJournal::Lines(), (std::vector<std::string>{"Outside tools=0 LODQuality=0.3 viewer=V1"}));
 
   // Without anything applied, the change starts from the current values.
   VisQualityTools* dynamicTools = VisQualityTools::GetTools(VisQualityTools::DynamicRasterizer);
   dynamicTools->ChangeFromOutside(_viewer.get(), "AllowSSAO", "true");
-  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::DynamicMode, data),
-            VisQuality::Modified);
+  EXPECT_EQ(VisQualityServices::GetCurrentQuality(_viewer.get(), VisQuality::DynamicMode, data), VisQuality::Modified);
   VisQualityData expected = CatalogValues(VisQuality::Low, VisQuality::DynamicMode);
   expected.SetValue("AllowSSAO", "true");
   EXPECT_EQ(data, expected);
@@ -117,9 +106,8 @@ TEST_F(VisQualityViewer, AnOutsideChangeAnnouncesAPresetChangeAndTurnsModified) 
 TEST_F(VisQualityViewer, ApplyingAnIdTheToolsDoNotKnowChangesNothing) {
   _static->ApplyPresetID(_viewer.get(), VisQuality::High);
   VisQualityJournal::Clear();
-  for (VisQuality::PresetID unknown :
-       {VisQuality::Ultra, VisQuality::User3, VisQuality::VQMPreset1, VisQuality::Modified,
-        VisQuality::Invalid, VisQuality::Standard})
+  for (VisQuality::PresetID unknown : {VisQuality::Ultra, VisQuality::User3, VisQuality::VQMPreset1,
+                                       VisQuality::Modified, VisQuality::Invalid, VisQuality::Standard})
     _static->ApplyPresetID(_viewer.get(), unknown);
   EXPECT_EQ(_viewer->DescribeApplied(0), "preset High");
   EXPECT_TRUE(VisQualityJournal::Lines().empty());
@@ -143,8 +131,7 @@ TEST_F(VisQualityViewer, PresetsComeFromTheCatalogueAndTheRepository) {
   VisQualityRepository::SetPresetName(VisQuality::User1, "Mine \"1\"", VisQuality::StaticMode);
   EXPECT_EQ(VisQualityTools::GetTools(1)->GetPresetData(VisQuality::User1, data, ""), 0);
   EXPECT_EQ(data, mine);
-  EXPECT_EQ(VisQualityTools::GetPresetDisplayName(VisQuality::User1, VisQuality::DynamicMode),
-            "Mine \"1\"");
+  EXPECT_EQ(VisQualityTools::GetPresetDisplayName(VisQuality::User1, VisQuality::DynamicMode), "Mine \"1\"");
   EXPECT_EQ(VisQualityTools::GetPresetID("Mine \"1\"", VisQuality::StaticMode), VisQuality::User1);
 
   // A saved slot turned inactive is no longer found by its old name.
@@ -155,12 +142,9 @@ TEST_F(VisQualityViewer, PresetsComeFromTheCatalogueAndTheRepository) {
   VisQualityRepository::SetIsVQMPresetActive(VisQuality::VQMPreset1, false, VisQuality::StaticMode);
   EXPECT_EQ(VisQualityTools::GetPresetID("Saved", VisQuality::StaticMode), VisQuality::Invalid);
 
-  EXPECT_EQ(VisQualityTools::GetPresetDisplayName(VisQuality::Custom, VisQuality::GIStaticMode),
-            "Custom");
-  EXPECT_EQ(VisQualityTools::GetPresetDisplayName(VisQuality::Modified, VisQuality::StaticMode),
-            "Modified");
-  EXPECT_EQ(VisQualityTools::GetPresetDisplayName(VisQuality::Ultra, VisQuality::StaticMode),
-            "Ultra");
+  EXPECT_EQ(VisQualityTools::GetPresetDisplayName(VisQuality::Custom, VisQuality::GIStaticMode), "Custom");
+  EXPECT_EQ(VisQualityTools::GetPresetDisplayName(VisQuality::Modified, VisQuality::StaticMode), "Modified");
+  EXPECT_EQ(VisQualityTools::GetPresetDisplayName(VisQuality::Ultra, VisQuality::StaticMode), "Ultra");
   EXPECT_EQ(VisQualityTools::GetPresetID("High", VisQuality::NoMode), VisQuality::High);
   EXPECT_EQ(VisQualityTools::GetPresetID("Highest", VisQuality::StaticMode), VisQuality::Invalid);
 }
@@ -175,15 +159,13 @@ TEST_F(VisQualityViewer, AChangedSavedPresetReachesTheViewersRenderingIt) {
   EXPECT_NE(_viewer->GetApplied(0).values, values);
   _static->UpdatePreset(VisQuality::VQMPreset4, VisQuality::StaticMode);
   EXPECT_EQ(_viewer->GetApplied(0).values, values);
-  EXPECT_EQ(VisQualityJournal::Lines().back(),
-            "UpdatePreset tools=0 mode=StaticMode id=VQMPreset4");
+  EXPECT_EQ(VisQualityJournal::Lines().back(), "UpdatePreset tools=0 mode=StaticMode id=VQMPreset4");
 }
 
 TEST_F(VisQualityViewer, ToolsTypesMapAndMissingToolsAreNull) {
   const int expected[] = {1, 0, 1, 1, 2, 3, 4};
   for (int mode = 0; mode < VisQuality::RenderModeCount; ++mode)
-    EXPECT_EQ(VisQualityTools::GetToolType(static_cast<VisQuality::RenderMode>(mode)),
-              expected[mode]);
+    EXPECT_EQ(VisQualityTools::GetToolType(static_cast<VisQuality::RenderMode>(mode)), expected[mode]);
   EXPECT_EQ(VisQualityTools::GetToolType(static_cast<VisQuality::RenderMode>(9)), 1);
   // The small catalogue lists tools 0 to 2 only.
   EXPECT_TRUE(VisQualityTools::GetTools(2));
@@ -196,12 +178,11 @@ TEST_F(VisQualityViewer, ToolsTypesMapAndMissingToolsAreNull) {
 TEST_F(VisQualityViewer, ViewerStateAndNotifications) {
   std::vector<std::string> received;
   KOREventSubscriber subscriber;
-  for (const char* name : {KORVizViewer::VIEWER_VIEWMODE_CHANGED,
-                           KORVizViewer::VIEWER_BACKGROUND_CHANGED, KORVizViewer::VIEWER_DESTROYED})
+  for (const char* name :
+       {KORVizViewer::VIEWER_VIEWMODE_CHANGED, KORVizViewer::VIEWER_BACKGROUND_CHANGED, KORVizViewer::VIEWER_DESTROYED})
     subscriber.AddCallbackFunction(
-        _viewer.get(), name, [&](const char* n, KORBaseUnknown*, KORNotification*, void*, int) {
-          received.push_back(n);
-        });
+        _viewer.get(), name,
+        [&](const char* n, KORBaseUnknown*, KORNotification*, void*, int) { received.push_back(n); });
   subscriber.AddCallbackFunction(
       VisQualityTools::GetTools(2), VisQualityTools::RENDERMODE_MODIFIED,
       [&](const char* n, KORBaseUnknown*, KORNotification*, void*, int) { received.push_back(n); });
@@ -221,10 +202,9 @@ TEST_F(VisQualityViewer, ViewerStateAndNotifications) {
   _viewer->Destroy();
   _viewer->Destroy();
   EXPECT_EQ(received,
-            (std::vector<std::string>{"VIEWER_VIEWMODE_CHANGED", "RENDERMODE_MODIFIED",
-                                      "VIEWER_VIEWMODE_CHANGED", "VIEWER_BACKGROUND_CHANGED",
-                                      "VIEWER_BACKGROUND_CHANGED", "VIEWER_VIEWMODE_CHANGED",
-                                      "VIEWER_DESTROYED"}));
+            (std::vector<std::string>{"VIEWER_VIEWMODE_CHANGED", "RENDERMODE_MODIFIED", "VIEWER_VIEWMODE_CHANGED",
+                                      "VIEWER_BACKGROUND_CHANGED", "VIEWER_BACKGROUND_CHANGED",
+                                      "VIEWER_VIEWMODE_CHANGED", "VIEWER_DESTROYED"}));
   EXPECT_EQ(VisQualityJournal::Lines().back(), "Destroy viewer=V1");
   EXPECT_FALSE(VisQualityServices::IsInVirtualRealityMode(nullptr));
 }
@@ -249,17 +229,14 @@ TEST_F(VisQualityViewer, SettingsAnswerPerModeAndNoModeAsStatic) {
   EXPECT_EQ(VisQualitySettings::GetParamList(VisQuality::NoMode),
             (KORListValKORUnicodeString{"ShadingGr", "AllowSSAO", "GroundReflMode", "LODQuality"}));
   EXPECT_EQ(VisQualitySettings::GetParamType("ShadingGr", VisQuality::NoMode), VisQuality::Group);
-  EXPECT_EQ(VisQualitySettings::GetParamType("Denoiser", VisQuality::StaticMode),
-            VisQuality::UnknownType);
+  EXPECT_EQ(VisQualitySettings::GetParamType("Denoiser", VisQuality::StaticMode), VisQuality::UnknownType);
   EXPECT_EQ(VisQualitySettings::GetParamRange("LODQuality", VisQuality::DynamicMode), "0.0;2.0");
-  EXPECT_EQ(VisQualitySettings::GetParamSoftRange("LODQuality", VisQuality::DynamicMode),
-            "0.5;1.5");
+  EXPECT_EQ(VisQualitySettings::GetParamSoftRange("LODQuality", VisQuality::DynamicMode), "0.5;1.5");
   EXPECT_TRUE(VisQualitySettings::IsParamHidden("AllowSSAO", VisQuality::DynamicMode));
   EXPECT_FALSE(VisQualitySettings::IsParamHidden("AllowSSAO", VisQuality::NoMode));
   EXPECT_TRUE(VisQualitySettings::IsGroupExpanded("ShadingGr", VisQuality::DynamicMode));
   EXPECT_FALSE(VisQualitySettings::IsGroupExpanded("ShadingGr", VisQuality::StaticMode));
-  EXPECT_TRUE(
-      VisQualitySettings::IsParamRangeMergedWithPreset("GroundReflMode", VisQuality::StaticMode));
+  EXPECT_TRUE(VisQualitySettings::IsParamRangeMergedWithPreset("GroundReflMode", VisQuality::StaticMode));
   EXPECT_EQ(VisQualitySettings::GetDynamicLinkedToStaticMode("AllowSSAO", VisQuality::StaticMode),
             VisQualityParamList::FollowStaticHidden);
   KORUnicodeString value;
@@ -286,8 +263,7 @@ TEST_F(VisQualityViewer, AnOverrideIsSetOnlyForListedNamesWithAValue) {
   EXPECT_TRUE(VisQualitySettings::IsParamOverrideSet("LODQuality", VisQuality::DynamicMode, value));
   EXPECT_EQ(value, "0.4");
   EXPECT_FALSE(VisQualitySettings::IsParamOverrideSet("AllowSSAO", VisQuality::DynamicMode, value));
-  EXPECT_FALSE(
-      VisQualitySettings::IsParamOverrideSet("GroundReflMode", VisQuality::DynamicMode, value));
+  EXPECT_FALSE(VisQualitySettings::IsParamOverrideSet("GroundReflMode", VisQuality::DynamicMode, value));
   // StaticMode override data not stored yet: the catalogue's override values.
   EXPECT_TRUE(VisQualitySettings::IsParamOverrideSet("AllowSSAO", VisQuality::StaticMode, value));
   EXPECT_EQ(value, "false");
@@ -308,8 +284,7 @@ TEST_F(VisQualityViewer, TheJournalNamesEachChangeInOrderAndFeedsTheListener) {
   _static->ApplyPresetID(_viewer.get(), VisQuality::High);
   VisQualityRepository::SetLastPreset(VisQuality::High, VisQuality::StaticMode);
   VisQualityRepository::SetPresetName(VisQuality::User1, "A \"b\"", VisQuality::StaticMode);
-  VisQualityTools::GetTools(1)->ApplyPresetData(
-      _viewer.get(), CatalogValues(VisQuality::Low, VisQuality::DynamicMode));
+  VisQualityTools::GetTools(1)->ApplyPresetData(_viewer.get(), CatalogValues(VisQuality::Low, VisQuality::DynamicMode));
   VisQualityJournal::SetListener(nullptr);
   const std::vector<std::string> expected = {
       "ApplyPresetID tools=0 id=High viewer=V1", "Repository SetLastPreset mode=StaticMode id=High",

@@ -8,18 +8,15 @@ KORSYPMetaClassBuilder* VisNewQualityManagementCtl::CreateSYPMetaClassBuilder() 
   using C = VisNewQualityManagementCtl;
   auto* builder = new KORSYPMetaClassBuilder("VisNewQualityManagementCtl", "KORVidCtl");
   builder->AddProperty<C>("StaticPresetIndex", &C::GetStaticPresetIndex, &C::SetStaticPresetIndex);
-  builder->AddProperty<C>("DynamicPresetIndex", &C::GetDynamicPresetIndex,
-                          &C::SetDynamicPresetIndex);
+  builder->AddProperty<C>("DynamicPresetIndex", &C::GetDynamicPresetIndex, &C::SetDynamicPresetIndex);
   builder->AddIntBoolProperty<C>(
       "PresetLinked", [](C* iCtl) { return iCtl->GetPresetLinked(VisQuality::StaticMode) ? 1 : 0; },
       &C::SetPresetLinked);
   builder->AddProperty<C>("VRPresetIndex", &C::GetVRPresetIndex, &C::SetVRPresetIndex);
-  builder->AddProperty<C>("UseCasePresetIndex", &C::GetUseCasePresetIndex,
-                          &C::SetUseCasePresetIndex);
+  builder->AddProperty<C>("UseCasePresetIndex", &C::GetUseCasePresetIndex, &C::SetUseCasePresetIndex);
   builder->AddIntBoolProperty<C>("BasicMode", &C::GetBasicMode);
   builder->AddIntBoolProperty<C>("AdvancedMode", &C::GetAdvancedMode, &C::SetAdvancedMode);
-  builder->AddProperty<C>("ActiveRenderModeTabIndex", &C::GetActiveRenderModeTabIndex,
-                          &C::SetActiveRenderModeTabIndex);
+  builder->AddProperty<C>("ActiveRenderModeTabIndex", &C::GetActiveRenderModeTabIndex, &C::SetActiveRenderModeTabIndex);
   builder->AddProperty<C>("StaticPresetModified", &C::GetStaticPresetModified);
   builder->AddProperty<C>("DynamicPresetModified", &C::GetDynamicPresetModified);
   builder->AddProperty<C>("UseCasePresetModified", &C::GetUseCasePresetModified);

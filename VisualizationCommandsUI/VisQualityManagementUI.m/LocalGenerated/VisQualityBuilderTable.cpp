@@ -13,10 +13,9 @@
 
 std::vector<KOROMModule::DictionaryFunction> VisQualityBuilderTable() {
   // Widget classes add their registration function here as they join the library.
-  return {&VisNewQualityEditorFrameSYPIntroRegister, &VisNewQualityManagementCtlSYPIntroRegister,
-          &VisNewQualityParamGroupUISYPIntroRegister,
-          &VisNewQualityParamUISYPIntroRegister, &VisQualityParamUISYPIntroRegister,
-          &VisQualityParamGroupUISYPIntroRegister, &VisQualityEditorFrameSYPIntroRegister,
-          &VisQualityManagementCtlSYPIntroRegister,
-          &VisQualityUserPresetCtlSYPIntroRegister, &VisQualityUserSettingCtlSYPIntroRegister};
+  return {&VisNewQualityEditorFrameSYPIntroRegister,  &VisNewQualityManagementCtlSYPIntroRegister,
+          &VisNewQualityParamGroupUISYPIntroRegister, &VisNewQualityParamUISYPIntroRegister,
+          &VisQualityParamUISYPIntroRegister,         &VisQualityParamGroupUISYPIntroRegister,
+          &VisQualityEditorFrameSYPIntroRegister,     &VisQualityManagementCtlSYPIntroRegister,
+          &VisQualityUserPresetCtlSYPIntroRegister,   &VisQualityUserSettingCtlSYPIntroRegister};
 }

@@ -29,5 +29,6 @@ KORSYPMetaClassBuilder* VisQualityEditorFrame::CreateSYPMetaClassBuilder() {
 }
 
 void VisQualityEditorFrameSYPIntroRegister() {
-  KORDictionary::Register("VisQualityEditorFrameSYPMetaClassBuilder", &VisQualityEditorFrame::CreateSYPMetaClassBuilder);
+  KORDictionary::Register("VisQualityEditorFrameSYPMetaClassBuilder",
+                          &VisQualityEditorFrame::CreateSYPMetaClassBuilder);
 }

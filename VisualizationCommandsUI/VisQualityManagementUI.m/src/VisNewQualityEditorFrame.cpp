@@ -10,8 +10,8 @@
 #include "VisQualityEditorHelpers.h"
 #include "VisQualityEventSlot.h"
 #include "VisQualityManagementUIModule.h"
-#include "VisVQMResources.h"
 #include "VisQualityOverrideNames.h"
+#include "VisVQMResources.h"
 #include "kor/KORColor.h"
 #include "kor/KORFailureReport.h"
 #include "kor/KORSYPBindHandler.h"
@@ -718,8 +718,7 @@ void VisNewQualityEditorFrame::SetDeletePreset(bool iOn) {
       AddLine(_pDeleteCombo, VisQualityTools::GetPresetDisplayName(_dynamicPresetID, VisQuality::StaticMode));
   }
   _pDeleteCombo->SetSelectedIndex(0);
-  KORSYPBindHandler(_pDeleteDialog, KORVidFraDialog::AcceptButtonClicked(), this,
-                    &VisNewQualityEditorFrame::Delete_OK);
+  KORSYPBindHandler(_pDeleteDialog, KORVidFraDialog::AcceptButtonClicked(), this, &VisNewQualityEditorFrame::Delete_OK);
   KORSYPBindHandler(_pDeleteDialog, KORVidFraDialog::RejectButtonClicked(), this,
                     &VisNewQualityEditorFrame::Delete_Cancel);
 }

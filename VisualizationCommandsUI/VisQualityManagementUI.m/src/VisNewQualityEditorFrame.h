@@ -112,8 +112,8 @@ class VQMUI_EXPORT VisNewQualityEditorFrame : public KORVidCtl {
  private:
   void StartPresetModification() { ++_modificationDepth; }
   void EndPresetModification();
-  void OnOverrideModified(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
-                          void* iClientData, int iCallbackId);
+  void OnOverrideModified(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification, void* iClientData,
+                          int iCallbackId);
   static bool IsHidden(const KORUnicodeString& iName);
   void Announce(const char* iProperty);
   void BuildGroupStack();

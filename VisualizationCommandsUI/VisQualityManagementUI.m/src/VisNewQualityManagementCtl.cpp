@@ -5,9 +5,9 @@
 #include "VisQualityEventSlot.h"
 #include "VisVQMResources.h"
 #include "kor/KORFailureReport.h"
-#include "kor/KORResourcePath.h"
 #include "kor/KORMsgCatalog.h"
 #include "kor/KORRef.h"
+#include "kor/KORResourcePath.h"
 #include "kor/KORVidCtlSimpleCombo.h"
 #include "kor/KORVidCtlTab.h"
 #include "kor/KORVidGPLabel.h"
@@ -59,16 +59,11 @@ struct ModeNames {
 
 ModeNames NamesOf(Q::RenderMode iMode) {
   switch (iMode) {
-    case Q::StaticMode:
-      return {"StaticCombo", "StaticPresetIndex", "StaticPresetModified"};
-    case Q::DynamicMode:
-      return {"DynamicCombo", "DynamicPresetIndex", "DynamicPresetModified"};
-    case Q::VRMode:
-      return {"VRCombo", "VRPresetIndex", nullptr};
-    case Q::GIStaticMode:
-      return {"UseCaseCombo", "UseCasePresetIndex", "UseCasePresetModified"};
-    default:
-      return {nullptr, nullptr, nullptr};
+    case Q::StaticMode: return {"StaticCombo", "StaticPresetIndex", "StaticPresetModified"};
+    case Q::DynamicMode: return {"DynamicCombo", "DynamicPresetIndex", "DynamicPresetModified"};
+    case Q::VRMode: return {"VRCombo", "VRPresetIndex", nullptr};
+    case Q::GIStaticMode: return {"UseCaseCombo", "UseCasePresetIndex", "UseCasePresetModified"};
+    default: return {nullptr, nullptr, nullptr};
   }
 }
 }  // namespace
@@ -83,24 +78,18 @@ VisNewQualityManagementCtl::VisNewQualityManagementCtl() : KORVidCtl(nullptr, "V
 
   VisQualityTools* pStaticTools = VisQualityTools::GetTools(VisQualityTools::StaticRasterizer);
   if (!KOR_CHECK(pStaticTools)) return;
-  _staticToolsCookie =
-      AddCallback(pStaticTools, VisQualityTools::PRESET_MODIFIED, &C::StaticQualityParamChangedCB);
+  _staticToolsCookie = AddCallback(pStaticTools, VisQualityTools::PRESET_MODIFIED, &C::StaticQualityParamChangedCB);
   VisQualityTools* pDynamicTools = VisQualityTools::GetTools(VisQualityTools::DynamicRasterizer);
   if (!KOR_CHECK(pDynamicTools)) return;
-  _dynamicToolsCookie = AddCallback(pDynamicTools, VisQualityTools::PRESET_MODIFIED,
-                                    &C::DynamicQualityParamChangedCB);
+  _dynamicToolsCookie = AddCallback(pDynamicTools, VisQualityTools::PRESET_MODIFIED, &C::DynamicQualityParamChangedCB);
   VisQualityTools* pGIStaticTools = VisQualityTools::GetTools(VisQualityTools::GIStatic);
   if (!KOR_CHECK(pGIStaticTools)) return;
-  _giToolsCookie =
-      AddCallback(pGIStaticTools, VisQualityTools::RENDERMODE_MODIFIED, &C::GIModeActivatedCB);
+  _giToolsCookie = AddCallback(pGIStaticTools, VisQualityTools::RENDERMODE_MODIFIED, &C::GIModeActivatedCB);
 }
 
-VisNewQualityManagementCtl::~VisNewQualityManagementCtl() {
-  Clean();
-}
+VisNewQualityManagementCtl::~VisNewQualityManagementCtl() { Clean(); }
 
-VisNewQualityManagementCtl* VisNewQualityManagementCtl::Create(KORVizViewer* iViewer,
-                                                               KORUnicodeString iStyle) {
+VisNewQualityManagementCtl* VisNewQualityManagementCtl::Create(KORVizViewer* iViewer, KORUnicodeString iStyle) {
   // Without its template file on the resource path a controller has nothing to show and is
   // not made (the panel then stays empty).
   const bool templateFileFound = !KORResourcePath::Find("styles/VisNewQualityManagementCtl_Def.sypstyle").empty();
@@ -159,11 +148,9 @@ void VisNewQualityManagementCtl::AssociateViewer(KORVizViewer* iViewer) {
   _pCustomEditor->SetRenderMode(Q::StaticMode);
 
   NotifyPresetShown(Q::VRMode);
-  if (_staticPreset != Q::Modified)
-    VisQualityRepository::SetLastPreset(_staticPreset, Q::StaticMode);
+  if (_staticPreset != Q::Modified) VisQualityRepository::SetLastPreset(_staticPreset, Q::StaticMode);
   NotifyPresetShown(Q::StaticMode);
-  if (_dynamicPreset != Q::Modified)
-    VisQualityRepository::SetLastPreset(_dynamicPreset, Q::DynamicMode);
+  if (_dynamicPreset != Q::Modified) VisQualityRepository::SetLastPreset(_dynamicPreset, Q::DynamicMode);
   NotifyPresetShown(Q::DynamicMode);
   NotifyPresetShown(Q::GIStaticMode);
   Notify("PresetLinked");
@@ -176,10 +163,8 @@ void VisNewQualityManagementCtl::AssociateViewer(KORVizViewer* iViewer) {
 }
 
 void VisNewQualityManagementCtl::SubscribeToViewer() {
-  _viewModeCookie =
-      AddCallback(_pViewer, KORVizViewer::VIEWER_VIEWMODE_CHANGED, &C::ViewerViewModeChangedCB);
-  _backgroundCookie =
-      AddCallback(_pViewer, KORVizViewer::VIEWER_BACKGROUND_CHANGED, &C::ViewerBackGroundChangedCB);
+  _viewModeCookie = AddCallback(_pViewer, KORVizViewer::VIEWER_VIEWMODE_CHANGED, &C::ViewerViewModeChangedCB);
+  _backgroundCookie = AddCallback(_pViewer, KORVizViewer::VIEWER_BACKGROUND_CHANGED, &C::ViewerBackGroundChangedCB);
   _destroyCookie = AddCallback(_pViewer, KORVizViewer::VIEWER_DESTROYED, &C::ViewerDestroyCB);
 }
 
@@ -190,15 +175,15 @@ void VisNewQualityManagementCtl::Clean() {
   VisQualityTools* pDynamicTools = VisQualityTools::GetTools(VisQualityTools::DynamicRasterizer);
   VisQualityTools* pGIStaticTools = VisQualityTools::GetTools(VisQualityTools::GIStatic);
   KORSettingRepository* pRepo = VisQualityRepository::GetRepository();
-  [[maybe_unused]] const bool complete = KOR_CHECK(pStaticTools) && KOR_CHECK(pDynamicTools) &&
-                                         KOR_CHECK(pGIStaticTools) && KOR_CHECK(pRepo);
+  [[maybe_unused]] const bool complete =
+      KOR_CHECK(pStaticTools) && KOR_CHECK(pDynamicTools) && KOR_CHECK(pGIStaticTools) && KOR_CHECK(pRepo);
 
   for (VisNewQualityEditorFrame* editor : {_pCustomEditor, _pGICustomEditor})
     if (editor) editor->DissociateViewer();
   _pCustomEditor = nullptr;
   _pGICustomEditor = nullptr;
-  for (int* cookie : {&_staticToolsCookie, &_dynamicToolsCookie, &_viewModeCookie, &_destroyCookie,
-                      &_backgroundCookie, &_giToolsCookie}) {
+  for (int* cookie : {&_staticToolsCookie, &_dynamicToolsCookie, &_viewModeCookie, &_destroyCookie, &_backgroundCookie,
+                      &_giToolsCookie}) {
     if (*cookie == 0) continue;
     RemoveCallback(*cookie);
     *cookie = 0;
@@ -206,8 +191,7 @@ void VisNewQualityManagementCtl::Clean() {
   _pViewer = nullptr;
 }
 
-VisQuality::PresetID VisNewQualityManagementCtl::GetAppliedPreset(VisQuality::RenderMode iMode,
-                                                                  VisQualityData& oData) {
+VisQuality::PresetID VisNewQualityManagementCtl::GetAppliedPreset(VisQuality::RenderMode iMode, VisQualityData& oData) {
   if (!KOR_CHECK(_pViewer)) return Q::Invalid;
   VisQualityData inForce;
   const Q::PresetID id = VisQualityServices::GetCurrentQuality(_pViewer, iMode, inForce);
@@ -216,9 +200,7 @@ VisQuality::PresetID VisNewQualityManagementCtl::GetAppliedPreset(VisQuality::Re
   return id;
 }
 
-int VisNewQualityManagementCtl::RayTracingFlag() const {
-  return (_pViewer->ViewMode(0x0FFFFFFF) >> 20) & kRayTracing;
-}
+int VisNewQualityManagementCtl::RayTracingFlag() const { return (_pViewer->ViewMode(0x0FFFFFFF) >> 20) & kRayTracing; }
 
 void VisNewQualityManagementCtl::Notify(const char* iProperty) {
   VisQualityEditorHelpers::AnnounceProperty(this, iProperty);
@@ -234,25 +216,23 @@ void VisNewQualityManagementCtl::MarkIfModified(VisQuality::RenderMode iMode) {
   NotifyPresetShown(iMode);
 }
 
-void VisNewQualityManagementCtl::StaticQualityParamChangedCB(const char*, KORBaseUnknown*,
-                                                             KORNotification*, void*, int) {
+void VisNewQualityManagementCtl::StaticQualityParamChangedCB(const char*, KORBaseUnknown*, KORNotification*, void*,
+                                                             int) {
   MarkIfModified(Q::StaticMode);
 }
 
-void VisNewQualityManagementCtl::DynamicQualityParamChangedCB(const char*, KORBaseUnknown*,
-                                                              KORNotification*, void*, int) {
+void VisNewQualityManagementCtl::DynamicQualityParamChangedCB(const char*, KORBaseUnknown*, KORNotification*, void*,
+                                                              int) {
   MarkIfModified(Q::DynamicMode);
 }
 
-void VisNewQualityManagementCtl::GIModeActivatedCB(const char*, KORBaseUnknown*, KORNotification*,
-                                                   void*, int) {
+void VisNewQualityManagementCtl::GIModeActivatedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
   if (!_storeGIOnActivation) return;
   StoreCustomData(Q::GIStaticMode);
   StoreCustomData(Q::GIDynamicMode);
 }
 
-void VisNewQualityManagementCtl::ViewerViewModeChangedCB(const char*, KORBaseUnknown*,
-                                                         KORNotification*, void*, int) {
+void VisNewQualityManagementCtl::ViewerViewModeChangedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
   if (_pViewer && RayTracingFlag() != _viewModeFlag) {
     _viewModeFlag = RayTracingFlag();
     _activeTabIndex = _viewModeFlag;
@@ -263,13 +243,11 @@ void VisNewQualityManagementCtl::ViewerViewModeChangedCB(const char*, KORBaseUnk
   if (_pCustomEditor) _pCustomEditor->UpdateUI(true);
 }
 
-void VisNewQualityManagementCtl::ViewerBackGroundChangedCB(const char*, KORBaseUnknown*,
-                                                           KORNotification*, void*, int) {
+void VisNewQualityManagementCtl::ViewerBackGroundChangedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
   if (_pCustomEditor && _pViewer) _pCustomEditor->UpdateUI(false);
 }
 
-void VisNewQualityManagementCtl::ViewerDestroyCB(const char*, KORBaseUnknown*, KORNotification*,
-                                                 void*, int) {
+void VisNewQualityManagementCtl::ViewerDestroyCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
   Clean();
 }
 
@@ -278,31 +256,21 @@ void VisNewQualityManagementCtl::ViewerDestroyCB(const char*, KORBaseUnknown*, K
 
 VisQuality::PresetID& VisNewQualityManagementCtl::PresetOf(VisQuality::RenderMode iMode) {
   switch (iMode) {
-    case Q::DynamicMode:
-      return _dynamicPreset;
-    case Q::VRMode:
-      return _vrPreset;
-    case Q::GIStaticMode:
-      return _giStaticPreset;
-    case Q::GIDynamicMode:
-      return _giDynamicPreset;
-    default:
-      return _staticPreset;
+    case Q::DynamicMode: return _dynamicPreset;
+    case Q::VRMode: return _vrPreset;
+    case Q::GIStaticMode: return _giStaticPreset;
+    case Q::GIDynamicMode: return _giDynamicPreset;
+    default: return _staticPreset;
   }
 }
 
 VisQualityData& VisNewQualityManagementCtl::DataOf(VisQuality::RenderMode iMode) {
   switch (iMode) {
-    case Q::DynamicMode:
-      return _dynamicData;
-    case Q::VRMode:
-      return _vrData;
-    case Q::GIStaticMode:
-      return _giStaticData;
-    case Q::GIDynamicMode:
-      return _giDynamicData;
-    default:
-      return _staticData;
+    case Q::DynamicMode: return _dynamicData;
+    case Q::VRMode: return _vrData;
+    case Q::GIStaticMode: return _giStaticData;
+    case Q::GIDynamicMode: return _giDynamicData;
+    default: return _staticData;
   }
 }
 
@@ -353,24 +321,13 @@ KORUnicodeString VisNewQualityManagementCtl::GetUseCasePresetModified() const {
   return _giStaticPreset == Q::Modified ? KORUnicodeString("UseCasePreset") : KORUnicodeString();
 }
 
-void VisNewQualityManagementCtl::SetStaticPreset(VisQuality::PresetID iID) {
-  SetModePreset(Q::StaticMode, iID);
-}
-void VisNewQualityManagementCtl::SetDynamicPreset(VisQuality::PresetID iID) {
-  SetModePreset(Q::DynamicMode, iID);
-}
-void VisNewQualityManagementCtl::SetVRPreset(VisQuality::PresetID iID) {
-  SetModePreset(Q::VRMode, iID);
-}
-void VisNewQualityManagementCtl::SetGIStaticData(VisQuality::PresetID iID) {
-  SetModePreset(Q::GIStaticMode, iID);
-}
-void VisNewQualityManagementCtl::SetGIDynamicData(VisQuality::PresetID iID) {
-  SetModePreset(Q::GIDynamicMode, iID);
-}
+void VisNewQualityManagementCtl::SetStaticPreset(VisQuality::PresetID iID) { SetModePreset(Q::StaticMode, iID); }
+void VisNewQualityManagementCtl::SetDynamicPreset(VisQuality::PresetID iID) { SetModePreset(Q::DynamicMode, iID); }
+void VisNewQualityManagementCtl::SetVRPreset(VisQuality::PresetID iID) { SetModePreset(Q::VRMode, iID); }
+void VisNewQualityManagementCtl::SetGIStaticData(VisQuality::PresetID iID) { SetModePreset(Q::GIStaticMode, iID); }
+void VisNewQualityManagementCtl::SetGIDynamicData(VisQuality::PresetID iID) { SetModePreset(Q::GIDynamicMode, iID); }
 
-void VisNewQualityManagementCtl::SetModePreset(VisQuality::RenderMode iMode,
-                                               VisQuality::PresetID iID) {
+void VisNewQualityManagementCtl::SetModePreset(VisQuality::RenderMode iMode, VisQuality::PresetID iID) {
   if (!KOR_CHECK(iID != VisQuality::Invalid)) return;
   Q::PresetID& current = PresetOf(iMode);
   // Only a cancelled edition gives Modified back: the mode returns to the values that made it
@@ -404,13 +361,11 @@ void VisNewQualityManagementCtl::NotifyPresetShown(VisQuality::RenderMode iMode)
   if (names.modified) Notify(names.modified);
 }
 
-void VisNewQualityManagementCtl::ApplyPresetToViewer(VisQuality::RenderMode iMode,
-                                                     VisQuality::PresetID iID,
+void VisNewQualityManagementCtl::ApplyPresetToViewer(VisQuality::RenderMode iMode, VisQuality::PresetID iID,
                                                      const VisQualityData& iData) {
   if (!KOR_CHECK(iID != VisQuality::Invalid)) return;
   if (!KOR_CHECK(_pViewer)) return;
-  if (iMode != Q::VRMode)
-    return ApplyToTools(VisQualityTools::GetToolType(iMode), iID, iData, iMode);
+  if (iMode != Q::VRMode) return ApplyToTools(VisQualityTools::GetToolType(iMode), iID, iData, iMode);
   if (iID == Q::Custom)
     VisQualityServices::SetVRQuality(_pViewer, iData);
   else if (iID == Q::Modified)
@@ -419,8 +374,7 @@ void VisNewQualityManagementCtl::ApplyPresetToViewer(VisQuality::RenderMode iMod
     VisQualityServices::SetVRQuality(_pViewer, iID);
 }
 
-void VisNewQualityManagementCtl::ApplyToTools(int iType, VisQuality::PresetID iID,
-                                              const VisQualityData& iData,
+void VisNewQualityManagementCtl::ApplyToTools(int iType, VisQuality::PresetID iID, const VisQualityData& iData,
                                               VisQuality::RenderMode iOwner) {
   if (!KOR_CHECK(iID != VisQuality::Invalid)) return;
   VisQualityTools* tools = VisQualityTools::GetTools(iType);
@@ -443,15 +397,12 @@ void VisNewQualityManagementCtl::UpdateViewerQuality(VisQuality::RenderMode iMod
         return;
       }
       break;
-    case Q::DynamicMode:
-      return ApplyDynamicStep(iMode);
+    case Q::DynamicMode: return ApplyDynamicStep(iMode);
     case Q::GIStaticMode:
       ApplyToTools(VisQualityTools::GIStatic, _giStaticPreset, _giStaticData, Q::GIStaticMode);
       return ApplyGIDynamicStep(iMode);
-    case Q::GIDynamicMode:
-      return ApplyGIDynamicStep(iMode);
-    default:
-      break;
+    case Q::GIDynamicMode: return ApplyGIDynamicStep(iMode);
+    default: break;
   }
   ApplyToTools(VisQualityTools::StaticRasterizer, _staticPreset, _staticData, Q::StaticMode);
   ApplyDynamicStep(iMode);
@@ -499,8 +450,7 @@ void VisNewQualityManagementCtl::GIDynamicPresetModified(bool iModified) {
   TakeEditorValues(_pGICustomEditor, "_pGICustomEditor", Q::GIDynamicMode, iModified);
 }
 
-void VisNewQualityManagementCtl::TakeEditorValues(VisNewQualityEditorFrame* iEditor,
-                                                  const char* iMissing,
+void VisNewQualityManagementCtl::TakeEditorValues(VisNewQualityEditorFrame* iEditor, const char* iMissing,
                                                   VisQuality::RenderMode iMode, bool iModified) {
   if (!iEditor) return KOR_REPORT(iMissing);
   if (iModified) DataOf(iMode) = iEditor->GetPresetData(iMode);
@@ -596,8 +546,7 @@ void VisNewQualityManagementCtl::SetAdvancedMode(bool iOn) {
   if (iOn) VisRenderingStatUsage::Use(kAdvancedCommand);
 }
 
-VisNewQualityEditorFrame* VisNewQualityManagementCtl::GetEditorFrame(VisQuality::RenderMode iMode,
-                                                                     bool iStore) {
+VisNewQualityEditorFrame* VisNewQualityManagementCtl::GetEditorFrame(VisQuality::RenderMode iMode, bool iStore) {
   _storeGIOnActivation = iStore;
   if (iMode == Q::GIStaticMode || iMode == Q::GIDynamicMode) {
     SetActiveRenderModeTabIndex(2);
@@ -614,8 +563,7 @@ void VisNewQualityManagementCtl::CustomPresetModified(KORBaseUnknown*, KORSYPEve
       const Q::RenderMode mode = _pCustomEditor->GetRenderMode();
       if (!KOR_CHECK(mode != VisQuality::NoMode)) return;
       if (_pCustomEditor->isPresetLinkModified()) return UpdateViewerQuality(Q::DynamicMode);
-      const bool savedOrDeleted =
-          _pCustomEditor->GetSavePreset() || _pCustomEditor->GetDeletePreset();
+      const bool savedOrDeleted = _pCustomEditor->GetSavePreset() || _pCustomEditor->GetDeletePreset();
       if (savedOrDeleted) UpdateComboListOnSave();
       StaticPresetModified(_pCustomEditor->isStaticValueModified());
       DynamicPresetModified(_pCustomEditor->isDynamicValueModified());
@@ -637,8 +585,7 @@ void VisNewQualityManagementCtl::CustomPresetModified(KORBaseUnknown*, KORSYPEve
       const Q::RenderMode mode = _pGICustomEditor->GetRenderMode();
       if (!KOR_CHECK(mode != VisQuality::NoMode)) return;
       if (_pGICustomEditor->isPresetLinkModified()) return UpdateViewerQuality(Q::GIDynamicMode);
-      const bool savedOrDeleted =
-          _pGICustomEditor->GetSavePreset() || _pGICustomEditor->GetDeletePreset();
+      const bool savedOrDeleted = _pGICustomEditor->GetSavePreset() || _pGICustomEditor->GetDeletePreset();
       if (savedOrDeleted) UpdateGIComboListOnSave();
       GIStaticPresetModified(_pGICustomEditor->isStaticValueModified());
       GIDynamicPresetModified(_pGICustomEditor->isDynamicValueModified());
@@ -646,8 +593,7 @@ void VisNewQualityManagementCtl::CustomPresetModified(KORBaseUnknown*, KORSYPEve
       if (savedOrDeleted) NotifyPresetShown(Q::GIStaticMode);
       return;
     }
-    case EditNone:
-      return;
+    case EditNone: return;
   }
 }
 
@@ -708,9 +654,7 @@ void VisNewQualityManagementCtl::UpdateComboListOnSave() {
   InitComboList("VRCombo");
 }
 
-void VisNewQualityManagementCtl::UpdateGIComboListOnSave() {
-  InitUseCaseComboList("UseCaseCombo");
-}
+void VisNewQualityManagementCtl::UpdateGIComboListOnSave() { InitUseCaseComboList("UseCaseCombo"); }
 
 void VisNewQualityManagementCtl::SetActiveLabel() {
   const bool rayTracing = _viewModeFlag == kRayTracing;
@@ -728,8 +672,7 @@ void VisNewQualityManagementCtl::SetNonActiveLabel() {
     SetLabel("RayTracingLabel", Texts().rayTracingNonActive, kRayTracing, false);
 }
 
-void VisNewQualityManagementCtl::SetLabel(const char* iLabel, const KORUnicodeString& iText,
-                                          int iTab, bool iActive) {
+void VisNewQualityManagementCtl::SetLabel(const char* iLabel, const KORUnicodeString& iText, int iTab, bool iActive) {
   if (auto* label = KORCast<KORVidGPLabel>(TryRetrieveSypNamedObject(iLabel))) {
     label->SetText(iText);
     label->SetTextColor(iActive ? kActiveColor : kNonActiveColor);

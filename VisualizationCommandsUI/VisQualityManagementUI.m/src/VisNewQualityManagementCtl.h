@@ -33,8 +33,7 @@ class VisNewQualityManagementCtl : public KORVidCtl {
   VisNewQualityManagementCtl();
 
   // Builds the template of "VisNewQualityManagementCtl_Def.sypstyle" and follows the viewer.
-  VQMUI_EXPORT static VisNewQualityManagementCtl* Create(KORVizViewer* iViewer,
-                                                         KORUnicodeString iStyle);
+  VQMUI_EXPORT static VisNewQualityManagementCtl* Create(KORVizViewer* iViewer, KORUnicodeString iStyle);
 
   void RequestDelayedDestruction() override;
   const char* GetResourceFilename(int iLevel) const override;
@@ -91,21 +90,18 @@ class VisNewQualityManagementCtl : public KORVidCtl {
   void InitComboList(const KORUnicodeString& iName);
   void InitUseCaseComboList(const KORUnicodeString& iName);
 
-  void StaticQualityParamChangedCB(const char* iName, KORBaseUnknown* iSender,
-                                   KORNotification* iNotification, void* iClientData,
-                                   int iCallbackId);
-  void DynamicQualityParamChangedCB(const char* iName, KORBaseUnknown* iSender,
-                                    KORNotification* iNotification, void* iClientData,
-                                    int iCallbackId);
-  void GIModeActivatedCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
-                         void* iClientData, int iCallbackId);
-  void ViewerViewModeChangedCB(const char* iName, KORBaseUnknown* iSender,
-                               KORNotification* iNotification, void* iClientData, int iCallbackId);
-  void ViewerBackGroundChangedCB(const char* iName, KORBaseUnknown* iSender,
-                                 KORNotification* iNotification, void* iClientData,
-                                 int iCallbackId);
-  void ViewerDestroyCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
-                       void* iClientData, int iCallbackId);
+  void StaticQualityParamChangedCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
+                                   void* iClientData, int iCallbackId);
+  void DynamicQualityParamChangedCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
+                                    void* iClientData, int iCallbackId);
+  void GIModeActivatedCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification, void* iClientData,
+                         int iCallbackId);
+  void ViewerViewModeChangedCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
+                               void* iClientData, int iCallbackId);
+  void ViewerBackGroundChangedCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
+                                 void* iClientData, int iCallbackId);
+  void ViewerDestroyCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification, void* iClientData,
+                       int iCallbackId);
   // The outside change of a rasterizer mode's quality that may have made it Modified.
   void MarkIfModified(VisQuality::RenderMode iMode);
 
@@ -122,12 +118,10 @@ class VisNewQualityManagementCtl : public KORVidCtl {
   void SetModePreset(VisQuality::RenderMode iMode, VisQuality::PresetID iID);
   void NotifyPresetShown(VisQuality::RenderMode iMode);
   void UpdateViewerQuality(VisQuality::RenderMode iMode);
-  void ApplyPresetToViewer(VisQuality::RenderMode iMode, VisQuality::PresetID iID,
-                           const VisQualityData& iData);
+  void ApplyPresetToViewer(VisQuality::RenderMode iMode, VisQuality::PresetID iID, const VisQualityData& iData);
   // Applies the preset of mode iOwner to the tools of a type; Modified stands for the values that
   // made iOwner Modified.
-  void ApplyToTools(int iType, VisQuality::PresetID iID, const VisQualityData& iData,
-                    VisQuality::RenderMode iOwner);
+  void ApplyToTools(int iType, VisQuality::PresetID iID, const VisQualityData& iData, VisQuality::RenderMode iOwner);
   void ApplyDynamicStep(VisQuality::RenderMode iMode);
   void ApplyGIDynamicStep(VisQuality::RenderMode iMode);
   void StaticPresetModified(bool iModified);
@@ -136,8 +130,8 @@ class VisNewQualityManagementCtl : public KORVidCtl {
   void GIStaticPresetModified(bool iModified);
   void GIDynamicPresetModified(bool iModified);
   // iMissing: the report for a missing editor.
-  void TakeEditorValues(VisNewQualityEditorFrame* iEditor, const char* iMissing,
-                        VisQuality::RenderMode iMode, bool iModified);
+  void TakeEditorValues(VisNewQualityEditorFrame* iEditor, const char* iMissing, VisQuality::RenderMode iMode,
+                        bool iModified);
 
   // Custom edition, tabs and labels.
   void SetEdit(EEditMode iMode);

@@ -60,10 +60,18 @@ bool EnvironmentCancels(std::string_view iEnvironment, std::string_view iParamet
 
 // Parameters the ray tracer in use ignores.
 const Names& RayTracerIgnored() {
-  static const Names names = {"SamplesPerFrame", "EnableSampleLuminance", "MaxSampleLuminance",
-                              "GaussFiltering",  "GaussWeight",           "StartIteration",
-                              "MaxPathDepth",    "LightTracing",          "WavefrontCausticPhotons",
-                              "WavefrontCausticPhotonsRadius", "FastSubsurfaceScattering", "RayOffset"};
+  static const Names names = {"SamplesPerFrame",
+                              "EnableSampleLuminance",
+                              "MaxSampleLuminance",
+                              "GaussFiltering",
+                              "GaussWeight",
+                              "StartIteration",
+                              "MaxPathDepth",
+                              "LightTracing",
+                              "WavefrontCausticPhotons",
+                              "WavefrontCausticPhotonsRadius",
+                              "FastSubsurfaceScattering",
+                              "RayOffset"};
   return names;
 }
 
@@ -103,7 +111,8 @@ VisNewQualityParamUI* VisNewQualityParamGroupUI::CreateParamUI(const KORUnicodeS
   if (!KOR_CHECK(_pParamGrid)) return nullptr;
   VisNewQualityParamUI* paramUI = VisNewQualityParamUI::Create(iName, iMode, GetTemplateName());
   if (!paramUI) return nullptr;
-  KORSYPBindHandler(paramUI, VisNewQualityParamUI::ValueChanged(), this, &VisNewQualityParamGroupUI::OnParamValueChanged);
+  KORSYPBindHandler(paramUI, VisNewQualityParamUI::ValueChanged(), this,
+                    &VisNewQualityParamGroupUI::OnParamValueChanged);
   KORSYPBindHandler(paramUI, VisNewQualityParamUI::DynValueChanged(), this,
                     &VisNewQualityParamGroupUI::OnParamValueChanged);
   ++_rowCount;
@@ -156,8 +165,7 @@ void VisNewQualityParamGroupUI::SetGroupEnumValue(int iIndex) {
 
 void VisNewQualityParamGroupUI::SetDynGroupEnumValue(int iIndex) {
   VisQuality::PresetID preset = VisQuality::Invalid;
-  if (iIndex != ComboIndexOf(_dynGroupPreset) && PresetOfComboIndex(iIndex, preset))
-    SetDynGroupPresetID(preset, true);
+  if (iIndex != ComboIndexOf(_dynGroupPreset) && PresetOfComboIndex(iIndex, preset)) SetDynGroupPresetID(preset, true);
 }
 
 void VisNewQualityParamGroupUI::OnParamValueChanged(KORBaseUnknown* /*iSource*/, KORSYPEventArgs* i_pArgs) {

@@ -85,8 +85,8 @@ class VisNewQualityParamGroupUI : public VisQualityItemUI {
   // Negative indices (a cleared combo's echo) are not choices; the custom entry gives Invalid.
   bool PresetOfComboIndex(int iIndex, VisQuality::PresetID& oPreset) const;
   void FillCombo(const char* iName);
-  void SetColumnPreset(VisQuality::PresetID& ioField, VisQuality::PresetID iPreset, bool iNotify,
-                       const char* iProperty, KORSYPEvent* iEvent);
+  void SetColumnPreset(VisQuality::PresetID& ioField, VisQuality::PresetID iPreset, bool iNotify, const char* iProperty,
+                       KORSYPEvent* iEvent);
   bool IsDenoiserShortOfMemory();
 
   VisQuality::PresetID _groupPreset = VisQuality::Invalid;

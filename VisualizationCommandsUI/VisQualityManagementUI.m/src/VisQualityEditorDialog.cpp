@@ -5,8 +5,8 @@
 #include "kor/KORVidFraDialog.h"
 
 namespace VisQualityEditorDialog {
-KORVidFraDialog* Show(const KORString& iName, const KORUnicodeString& iTitle,
-                      VisQualityEditorFrame* iFrame, KORSYPEventHandler* iOnAccept) {
+KORVidFraDialog* Show(const KORString& iName, const KORUnicodeString& iTitle, VisQualityEditorFrame* iFrame,
+                      KORSYPEventHandler* iOnAccept) {
   auto* pDialog = new KORVidFraDialog(nullptr, iName);
   pDialog->SetStandardButtons(KORVidFraDialog::AcceptButton | KORVidFraDialog::RejectButton);
   pDialog->SetDefaultButton(KORVidFraDialog::AcceptButton);

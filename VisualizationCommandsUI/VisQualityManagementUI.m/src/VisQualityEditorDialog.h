@@ -13,8 +13,8 @@ class VisQualityEditorFrame;
 namespace VisQualityEditorDialog {
 // Shows the dialog; iOnAccept is bound to its accept button (the dialog keeps its own
 // reference, the caller keeps its one).
-KORVidFraDialog* Show(const KORString& iName, const KORUnicodeString& iTitle,
-                      VisQualityEditorFrame* iFrame, KORSYPEventHandler* iOnAccept);
+KORVidFraDialog* Show(const KORString& iName, const KORUnicodeString& iTitle, VisQualityEditorFrame* iFrame,
+                      KORSYPEventHandler* iOnAccept);
 
 // The frame of the dialog that sent an accept; reports "pDialog" or "pEditorFrame" and answers
 // null when the sender is not such a dialog.

@@ -4,9 +4,9 @@
 
 #include "VisQualityEventSlot.h"
 #include "VisQualityItemUI.h"
+#include "VisQualityOverrideNames.h"
 #include "VisQualityParamGroupUI.h"
 #include "VisQualityParamUI.h"
-#include "VisQualityOverrideNames.h"
 #include "kor/KORFailureReport.h"
 #include "kor/KORGetEnv.h"
 #include "kor/KORMsgCatalog.h"
@@ -130,8 +130,8 @@ bool VisQualityEditorFrame::IsHidden(const KORUnicodeString& iName) const {
   if (iName == "GaussFiltering" || iName == "GaussWeight" || iName == "EnableSampleLuminance") return false;
   if (iName == "GaussSize" || iName == "RefractiveShadows") return true;
   // Batch rendering samples and downsamples on its own.
-  return _giBatchActive && (iName == "SamplesPerPixel" || iName == "SamplesPerFrame" ||
-                            iName == "GIDownsamplingGr" || iName == "GIDownsamplingFactor");
+  return _giBatchActive && (iName == "SamplesPerPixel" || iName == "SamplesPerFrame" || iName == "GIDownsamplingGr" ||
+                            iName == "GIDownsamplingFactor");
 }
 
 KORVidWidget* VisQualityEditorFrame::GetGroupUI() {
@@ -262,7 +262,9 @@ void VisQualityEditorFrame::HighBtnClicked(KORBaseUnknown*, KORSYPEventArgs*) { 
 void VisQualityEditorFrame::UltraBtnClicked(KORBaseUnknown*, KORSYPEventArgs*) {
   FixedPresetClicked(VisQuality::Ultra);
 }
-void VisQualityEditorFrame::DefaultBtnClicked(KORBaseUnknown*, KORSYPEventArgs*) { SetFixedPreset(VisQuality::Default); }
+void VisQualityEditorFrame::DefaultBtnClicked(KORBaseUnknown*, KORSYPEventArgs*) {
+  SetFixedPreset(VisQuality::Default);
+}
 void VisQualityEditorFrame::ImmersiveBtnClicked(KORBaseUnknown*, KORSYPEventArgs*) {
   SetFixedPreset(VisQuality::Immersive);
 }

@@ -95,8 +95,8 @@ class VQMUI_EXPORT VisQualityEditorFrame : public KORVidCtl {
   bool IsHidden(const KORUnicodeString& iName) const;
   void FixedPresetClicked(VisQuality::PresetID iPresetID);
   void UseCaseClicked(VisQuality::PresetID iPresetID);
-  void OnOverrideModified(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
-                          void* iClientData, int iCallbackId);
+  void OnOverrideModified(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification, void* iClientData,
+                          int iCallbackId);
 
   KORVidLayStack* _pGroupStack = nullptr;
   int _modificationDepth = 0;

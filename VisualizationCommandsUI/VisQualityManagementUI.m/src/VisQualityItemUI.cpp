@@ -42,13 +42,15 @@ void VisQualityItemUI::UpdateConditions() {
   _conditionDisabled = _conditionHidden = _conditionDynDisabled = false;
   for (const ItemCondition& condition : _conditions) {
     const bool knownEffect = condition.effect == Hide || condition.effect == Disable;
-    if (Holds(condition.requirements, [](const VisQualityItemUI* item) -> const auto& { return item->GetValue(); })) {
+    if (Holds(
+            condition.requirements, [](const VisQualityItemUI* item) -> const auto& { return item->GetValue(); })) {
       if (condition.effect == Hide) _conditionHidden = true;
       if (condition.effect == Disable) _conditionDisabled = true;
     }
     // The dynamic value is only ever disabled, whatever the effect.
     if (knownEffect &&
-        Holds(condition.requirements, [](const VisQualityItemUI* item) -> const auto& { return item->GetDynValue(); }))
+        Holds(
+            condition.requirements, [](const VisQualityItemUI* item) -> const auto& { return item->GetDynValue(); }))
       _conditionDynDisabled = true;
   }
   if (_conditionDisabled) _conditionDynDisabled = true;

@@ -9,9 +9,9 @@
 #include "VisQualityEventSlot.h"
 #include "VisQualityManagementUIModule.h"
 #include "kor/KORFailureReport.h"
-#include "kor/KORResourcePath.h"
 #include "kor/KORGetEnv.h"
 #include "kor/KORMsgCatalog.h"
+#include "kor/KORResourcePath.h"
 #include "kor/KORSYPEventArgs.h"
 #include "kor/KORVidCtlCheckBox.h"
 #include "kor/KORVidCtlSimpleCombo.h"
@@ -79,8 +79,8 @@ VisQualityManagementCtl::VisQualityManagementCtl() : KORVidCtl(nullptr, "VisQual
                                     &VisQualityManagementCtl::DynamicQualityParamChangedCB);
   VisQualityTools* pGIStaticTools = VisQualityTools::GetTools(VisQualityTools::GIStatic);
   if (!KOR_CHECK(pGIStaticTools)) return;
-  _giToolsCookie = AddCallback(pGIStaticTools, VisQualityTools::RENDERMODE_MODIFIED,
-                               &VisQualityManagementCtl::GIModeActivatedCB);
+  _giToolsCookie =
+      AddCallback(pGIStaticTools, VisQualityTools::RENDERMODE_MODIFIED, &VisQualityManagementCtl::GIModeActivatedCB);
 
   VisQualityData scratch;
   for (int id = VQ::Low; id <= VQ::User10; ++id)
@@ -192,8 +192,8 @@ void VisQualityManagementCtl::Clean() {
   if (_pCustomEditor) _pCustomEditor->DetachViewer();
   _pCustomEditor = nullptr;
   _pGICustomEditor = nullptr;
-  for (int* cookie : {&_staticToolsCookie, &_dynamicToolsCookie, &_viewModeCookie, &_destroyCookie,
-                      &_backgroundCookie, &_repositoryCookie, &_giToolsCookie}) {
+  for (int* cookie : {&_staticToolsCookie, &_dynamicToolsCookie, &_viewModeCookie, &_destroyCookie, &_backgroundCookie,
+                      &_repositoryCookie, &_giToolsCookie}) {
     if (*cookie == 0) continue;
     RemoveCallback(*cookie);
     *cookie = 0;
@@ -208,8 +208,7 @@ void VisQualityManagementCtl::StaticQualityParamChangedCB(const char*, KORBaseUn
   NoteOutsideChange(VQ::StaticMode, _staticPreset, "StaticPresetModified");
 }
 
-void VisQualityManagementCtl::DynamicQualityParamChangedCB(const char*, KORBaseUnknown*, KORNotification*, void*,
-                                                           int) {
+void VisQualityManagementCtl::DynamicQualityParamChangedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
   NoteOutsideChange(VQ::DynamicMode, _dynamicPreset, "DynamicPresetModified");
 }
 
@@ -580,8 +579,8 @@ void VisQualityManagementCtl::SetIsCustomStatic(bool iFlag) {
     KOR_REPORT(_editGICustom ? "_pGICustomEditor" : "_pCustomEditor");
     return;
   }
-  const VQ::RenderMode target = _editGICustom ? (iFlag ? VQ::GIStaticMode : VQ::GIDynamicMode)
-                                              : (iFlag ? VQ::StaticMode : VQ::DynamicMode);
+  const VQ::RenderMode target =
+      _editGICustom ? (iFlag ? VQ::GIStaticMode : VQ::GIDynamicMode) : (iFlag ? VQ::StaticMode : VQ::DynamicMode);
   if (editor->GetRenderMode() != target) {
     VisQualityData current;
     VisQualityServices::GetCurrentQuality(_pViewer, target, current);
@@ -764,12 +763,11 @@ void VisQualityManagementCtl::ShowSection(int iSection) {
 }
 
 void VisQualityManagementCtl::SetRasterizerVisibility(bool iShow) {
-  const bool linked =
-      VisQualityServices::IsPresetLinked(_pViewer, _editGICustom ? VQ::GIStaticMode : VQ::StaticMode);
-  for (const char* name : {"RasterizerLabel", "StaticLabel", "StaticCombo", "DynamicLabel",
-                           linked ? "LinkedDynamicCombo" : "DynamicCombo", "PresetLinkBtnImage", "PresetLinkBtn",
-                           "EditCustomBtn", "SeparatorRasterizer", "VRLabel", "VRCombo", "EditVRCustomBtn",
-                           "VRSeparator"})
+  const bool linked = VisQualityServices::IsPresetLinked(_pViewer, _editGICustom ? VQ::GIStaticMode : VQ::StaticMode);
+  for (const char* name :
+       {"RasterizerLabel", "StaticLabel", "StaticCombo", "DynamicLabel", linked ? "LinkedDynamicCombo" : "DynamicCombo",
+        "PresetLinkBtnImage", "PresetLinkBtn", "EditCustomBtn", "SeparatorRasterizer", "VRLabel", "VRCombo",
+        "EditVRCustomBtn", "VRSeparator"})
     if (!SetChildVisible(name, iShow)) return;
 }
 

@@ -136,14 +136,14 @@ class VQMUI_EXPORT VisQualityManagementCtl : public KORVidCtl {
                                     void* iClientData, int iCallbackId);
   // Marks the mode Modified when the tools report values the viewer renders with no preset.
   void NoteOutsideChange(VisQuality::RenderMode iMode, VisQuality::PresetID& ioField, const char* iProperty);
-  void GIModeActivatedCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
-                         void* iClientData, int iCallbackId);
+  void GIModeActivatedCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification, void* iClientData,
+                         int iCallbackId);
   void ViewerViewModeChangedCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
                                void* iClientData, int iCallbackId);
   void ViewerBackGroundChangedCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
                                  void* iClientData, int iCallbackId);
-  void ViewerDestroyCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
-                       void* iClientData, int iCallbackId);
+  void ViewerDestroyCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification, void* iClientData,
+                       int iCallbackId);
 
   KORVizViewer* _pViewer = nullptr;
   VisQualityEditorFrame* _pCustomEditor = nullptr;

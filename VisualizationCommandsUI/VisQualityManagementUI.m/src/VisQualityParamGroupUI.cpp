@@ -34,12 +34,21 @@ const std::set<std::string>& WithoutEffectIn(const KORString& iEnvironment) {
                              "AllowSSAO",         "AllowBloom",          "AllowDoF"};
   static const Names kIndoor{"AllowInterObjShadow", "AllowDoF"};
   static const Names kOutdoor{"GroundReflMode", "AllowDoF"};
-  static const std::map<std::string, const Names*> kByEnvironment{
-      {"PureWhite", &kPlainStudio}, {"NeoPureWhite", &kPlainStudio}, {"WhiteMirror", &kPlainStudio},
-      {"Studio", &kPlainStudio},    {"WhiteReview", &kReview},       {"DarkReview", &kReview},
-      {"DarkMirror", &kDarkMirror}, {"WhiteDesign", &kDesign},       {"BlueDesign", &kDesign},
-      {"DarkDesign", &kDesign},     {"Basic", &kDesign},             {"Indoor", &kIndoor},
-      {"Outdoor", &kOutdoor},       {"City", &kOutdoor},             {"Road", &kOutdoor}};
+  static const std::map<std::string, const Names*> kByEnvironment{{"PureWhite", &kPlainStudio},
+                                                                  {"NeoPureWhite", &kPlainStudio},
+                                                                  {"WhiteMirror", &kPlainStudio},
+                                                                  {"Studio", &kPlainStudio},
+                                                                  {"WhiteReview", &kReview},
+                                                                  {"DarkReview", &kReview},
+                                                                  {"DarkMirror", &kDarkMirror},
+                                                                  {"WhiteDesign", &kDesign},
+                                                                  {"BlueDesign", &kDesign},
+                                                                  {"DarkDesign", &kDesign},
+                                                                  {"Basic", &kDesign},
+                                                                  {"Indoor", &kIndoor},
+                                                                  {"Outdoor", &kOutdoor},
+                                                                  {"City", &kOutdoor},
+                                                                  {"Road", &kOutdoor}};
   const auto found = kByEnvironment.find(iEnvironment.str());
   return found == kByEnvironment.end() ? kNone : *found->second;
 }

@@ -300,9 +300,8 @@ void VisQualityParamUI::FloatSliderValueChanged(KORBaseUnknown* iSender, KORSYPE
                [this](int p) { SetFloatValue(_sliders.OneDecimalAt(p, _floatFlags.rangeChoice)); });
 }
 void VisQualityParamUI::TwoDecimalSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs*) {
-  HandleSlider(_twoDecimalFlags, iSender, [this](int p) {
-    SetTwoDecimalFloatValue(_sliders.TwoDecimalsAt(p, _twoDecimalFlags.rangeChoice));
-  });
+  HandleSlider(_twoDecimalFlags, iSender,
+               [this](int p) { SetTwoDecimalFloatValue(_sliders.TwoDecimalsAt(p, _twoDecimalFlags.rangeChoice)); });
 }
 void VisQualityParamUI::ThreeDecimalSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(_threeDecimalFlags, iSender, [this](int p) {

@@ -78,8 +78,7 @@ class VisQualityParamUI : public VisQualityItemUI {
   static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder();
 
  protected:
-  VisQualityParamUI(const KORUnicodeString& iName, const KORUnicodeString& iControlName,
-                    VisQuality::RenderMode iMode);
+  VisQualityParamUI(const KORUnicodeString& iName, const KORUnicodeString& iControlName, VisQuality::RenderMode iMode);
   ~VisQualityParamUI() override;
 
  private:

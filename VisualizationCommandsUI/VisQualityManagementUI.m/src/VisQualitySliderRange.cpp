@@ -149,8 +149,7 @@ VisQualitySliderRange::Placement VisQualitySliderRange::ShowInt(int iValue, Rang
 
 VisQualitySliderRange::Placement VisQualitySliderRange::ShowOneDecimal(double iValue, RangeChoice& ioChoice) const {
   ioChoice.useSoftRange = InBounds(iValue, _softMin, _softMax);
-  if (HasOffsetOneDecimalScale(_name))
-    return {std::nullopt, Scale::Round((iValue - _min) / kOneDecimal), Move::Always};
+  if (HasOffsetOneDecimalScale(_name)) return {std::nullopt, Scale::Round((iValue - _min) / kOneDecimal), Move::Always};
   if (SwitchesOneDecimalRange(_name)) {
     Placement placement{std::nullopt, Scale::Round(iValue / kOneDecimal), Move::Always};
     if (ioChoice.useSoftRange != ioChoice.softRangeApplied) {

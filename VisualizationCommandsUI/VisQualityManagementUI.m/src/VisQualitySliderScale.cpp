@@ -27,8 +27,7 @@ double VisQualitySliderScale::ComputeLogOffset(double a, double b, double iStep,
 }
 
 bool VisQualitySliderScale::IsLogarithmic() const {
-  return std::isfinite(_low) && std::isfinite(_high) && std::isfinite(_offset) && _high > _low &&
-         _low + _offset > 0;
+  return std::isfinite(_low) && std::isfinite(_high) && std::isfinite(_offset) && _high > _low && _low + _offset > 0;
 }
 
 double VisQualitySliderScale::PositionToValue(int iPosition) const {
@@ -40,8 +39,7 @@ double VisQualitySliderScale::PositionToValue(int iPosition) const {
 
 int VisQualitySliderScale::ValueToPosition(double iValue) const {
   if (std::isnan(iValue)) return 0;
-  if (!IsLogarithmic())
-    return _high > _low ? Round((iValue - _low) / (_high - _low) * kLogPositions) : 0;
+  if (!IsLogarithmic()) return _high > _low ? Round((iValue - _low) / (_high - _low) * kLogPositions) : 0;
   // Where the logarithm is undefined the value shows at the bottom.
   if (iValue + _offset <= 0) return 0;
   const double logLow = std::log(_low + _offset);

@@ -42,21 +42,16 @@ void VisQualityUserPresetCtl::SetInvalidFlag(bool iInvalid) {
   VisQualityEditorHelpers::AnnounceProperty(this, "InvalidFlag");
 }
 
-void VisQualityUserPresetCtl::Delete(KORBaseUnknown*, KORSYPEventArgs*) {
-  Raise(DeletePreset());
-}
+void VisQualityUserPresetCtl::Delete(KORBaseUnknown*, KORSYPEventArgs*) { Raise(DeletePreset()); }
 
 void VisQualityUserPresetCtl::Edit(KORBaseUnknown*, KORSYPEventArgs*) {
   const KORUnicodeString title =
-      KORMsgCatalog::BuildMessage("VisQualityUserPresetCtl", "PresetEditorTitle",
-                                  "Edit preset : ") +
-      _name;
+      KORMsgCatalog::BuildMessage("VisQualityUserPresetCtl", "PresetEditorTitle", "Edit preset : ") + _name;
   auto onAccept = KORRef<KORSYPWeakMethodHandler>::Adopt(
       KORSYPWeakMethodHandler::New(this, &VisQualityUserPresetCtl::EditorAccepted));
-  VisQualityEditorDialog::Show(
-      "UserPresetEdition", title,
-      VisQualityEditorFrame::CreatePresetEditorFrame(_data, VisQuality::StaticMode),
-      onAccept.get());
+  VisQualityEditorDialog::Show("UserPresetEdition", title,
+                               VisQualityEditorFrame::CreatePresetEditorFrame(_data, VisQuality::StaticMode),
+                               onAccept.get());
 }
 
 void VisQualityUserPresetCtl::EditorAccepted(KORBaseUnknown* iSender, KORSYPEventArgs*) {

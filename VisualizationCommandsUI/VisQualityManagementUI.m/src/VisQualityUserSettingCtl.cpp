@@ -33,8 +33,7 @@ KORVidCtl* VisQualityUserSettingCtl::Create() {
 }
 
 const char* VisQualityUserSettingCtl::GetResourceFilename(int iLevel) const {
-  return iLevel > 0 ? KORVidCtlTweakerint::GetResourceFilename(iLevel - 1)
-                    : "VisQualityUserSettingCtl";
+  return iLevel > 0 ? KORVidCtlTweakerint::GetResourceFilename(iLevel - 1) : "VisQualityUserSettingCtl";
 }
 
 void VisQualityUserSettingCtl::TemplateDataUpdated() {
@@ -51,8 +50,7 @@ void VisQualityUserSettingCtl::TemplateDataUpdated() {
   VisQualityEditorHelpers::AnnounceProperty(this, "CanAddNewUserPreset");
 }
 
-void VisQualityUserSettingCtl::AddPresetCtl(const KORString& iWidgetName,
-                                            const KORUnicodeString& iName,
+void VisQualityUserSettingCtl::AddPresetCtl(const KORString& iWidgetName, const KORUnicodeString& iName,
                                             const VisQualityData& iData) {
   if (!KOR_CHECK(_pStack)) return;
   VisQualityUserPresetCtl* pCtl = VisQualityUserPresetCtl::Create(iWidgetName);
@@ -173,9 +171,9 @@ void VisQualityUserSettingCtl::EditDynamicOverride(KORBaseUnknown*, KORSYPEventA
 void VisQualityUserSettingCtl::EditOverride(VisQuality::RenderMode iMode) {
   auto onAccept = KORRef<KORSYPWeakMethodHandler>::Adopt(
       KORSYPWeakMethodHandler::New(this, &VisQualityUserSettingCtl::OverloadEditorOK));
-  VisQualityEditorDialog::Show(
-      "CustomPresetEdition", Message("OverloadEditorTitle", "Quality parameters and overloads"),
-      VisQualityEditorFrame::CreateOverrideEditorFrame(iMode), onAccept.get());
+  VisQualityEditorDialog::Show("CustomPresetEdition",
+                               Message("OverloadEditorTitle", "Quality parameters and overloads"),
+                               VisQualityEditorFrame::CreateOverrideEditorFrame(iMode), onAccept.get());
 }
 
 void VisQualityUserSettingCtl::OverloadEditorOK(KORBaseUnknown* iSender, KORSYPEventArgs*) {
@@ -183,9 +181,7 @@ void VisQualityUserSettingCtl::OverloadEditorOK(KORBaseUnknown* iSender, KORSYPE
   if (!pEditorFrame) return;
   // The name list is one for all modes: the editors read it under StaticMode.
   VisQualityRepositoryTransaction transaction;
-  VisQualityRepository::SetOverrideData(pEditorFrame->GetRenderMode(),
-                                        pEditorFrame->GetPresetData());
-  VisQualityRepository::SetOverrideParameters(pEditorFrame->GetOverrideParameterNames(),
-                                              VisQuality::StaticMode);
+  VisQualityRepository::SetOverrideData(pEditorFrame->GetRenderMode(), pEditorFrame->GetPresetData());
+  VisQualityRepository::SetOverrideParameters(pEditorFrame->GetOverrideParameterNames(), VisQuality::StaticMode);
   KOR_CHECK(transaction.Commit());
 }

@@ -46,8 +46,7 @@ class VisQualityUserSettingCtl : public KORVidCtlTweakerint {
   ~VisQualityUserSettingCtl() override = default;
 
  private:
-  void AddPresetCtl(const KORString& iWidgetName, const KORUnicodeString& iName,
-                    const VisQualityData& iData);
+  void AddPresetCtl(const KORString& iWidgetName, const KORUnicodeString& iName, const VisQualityData& iData);
   void DeleteUserPreset(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
   void RenameUserPreset(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
   void EditOverride(VisQuality::RenderMode iMode);

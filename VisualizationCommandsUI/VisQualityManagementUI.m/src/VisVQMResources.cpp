@@ -36,8 +36,8 @@ void Init() {
   if (KOR_CHECK(pStaticTools)) {
     VisQualityData scratch;
     AppendKnown(pStaticTools, VisQuality::Low, VisQuality::User10, VisQuality::StaticMode, PresetList, scratch);
-    VQMPresetCount += AppendKnown(pStaticTools, VisQuality::VQMPreset1, VisQuality::VQMPreset10,
-                                  VisQuality::StaticMode, PresetList, scratch);
+    VQMPresetCount += AppendKnown(pStaticTools, VisQuality::VQMPreset1, VisQuality::VQMPreset10, VisQuality::StaticMode,
+                                  PresetList, scratch);
   }
   InitGI();
 }

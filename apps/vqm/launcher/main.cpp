@@ -62,14 +62,22 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (arg == "--catalog") setenv("VQM_CATALOG", value(), 1);
-    else if (arg == "--repository") repository = value();
-    else if (arg == "--resources") PrependResourceDir(value());
-    else if (arg == "--locale") setenv("VQM_LOCALE", value(), 1);
-    else if (arg == "--trace") options.trace = true;
-    else if (arg == "--capture" && !options.replay) options.capture = value();
-    else if (arg.rfind("--", 0) == 0) return Usage();
-    else scripts.push_back(argv[i]);
+    if (arg == "--catalog")
+      setenv("VQM_CATALOG", value(), 1);
+    else if (arg == "--repository")
+      repository = value();
+    else if (arg == "--resources")
+      PrependResourceDir(value());
+    else if (arg == "--locale")
+      setenv("VQM_LOCALE", value(), 1);
+    else if (arg == "--trace")
+      options.trace = true;
+    else if (arg == "--capture" && !options.replay)
+      options.capture = value();
+    else if (arg.rfind("--", 0) == 0)
+      return Usage();
+    else
+      scripts.push_back(argv[i]);
   }
   if (scripts.empty()) return Usage();
   setenv("VQM_REPOSITORY", repository.c_str(), 1);

@@ -38,20 +38,28 @@ int SlotOf(const std::string& word) {
 std::string SlotName(int slot) { return slot == KORVizViewer::VRSlot ? "vr" : std::to_string(slot); }
 
 void CreateViewer(VqmSession& session, const Args& args) {
-  if (args.empty()) throw VqmCommandError("usage: viewer V [raytracing] [vr] [environment=NAME] [bloom=N] [outline] [version=N]");
+  if (args.empty())
+    throw VqmCommandError("usage: viewer V [raytracing] [vr] [environment=NAME] [bloom=N] [outline] [version=N]");
   if (session.FindViewer(args[0])) throw VqmCommandError("viewer '" + args[0] + "' exists already");
   KORVizViewer* viewer = KORVizViewer::Create(KORString(args[0]));
   session.AddViewer(args[0], viewer);
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& option = args[i];
     auto value = [&](const char* prefix) { return option.substr(std::string(prefix).size()); };
-    if (option == "raytracing") viewer->SetRayTracing(true);
-    else if (option == "vr") viewer->SetVirtualReality(true);
-    else if (option == "outline") viewer->SetOutline(true);
-    else if (option.rfind("environment=", 0) == 0) viewer->SetEnvironment(KORString(value("environment=")));
-    else if (option.rfind("bloom=", 0) == 0) viewer->SetBloomType(A::Int(value("bloom=")));
-    else if (option.rfind("version=", 0) == 0) KORVisBaseEnv::SetVisualQualityManagerVersion(A::Int(value("version=")));
-    else throw VqmCommandError("unknown viewer option '" + option + "'");
+    if (option == "raytracing")
+      viewer->SetRayTracing(true);
+    else if (option == "vr")
+      viewer->SetVirtualReality(true);
+    else if (option == "outline")
+      viewer->SetOutline(true);
+    else if (option.rfind("environment=", 0) == 0)
+      viewer->SetEnvironment(KORString(value("environment=")));
+    else if (option.rfind("bloom=", 0) == 0)
+      viewer->SetBloomType(A::Int(value("bloom=")));
+    else if (option.rfind("version=", 0) == 0)
+      KORVisBaseEnv::SetVisualQualityManagerVersion(A::Int(value("version=")));
+    else
+      throw VqmCommandError("unknown viewer option '" + option + "'");
   }
 }
 
@@ -78,7 +86,8 @@ void ExpectApplied(VqmSession& session, const Args& args) {
   const bool holds = args[2] == "custom" ? applied.kind == KORVizViewer::AppliedQuality::ByData
                                          : applied.kind == KORVizViewer::AppliedQuality::ByID &&
                                                VisQuality::Convert(applied.id).str() == args[2];
-  if (!holds) throw VqmExpectationFailure("applied " + args[0] + " tools=" + args[1] + " " + AppliedText(*viewer, slot));
+  if (!holds)
+    throw VqmExpectationFailure("applied " + args[0] + " tools=" + args[1] + " " + AppliedText(*viewer, slot));
 }
 
 void Presets(VqmSession& session, const Args& args) {
@@ -135,23 +144,35 @@ void Level(VqmSession&, const Args& args) {
 
 void VqmBackEndCommands::Register(VqmCommandTable& ioTable) {
   ioTable.Add("viewer", CreateViewer, true);
-  ioTable.Add("raytracing", [](VqmSession& s, const Args& a) {
-    A::Need(a, 2, "raytracing V on|off");
-    s.GetViewer(a[0])->SetRayTracing(A::OnOff(a[1]));
-  }, true);
-  ioTable.Add("vr", [](VqmSession& s, const Args& a) {
-    A::Need(a, 2, "vr V on|off");
-    s.GetViewer(a[0])->SetVirtualReality(A::OnOff(a[1]));
-  }, true);
-  ioTable.Add("environment", [](VqmSession& s, const Args& a) {
-    A::Need(a, 2, "environment V NAME");
-    s.GetViewer(a[0])->SetEnvironment(KORString(a[1]));
-  }, true);
-  ioTable.Add("destroy", [](VqmSession& s, const Args& a) {
-    A::Need(a, 1, "destroy V");
-    s.GetViewer(a[0])->Destroy();
-    s.RemoveViewer(a[0]);
-  }, true);
+  ioTable.Add(
+      "raytracing",
+      [](VqmSession& s, const Args& a) {
+        A::Need(a, 2, "raytracing V on|off");
+        s.GetViewer(a[0])->SetRayTracing(A::OnOff(a[1]));
+      },
+      true);
+  ioTable.Add(
+      "vr",
+      [](VqmSession& s, const Args& a) {
+        A::Need(a, 2, "vr V on|off");
+        s.GetViewer(a[0])->SetVirtualReality(A::OnOff(a[1]));
+      },
+      true);
+  ioTable.Add(
+      "environment",
+      [](VqmSession& s, const Args& a) {
+        A::Need(a, 2, "environment V NAME");
+        s.GetViewer(a[0])->SetEnvironment(KORString(a[1]));
+      },
+      true);
+  ioTable.Add(
+      "destroy",
+      [](VqmSession& s, const Args& a) {
+        A::Need(a, 1, "destroy V");
+        s.GetViewer(a[0])->Destroy();
+        s.RemoveViewer(a[0]);
+      },
+      true);
   ioTable.Add("outside", Outside, true);
   ioTable.Add("applied", Applied);
   ioTable.Add("expect-applied", ExpectApplied);

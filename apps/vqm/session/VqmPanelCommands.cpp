@@ -29,9 +29,12 @@ void Start(VqmSession& session, const Args& args) {
   if (args.empty() || args.size() > 3) throw VqmCommandError("usage: start V [force-new] [destroy-on-close]");
   bool forceNew = false, destroyOnClose = false;
   for (size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "force-new") forceNew = true;
-    else if (args[i] == "destroy-on-close") destroyOnClose = true;
-    else throw VqmCommandError("unknown start option '" + args[i] + "'");
+    if (args[i] == "force-new")
+      forceNew = true;
+    else if (args[i] == "destroy-on-close")
+      destroyOnClose = true;
+    else
+      throw VqmCommandError("unknown start option '" + args[i] + "'");
   }
   VisQualityManagementPanel::Start(PanelCommand(), session.GetViewer(args[0]), "VisQualityMgtPanel", forceNew,
                                    destroyOnClose);
@@ -40,16 +43,18 @@ void Start(VqmSession& session, const Args& args) {
 
 void VqmPanelCommands::Install(VqmSession& ioSession, VqmCommandTable& ioTable) {
   ioTable.Add("start", Start, true);
-  ioTable.Add("stop", [](VqmSession& s, const Args& a) {
-    VqmScriptArgs::Need(a, 1, "stop V");
-    VisQualityManagementPanel::Stop(s.GetViewer(a[0]));
-  }, true);
+  ioTable.Add(
+      "stop",
+      [](VqmSession& s, const Args& a) {
+        VqmScriptArgs::Need(a, 1, "stop V");
+        VisQualityManagementPanel::Stop(s.GetViewer(a[0]));
+      },
+      true);
   // `close V`, or `close PATH` of any window: the form the recorder writes for a close box.
   ioTable.Add("close", [](VqmSession& s, const Args& a) {
     VqmScriptArgs::Need(a, 1, "close V");
-    KORVidFraWindow* window = a[0].find(':') == std::string::npos
-                                  ? LivePanel(s.GetViewer(a[0]))
-                                  : KORCast<KORVidFraWindow>(s.Paths().Resolve(a[0]));
+    KORVidFraWindow* window = a[0].find(':') == std::string::npos ? LivePanel(s.GetViewer(a[0]))
+                                                                  : KORCast<KORVidFraWindow>(s.Paths().Resolve(a[0]));
     if (!window) throw VqmCommandError("no open window for " + a[0]);
     if (!window->UserClose()) throw VqmCommandError("user action refused on " + a[0]);
   });
@@ -59,18 +64,18 @@ void VqmPanelCommands::Install(VqmSession& ioSession, VqmCommandTable& ioTable) 
             << "\n";
   });
   VqmSession* session = &ioSession;
-  ioSession.Paths().AddRoot(VqmWidgetPaths::Root{
-      "panel:", true,
-      [session](const std::string& name) -> KORVidWidget* {
-        KORVizViewer* viewer = session->FindViewer(name);
-        return viewer ? LivePanel(viewer) : nullptr;
-      },
-      [session](const KORVidWidget* window) -> std::string {
-        for (const auto& [viewer, panel] : VisQualityManagementPanel::s_Panels)
-          if (panel.Peek() == window) {
-            const std::string name = session->NameOf(viewer);
-            return name.empty() ? "" : "panel:" + name;
-          }
-        return "";
-      }});
+  ioSession.Paths().AddRoot(VqmWidgetPaths::Root{"panel:", true,
+                                                 [session](const std::string& name) -> KORVidWidget* {
+                                                   KORVizViewer* viewer = session->FindViewer(name);
+                                                   return viewer ? LivePanel(viewer) : nullptr;
+                                                 },
+                                                 [session](const KORVidWidget* window) -> std::string {
+                                                   for (const auto& [viewer, panel] :
+                                                        VisQualityManagementPanel::s_Panels)
+                                                     if (panel.Peek() == window) {
+                                                       const std::string name = session->NameOf(viewer);
+                                                       return name.empty() ? "" : "panel:" + name;
+                                                     }
+                                                   return "";
+                                                 }});
 }

@@ -15,7 +15,7 @@ class VqmScriptArgs {
   static bool Bool(const std::string& iWord);  // true / false
   static VisQuality::RenderMode Mode(const std::string& iWord);
   static VisQuality::PresetID Preset(const std::string& iWord);
-  static VisQualityData Data(const std::string& iWord);                // {A=1,B=x}
-  static KORListValKORUnicodeString Names(const std::string& iWord);   // [A,B]
+  static VisQualityData Data(const std::string& iWord);               // {A=1,B=x}
+  static KORListValKORUnicodeString Names(const std::string& iWord);  // [A,B]
   static std::string NamesText(const KORListValKORUnicodeString& iNames);
 };

@@ -28,7 +28,8 @@ extern "C" __attribute__((visibility("default"))) int VqmSessionMain(const VqmOp
     std::cerr << "error: cannot write the record " << iOptions->capture << "\n";
     return 1;
   }
-  for (int i = firstScript; i < iOptions->scriptCount && status == 0; ++i) status = runner.RunFile(iOptions->scripts[i]);
+  for (int i = firstScript; i < iOptions->scriptCount && status == 0; ++i)
+    status = runner.RunFile(iOptions->scripts[i]);
   VqmSessionCommands::Shutdown(session);
   KORRecord::SetPathNamer(nullptr);
   KORRecord::StopMain();

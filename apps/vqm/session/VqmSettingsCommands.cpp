@@ -19,8 +19,8 @@ struct SettingsWindow {
   KORBaseUnknown_WR window;
 
   KORVidFraWindow* Get() const {
-    auto* window = static_cast<KORVidFraWindow*>(this->window.Peek());
-    return window && !window->IsDestructionRequested() ? window : nullptr;
+    auto* open = static_cast<KORVidFraWindow*>(window.Peek());
+    return open && !open->IsDestructionRequested() ? open : nullptr;
   }
 };
 
@@ -53,16 +53,17 @@ void Close(const SettingsWindow& settings) {
 
 void VqmSettingsCommands::Install(VqmSession& ioSession, VqmCommandTable& ioTable) {
   auto settings = std::make_shared<SettingsWindow>();
-  ioTable.Add("settings", [settings](VqmSession&, const Args& args) {
-    VqmScriptArgs::Need(args, 1, "settings open|save|close");
-    if (args[0] == "open") return Open(*settings);
-    if (args[0] == "save") return Save(*settings);
-    if (args[0] == "close") return Close(*settings);
-    throw VqmCommandError("usage: settings open|save|close");
-  }, true);
+  ioTable.Add(
+      "settings",
+      [settings](VqmSession&, const Args& args) {
+        VqmScriptArgs::Need(args, 1, "settings open|save|close");
+        if (args[0] == "open") return Open(*settings);
+        if (args[0] == "save") return Save(*settings);
+        if (args[0] == "close") return Close(*settings);
+        throw VqmCommandError("usage: settings open|save|close");
+      },
+      true);
   ioSession.Paths().AddRoot(VqmWidgetPaths::Root{
       "settings", false, [settings](const std::string&) -> KORVidWidget* { return settings->Get(); },
-      [settings](const KORVidWidget* window) -> std::string {
-        return window == settings->Get() ? "settings" : "";
-      }});
+      [settings](const KORVidWidget* window) -> std::string { return window == settings->Get() ? "settings" : ""; }});
 }

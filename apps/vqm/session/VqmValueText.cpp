@@ -3,22 +3,19 @@
 #include <cmath>
 #include <cstdio>
 
-#include "visquality/VisQualityJournal.h"
 #include "kor/KORVidWidget.h"
+#include "visquality/VisQualityJournal.h"
 
 std::string VqmValueText::Print(const KORSYPValue& iValue) {
   switch (iValue.GetType()) {
     case KORSYPValueType::String:
-    case KORSYPValueType::UnicodeString:
-      return VisQualityJournal::Quote(iValue.ToText().str());
+    case KORSYPValueType::UnicodeString: return VisQualityJournal::Quote(iValue.ToText().str());
     case KORSYPValueType::Widget: {
       KORVidWidget* widget = iValue.ToWidget();
       return widget ? std::string(widget->IsA()) + ":" + widget->GetName().str() : "null";
     }
-    case KORSYPValueType::None:
-      return "none";
-    default:
-      return iValue.ToText().str();
+    case KORSYPValueType::None: return "none";
+    default: return iValue.ToText().str();
   }
 }
 
@@ -41,9 +38,7 @@ bool VqmValueText::Matches(const KORSYPValue& iValue, const std::string& iWord) 
     }
     case KORSYPValueType::String:
     case KORSYPValueType::UnicodeString:
-    case KORSYPValueType::Bool:
-      return iValue.ToText().str() == iWord;
-    default:
-      return Print(iValue) == iWord;
+    case KORSYPValueType::Bool: return iValue.ToText().str() == iWord;
+    default: return Print(iValue) == iWord;
   }
 }

@@ -73,7 +73,8 @@ void Set(VqmSession& session, const Args& args) {
   Need(args, 3, "set PATH PROPERTY VALUE");
   KORVidWidget* widget = session.Paths().Resolve(args[0]);
   KORSYPIntrospectableAdapter* adapter = widget->GetIntrospectableAdapter();
-  if (!adapter || !adapter->FindProperty(args[1])) throw VqmCommandError(args[0] + " has no property '" + args[1] + "'");
+  if (!adapter || !adapter->FindProperty(args[1]))
+    throw VqmCommandError(args[0] + " has no property '" + args[1] + "'");
   if (!adapter->SetProperty(args[1], KORSYPValue(KORUnicodeString(args[2]))))
     throw VqmCommandError("cannot write '" + args[2] + "' to " + args[0] + " " + args[1]);
 }

@@ -13,9 +13,7 @@ namespace {
 
 const KORMetaClass* KORBaseUnknown::GetMetaObject() const { return ClassMetaObject(); }
 const char* KORBaseUnknown::IsA() const { return "KORBaseUnknown"; }
-bool KORBaseUnknown::IsAKindOf(const KORMetaClass* iMetaClass) const {
-  return GetMetaObject()->IsKindOf(iMetaClass);
-}
+bool KORBaseUnknown::IsAKindOf(const KORMetaClass* iMetaClass) const { return GetMetaObject()->IsKindOf(iMetaClass); }
 
 void KORBaseUnknown::Release() {
   if (_destroying || --_refCount > 0) return;

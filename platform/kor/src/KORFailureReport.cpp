@@ -15,8 +15,7 @@ void KORReportFailure(const char* condition, const char* file, int line) {
     sink->Report(report);
     return;
   }
-  std::fprintf(stderr, "check failed: \"%s\" at %s:%d\n", report.condition.c_str(),
-               report.file.c_str(), report.line);
+  std::fprintf(stderr, "check failed: \"%s\" at %s:%d\n", report.condition.c_str(), report.file.c_str(), report.line);
 }
 
 KORFailureSink* KORSetFailureSink(KORFailureSink* sink) {

@@ -24,16 +24,14 @@ Texts ReadCatalog(const std::string& iName) {
   const std::string path = KORResourcePath::Find(iName);
   if (path.empty()) return texts;
   std::ifstream stream(path, std::ios::binary);
-  const std::string content((std::istreambuf_iterator<char>(stream)),
-                            std::istreambuf_iterator<char>());
+  const std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
   nlohmann::json document;
   try {
     document = nlohmann::json::parse(content);
   } catch (const nlohmann::json::parse_error& error) {
     // The position is 1-based: the offending character itself is not counted.
     const size_t end = std::min(error.byte > 0 ? error.byte - 1 : 0, content.size());
-    const auto newlines =
-        std::count(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(end), '\n');
+    const auto newlines = std::count(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(end), '\n');
     ReportCatalog(iName, 1 + static_cast<int>(newlines), "malformed message catalog");
     return texts;
   }
@@ -58,8 +56,7 @@ const Texts& Catalog(const std::string& iLocale, const std::string& iCatalog) {
   return it->second;
 }
 
-bool FindIn(const std::string& iLocale, const std::string& iCatalog, const std::string& iKey,
-            KORUnicodeString& oText) {
+bool FindIn(const std::string& iLocale, const std::string& iCatalog, const std::string& iKey, KORUnicodeString& oText) {
   const Texts& texts = Catalog(iLocale, iCatalog);
   auto it = texts.find(iKey);
   if (it == texts.end()) return false;
@@ -76,16 +73,14 @@ bool KORMsgCatalog::FindMessage(const KORUnicodeString& iCatalog, const KORUnico
          (locale != "en" && FindIn("en", iCatalog.str(), iKey.str(), oText));
 }
 
-KORUnicodeString KORMsgCatalog::BuildMessage(const KORUnicodeString& iCatalog,
-                                             const KORUnicodeString& iKey,
+KORUnicodeString KORMsgCatalog::BuildMessage(const KORUnicodeString& iCatalog, const KORUnicodeString& iKey,
                                              const KORUnicodeString& iDefault) {
   KORUnicodeString text = iDefault;
   FindMessage(iCatalog, iKey, text);
   return text;
 }
 
-KORUnicodeString KORMsgCatalog::BuildResourceMessage(const KORVidWidget* iWidget,
-                                                     const KORUnicodeString& iKey,
+KORUnicodeString KORMsgCatalog::BuildResourceMessage(const KORVidWidget* iWidget, const KORUnicodeString& iKey,
                                                      const KORUnicodeString& iDefault) {
   KORUnicodeString text = iDefault;
   if (!iWidget) return text;

@@ -14,8 +14,7 @@ KORNotificationCenter& KORNotificationCenter::Get() {
   return center;
 }
 
-int KORNotificationCenter::Add(KOREventPublisher* publisher, const char* name,
-                               KOREventSubscriber* subscriber,
+int KORNotificationCenter::Add(KOREventPublisher* publisher, const char* name, KOREventSubscriber* subscriber,
                                KOREventSubscriber::CallbackFunction function, void* clientData) {
   const int id = _nextId++;
   _subscriptions.emplace(id, Subscription{publisher, name, subscriber, std::move(function), clientData});
@@ -48,8 +47,7 @@ void KORNotificationCenter::RemoveSubscriber(KOREventSubscriber* subscriber) {
   _bySubscriber.erase(subscriber);
 }
 
-void KORNotificationCenter::Send(KOREventPublisher* publisher, const char* name,
-                                 KORNotification* notification) {
+void KORNotificationCenter::Send(KOREventPublisher* publisher, const char* name, KORNotification* notification) {
   if (!publisher || !name) return;
   auto it = _byPublisher.find(publisher);
   if (it == _byPublisher.end()) return;

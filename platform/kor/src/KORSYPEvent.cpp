@@ -2,5 +2,4 @@
 
 KORSYPEvent::KORSYPEvent(const char* iName, int iPropagation, const KORMetaClass* iArgumentClass,
                          const KORMetaClass* iOwnerClass)
-    : _name(iName ? iName : ""), _propagation(iPropagation), _argumentClass(iArgumentClass),
-      _ownerClass(iOwnerClass) {}
+    : _name(iName ? iName : ""), _propagation(iPropagation), _argumentClass(iArgumentClass), _ownerClass(iOwnerClass) {}

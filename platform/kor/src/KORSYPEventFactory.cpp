@@ -7,15 +7,13 @@ KORSYPEventFactory* KORSYPEventFactory::GetFactory() {
   return factory;
 }
 
-KORSYPEvent* KORSYPEventFactory::NewEvent(const char* iName, int iPropagation,
-                                          const KORMetaClass* iArgumentClass,
+KORSYPEvent* KORSYPEventFactory::NewEvent(const char* iName, int iPropagation, const KORMetaClass* iArgumentClass,
                                           const KORMetaClass* iOwnerClass) {
   KORSYPEventFactory* factory = GetFactory();
   return factory ? factory->CreateEvent(iName, iPropagation, iArgumentClass, iOwnerClass) : nullptr;
 }
 
-KORSYPEvent* KORSYPEventFactory::CreateEvent(const char* iName, int iPropagation,
-                                             const KORMetaClass* iArgumentClass,
+KORSYPEvent* KORSYPEventFactory::CreateEvent(const char* iName, int iPropagation, const KORMetaClass* iArgumentClass,
                                              const KORMetaClass* iOwnerClass) {
   if (!iName) return nullptr;
   auto& slot = _events[{iName, iOwnerClass}];

@@ -94,8 +94,7 @@ KORSYPValue KORSYPValue::ConvertTo(KORSYPValueType type) const {
       return GetType() == KORSYPValueType::Widget || IsNone() ? KORSYPValue() : KORSYPValue(KORString(ToText()));
     case KORSYPValueType::UnicodeString:
       return GetType() == KORSYPValueType::Widget || IsNone() ? KORSYPValue() : KORSYPValue(ToText());
-    default:
-      return KORSYPValue();
+    default: return KORSYPValue();
   }
 }
 

@@ -29,16 +29,14 @@ bool KORSypBinding::IsExpression(const std::string& iText) {
 
 std::unique_ptr<KORSypBinding> KORSypBinding::Create(KORVidCtl* iOwner, KORVidWidget* iControl,
                                                      const std::string& iControlProperty,
-                                                     const std::string& iExpression,
-                                                     std::string& oFault) {
+                                                     const std::string& iExpression, std::string& oFault) {
   std::unique_ptr<KORSypBinding> binding(new KORSypBinding(iOwner, iControl, iControlProperty));
   if (!binding->Parse(iExpression, oFault)) return nullptr;
   binding->Start();
   return binding;
 }
 
-KORSypBinding::KORSypBinding(KORVidCtl* iOwner, KORVidWidget* iControl,
-                             std::string iControlProperty)
+KORSypBinding::KORSypBinding(KORVidCtl* iOwner, KORVidWidget* iControl, std::string iControlProperty)
     : _owner(iOwner),
       _control(iControl),
       _ownerAdapter(iOwner->GetIntrospectableAdapter()),
@@ -80,19 +78,18 @@ bool KORSypBinding::Parse(const std::string& iExpression, std::string& oFault) {
   if (!operand.empty()) {
     _operand = KORSYPValue::FromText(source->type, operand);
     if (_operand.IsNone()) {
-      oFault = "type mismatch: " + operand + " is not a " + KORSYPValue::TypeName(source->type) +
-               " for " + _ownerProperty;
+      oFault =
+          "type mismatch: " + operand + " is not a " + KORSYPValue::TypeName(source->type) + " for " + _ownerProperty;
       return false;
     }
   }
-  const KORSYPValueType given = _converter == Converter::None ? source->type
-                                : _converter == Converter::MessageKey
-                                    ? KORSYPValueType::UnicodeString
-                                    : KORSYPValueType::Bool;
+  const KORSYPValueType given = _converter == Converter::None         ? source->type
+                                : _converter == Converter::MessageKey ? KORSYPValueType::UnicodeString
+                                                                      : KORSYPValueType::Bool;
   const KORSYPValueType taken = _controlAdapter->FindProperty(_controlProperty)->type;
   if ((given == KORSYPValueType::Widget) != (taken == KORSYPValueType::Widget)) {
-    oFault = "type mismatch: " + iExpression + " gives " + KORSYPValue::TypeName(given) + ", " +
-             _controlProperty + " takes " + KORSYPValue::TypeName(taken);
+    oFault = "type mismatch: " + iExpression + " gives " + KORSYPValue::TypeName(given) + ", " + _controlProperty +
+             " takes " + KORSYPValue::TypeName(taken);
     return false;
   }
   _twoWay = _converter == Converter::None && !source->readOnly;
@@ -109,20 +106,16 @@ KORSYPValue KORSypBinding::ReadOwner() const {
   KORSYPValue value;
   if (!_ownerAdapter->GetProperty(_ownerProperty, value)) return KORSYPValue();
   switch (_converter) {
-    case Converter::None:
-      return value;
+    case Converter::None: return value;
     case Converter::Negate: {
       bool flag = false;
       return value.ToBool(flag) ? KORSYPValue(!flag) : KORSYPValue();
     }
-    case Converter::Equal:
-      return KORSYPValue(value == _operand);
-    case Converter::NotEqual:
-      return KORSYPValue(value != _operand);
+    case Converter::Equal: return KORSYPValue(value == _operand);
+    case Converter::NotEqual: return KORSYPValue(value != _operand);
     case Converter::MessageKey: {
       const KORUnicodeString key = value.ToText();
-      return KORMsgCatalog::BuildResourceMessage(KORCast<KORVidWidget>(_ownerAdapter->GetObject()),
-                                                 key, key);
+      return KORMsgCatalog::BuildResourceMessage(KORCast<KORVidWidget>(_ownerAdapter->GetObject()), key, key);
     }
   }
   return KORSYPValue();

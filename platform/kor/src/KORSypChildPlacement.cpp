@@ -14,8 +14,10 @@ void KORSypChildPlacement::ReadInt(const std::map<std::string, std::string>& iPl
   auto it = iPlacement.find(iName);
   if (it == iPlacement.end()) return;
   int value = 0;
-  if (KORSYPValue(KORUnicodeString(it->second)).ToInt(value)) ioValue = value;
-  else NoteFault(ioFault, iName, "an int");
+  if (KORSYPValue(KORUnicodeString(it->second)).ToInt(value))
+    ioValue = value;
+  else
+    NoteFault(ioFault, iName, "an int");
 }
 
 void KORSypChildPlacement::ReadBool(const std::map<std::string, std::string>& iPlacement, const char* iName,
@@ -23,6 +25,8 @@ void KORSypChildPlacement::ReadBool(const std::map<std::string, std::string>& iP
   auto it = iPlacement.find(iName);
   if (it == iPlacement.end()) return;
   bool value = false;
-  if (KORSYPValue(KORUnicodeString(it->second)).ToBool(value)) ioValue = value;
-  else NoteFault(ioFault, iName, "a bool");
+  if (KORSYPValue(KORUnicodeString(it->second)).ToBool(value))
+    ioValue = value;
+  else
+    NoteFault(ioFault, iName, "a bool");
 }

@@ -37,12 +37,9 @@ bool KORSypStyleEngine::Apply(KORVidCtl* iOwner, const char* iStyleFile, const c
   }
   const std::string subStyleName = iSubStyleName ? iSubStyleName : "";
   const pugi::xml_node content =
-      subStyleName.empty()
-          ? style
-          : style.find_child_by_attribute("template", "name", subStyleName.c_str());
+      subStyleName.empty() ? style : style.find_child_by_attribute("template", "name", subStyleName.c_str());
   if (!content) {
-    KOR_REPORT(
-        file.Describe(style, "no template " + subStyleName + " in style " + styleName).c_str());
+    KOR_REPORT(file.Describe(style, "no template " + subStyleName + " in style " + styleName).c_str());
     return false;
   }
   auto& active = ActiveContents();

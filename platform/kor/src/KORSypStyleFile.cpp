@@ -13,8 +13,8 @@ constexpr const char kSuffix[] = ".sypstyle";
 
 std::string WithSuffix(const std::string& iName) {
   const std::string suffix = kSuffix;
-  const bool has = iName.size() >= suffix.size() &&
-                   iName.compare(iName.size() - suffix.size(), suffix.size(), suffix) == 0;
+  const bool has =
+      iName.size() >= suffix.size() && iName.compare(iName.size() - suffix.size(), suffix.size(), suffix) == 0;
   return has ? iName : iName + suffix;
 }
 }  // namespace
@@ -39,15 +39,13 @@ void KORSypStyleFile::Load() {
     return;
   }
   std::ifstream stream(path, std::ios::binary);
-  const std::string content((std::istreambuf_iterator<char>(stream)),
-                            std::istreambuf_iterator<char>());
+  const std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
   _lineStarts.push_back(0);
   for (size_t i = 0; i < content.size(); ++i)
     if (content[i] == '\n') _lineStarts.push_back(static_cast<std::ptrdiff_t>(i + 1));
   const pugi::xml_parse_result result = _document.load_buffer(content.data(), content.size());
   if (!result) {
-    _fault = _name + ":" + std::to_string(LineOf(result.offset)) + ": malformed XML (" +
-             result.description() + ")";
+    _fault = _name + ":" + std::to_string(LineOf(result.offset)) + ": malformed XML (" + result.description() + ")";
     _document.reset();
     return;
   }
@@ -76,17 +74,14 @@ void KORSypStyleFile::IndexStyles() {
 
 int KORSypStyleFile::LineOf(std::ptrdiff_t iOffset) const {
   if (iOffset < 0 || _lineStarts.empty()) return 0;
-  return static_cast<int>(std::upper_bound(_lineStarts.begin(), _lineStarts.end(), iOffset) -
-                          _lineStarts.begin());
+  return static_cast<int>(std::upper_bound(_lineStarts.begin(), _lineStarts.end(), iOffset) - _lineStarts.begin());
 }
 
-std::string KORSypStyleFile::Describe(const pugi::xml_node& iNode,
-                                      const std::string& iFault) const {
+std::string KORSypStyleFile::Describe(const pugi::xml_node& iNode, const std::string& iFault) const {
   return _name + ":" + std::to_string(LineOf(iNode.offset_debug())) + ": " + iFault;
 }
 
-pugi::xml_node KORSypStyleFile::FindStyle(const KORMetaClass* iClass,
-                                          const std::string& iStyleName) const {
+pugi::xml_node KORSypStyleFile::FindStyle(const KORMetaClass* iClass, const std::string& iStyleName) const {
   for (const KORMetaClass* meta = iClass; meta; meta = meta->GetBase()) {
     auto byClass = _styles.find(meta->GetName());
     if (byClass == _styles.end()) continue;

@@ -15,9 +15,7 @@
 namespace {
 constexpr const char kEventPrefix[] = "on.";
 
-bool IsConnection(const std::string& iName) {
-  return iName.rfind(kEventPrefix, 0) == 0;
-}
+bool IsConnection(const std::string& iName) { return iName.rfind(kEventPrefix, 0) == 0; }
 
 const KORSYPPropertyEntry* FindProperty(KORVidWidget* iWidget, const std::string& iName) {
   KORSYPIntrospectableAdapter* adapter = iWidget->GetIntrospectableAdapter();
@@ -35,8 +33,7 @@ void KORSypTemplateBuilder::BuildChildren(const pugi::xml_node& iNode, KORVidWid
     const std::string name = child.name();
     if (name == "template") {
       // Sub-templates are instantiated only when asked for by name.
-      if (std::string(iNode.name()) != "style")
-        Report(child, "a <template> belongs directly in a <style>");
+      if (std::string(iNode.name()) != "style") Report(child, "a <template> belongs directly in a <style>");
     } else if (name == "place") {
       BuildPlace(child, iParent);
     } else {
@@ -107,13 +104,12 @@ void KORSypTemplateBuilder::BuildPlace(const pugi::xml_node& iNode, KORVidWidget
   const std::set<std::string> placement = Append(iNode, iParent, widget);
   for (const pugi::xml_attribute& attribute : iNode.attributes()) {
     const std::string name = attribute.name();
-    if (name != "property" && !placement.count(name))
-      Report(iNode, "unknown attribute " + name + " of <place>");
+    if (name != "property" && !placement.count(name)) Report(iNode, "unknown attribute " + name + " of <place>");
   }
 }
 
-std::set<std::string> KORSypTemplateBuilder::Append(const pugi::xml_node& iNode,
-                                                    KORVidWidget* iParent, KORVidWidget* iChild) {
+std::set<std::string> KORSypTemplateBuilder::Append(const pugi::xml_node& iNode, KORVidWidget* iParent,
+                                                    KORVidWidget* iChild) {
   KORVidWidget* parent = iParent ? iParent : _owner;
   auto* host = dynamic_cast<KORSypChildPlacement*>(parent);
   if (!host) {
@@ -142,8 +138,8 @@ void KORSypTemplateBuilder::SetConstant(const pugi::xml_node& iNode, KORVidWidge
   const KORSYPPropertyEntry* property = FindProperty(iWidget, iAttribute.name);
   const KORSYPValue value = KORSYPValue::FromText(property->type, text);
   if (value.IsNone()) {
-    Report(iNode, "type mismatch: \"" + text + "\" is not a " +
-                      KORSYPValue::TypeName(property->type) + " for " + iAttribute.name);
+    Report(iNode, "type mismatch: \"" + text + "\" is not a " + KORSYPValue::TypeName(property->type) + " for " +
+                      iAttribute.name);
     return;
   }
   iWidget->GetIntrospectableAdapter()->SetProperty(iAttribute.name, value);
@@ -153,9 +149,7 @@ void KORSypTemplateBuilder::ApplyOwnStyle(const pugi::xml_node& iNode, KORVidWid
   const pugi::xml_attribute style = iNode.attribute("style");
   auto* control = KORCast<KORVidCtl>(iWidget);
   if (!control) {
-    if (style)
-      Report(iNode,
-             std::string("style given to ") + iNode.name() + ", which is not a templated control");
+    if (style) Report(iNode, std::string("style given to ") + iNode.name() + ", which is not a templated control");
     return;
   }
   // Without a style attribute only a class with styles of its own here gets one: a toolkit
@@ -169,8 +163,7 @@ void KORSypTemplateBuilder::ApplyOwnStyle(const pugi::xml_node& iNode, KORVidWid
   control->SetCustomStyle(_file.GetName().c_str(), styleName.c_str(), "");
 }
 
-void KORSypTemplateBuilder::Bind(const pugi::xml_node& iNode, KORVidWidget* iWidget,
-                                 const Attribute& iAttribute) {
+void KORSypTemplateBuilder::Bind(const pugi::xml_node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute) {
   std::string fault;
   std::unique_ptr<KORSypBinding> binding =
       KORSypBinding::Create(_owner, iWidget, iAttribute.name, iAttribute.value, fault);
@@ -180,12 +173,10 @@ void KORSypTemplateBuilder::Bind(const pugi::xml_node& iNode, KORVidWidget* iWid
     Report(iNode, fault);
 }
 
-void KORSypTemplateBuilder::Connect(const pugi::xml_node& iNode, KORVidWidget* iWidget,
-                                    const Attribute& iAttribute) {
+void KORSypTemplateBuilder::Connect(const pugi::xml_node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute) {
   const std::string eventName = iAttribute.name.substr(sizeof kEventPrefix - 1);
   KORSYPIntrospectableAdapter* adapter = iWidget->GetIntrospectableAdapter();
-  const KORSYPMetaClassBuilder::EventEntry* event =
-      adapter ? adapter->GetBuilder()->FindEvent(eventName) : nullptr;
+  const KORSYPMetaClassBuilder::EventEntry* event = adapter ? adapter->GetBuilder()->FindEvent(eventName) : nullptr;
   if (!event) {
     Report(iNode, "unknown event " + eventName + " of " + iNode.name());
     return;
@@ -196,8 +187,7 @@ void KORSypTemplateBuilder::Connect(const pugi::xml_node& iNode, KORVidWidget* i
     Report(iNode, "unknown handler " + iAttribute.value + " of " + _owner->IsA());
     return;
   }
-  KORSYPBindWeakHandler(iWidget, event->accessor ? event->accessor() : nullptr, _owner,
-                        handler->method);
+  KORSYPBindWeakHandler(iWidget, event->accessor ? event->accessor() : nullptr, _owner, handler->method);
 }
 
 void KORSypTemplateBuilder::Report(const pugi::xml_node& iNode, const std::string& iFault) const {

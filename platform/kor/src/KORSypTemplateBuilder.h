@@ -16,8 +16,7 @@ class KORVidWidget;
 
 class KORSypTemplateBuilder {
  public:
-  KORSypTemplateBuilder(KORVidCtl* iOwner, const KORSypStyleFile& iFile,
-                        KORSypTemplateInstance& iInstance);
+  KORSypTemplateBuilder(KORVidCtl* iOwner, const KORSypStyleFile& iFile, KORSypTemplateInstance& iInstance);
 
   void Build(const pugi::xml_node& iContent) { BuildChildren(iContent, nullptr); }
 
@@ -32,8 +31,7 @@ class KORSypTemplateBuilder {
   void BuildElement(const pugi::xml_node& iNode, KORVidWidget* iParent);
   void BuildPlace(const pugi::xml_node& iNode, KORVidWidget* iParent);
   // Hands the child to the parent; returns the attributes the parent took as placement.
-  std::set<std::string> Append(const pugi::xml_node& iNode, KORVidWidget* iParent,
-                               KORVidWidget* iChild);
+  std::set<std::string> Append(const pugi::xml_node& iNode, KORVidWidget* iParent, KORVidWidget* iChild);
   void SetConstant(const pugi::xml_node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute);
   void ApplyOwnStyle(const pugi::xml_node& iNode, KORVidWidget* iWidget);
   void Bind(const pugi::xml_node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute);

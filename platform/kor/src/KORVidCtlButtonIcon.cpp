@@ -6,9 +6,9 @@
 KOR_DEFINE_METACLASS(KORVidCtlButtonIcon, KORVidCtlButton, "KOR")
 
 namespace {
-[[maybe_unused]] const bool kBuilderRegistered = (KORDictionary::Register("KORVidCtlButtonIconSYPMetaClassBuilder",
-                                                                          &KORVidCtlButtonIcon::CreateSYPMetaClassBuilder),
-                                                  true);
+[[maybe_unused]] const bool kBuilderRegistered =
+    (KORDictionary::Register("KORVidCtlButtonIconSYPMetaClassBuilder", &KORVidCtlButtonIcon::CreateSYPMetaClassBuilder),
+     true);
 }
 
 KORSYPMetaClassBuilder* KORVidCtlButtonIcon::CreateSYPMetaClassBuilder() {

@@ -8,9 +8,10 @@
 KOR_DEFINE_METACLASS(KORVidCtlDoubleSpinBox, KORVidCtl, "KOR")
 
 namespace {
-[[maybe_unused]] const bool kBuilderRegistered = (KORDictionary::Register("KORVidCtlDoubleSpinBoxSYPMetaClassBuilder",
-                                                                          &KORVidCtlDoubleSpinBox::CreateSYPMetaClassBuilder),
-                                                  true);
+[[maybe_unused]] const bool kBuilderRegistered =
+    (KORDictionary::Register("KORVidCtlDoubleSpinBoxSYPMetaClassBuilder",
+                             &KORVidCtlDoubleSpinBox::CreateSYPMetaClassBuilder),
+     true);
 }
 
 KORSYPEvent* KORVidCtlDoubleSpinBox::ValueChanged() {

@@ -26,8 +26,7 @@ KORSYPMetaClassBuilder* KORVidCtlLineEditor::CreateSYPMetaClassBuilder() {
   return builder;
 }
 
-KORVidCtlLineEditor::KORVidCtlLineEditor(KORBaseUnknown* iParent, const KORString& iName)
-    : KORVidCtl(iParent, iName) {}
+KORVidCtlLineEditor::KORVidCtlLineEditor(KORBaseUnknown* iParent, const KORString& iName) : KORVidCtl(iParent, iName) {}
 
 KORVidCtlLineEditor* KORVidCtlLineEditor::CreateEditor(KORBaseUnknown* iParent, const KORString& iName) {
   return new KORVidCtlLineEditor(iParent, iName);

@@ -6,9 +6,10 @@
 KOR_DEFINE_METACLASS(KORVidCtlScrollableArea, KORVidCtl, "KOR")
 
 namespace {
-[[maybe_unused]] const bool kBuilderRegistered = (KORDictionary::Register("KORVidCtlScrollableAreaSYPMetaClassBuilder",
-                                                                          &KORVidCtlScrollableArea::CreateSYPMetaClassBuilder),
-                                                  true);
+[[maybe_unused]] const bool kBuilderRegistered =
+    (KORDictionary::Register("KORVidCtlScrollableAreaSYPMetaClassBuilder",
+                             &KORVidCtlScrollableArea::CreateSYPMetaClassBuilder),
+     true);
 }
 
 KORSYPMetaClassBuilder* KORVidCtlScrollableArea::CreateSYPMetaClassBuilder() {

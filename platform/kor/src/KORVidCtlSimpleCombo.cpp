@@ -9,9 +9,10 @@
 KOR_DEFINE_METACLASS(KORVidCtlSimpleCombo, KORVidCtl, "KOR")
 
 namespace {
-[[maybe_unused]] const bool kBuilderRegistered = (KORDictionary::Register("KORVidCtlSimpleComboSYPMetaClassBuilder",
-                                                                          &KORVidCtlSimpleCombo::CreateSYPMetaClassBuilder),
-                                                  true);
+[[maybe_unused]] const bool kBuilderRegistered =
+    (KORDictionary::Register("KORVidCtlSimpleComboSYPMetaClassBuilder",
+                             &KORVidCtlSimpleCombo::CreateSYPMetaClassBuilder),
+     true);
 }
 
 KORSYPEvent* KORVidCtlSimpleCombo::SelectionChanged() {

@@ -44,9 +44,7 @@ void KORVidCtlSlider::SetValue(int iPosition, bool iNotify) {
   if (iNotify) DispatchEvent(ValueChanged());
 }
 
-void KORVidCtlSlider::SetPosition(int iPosition) {
-  KORVidControlRules::Assign(this, _position, iPosition, "Position");
-}
+void KORVidCtlSlider::SetPosition(int iPosition) { KORVidControlRules::Assign(this, _position, iPosition, "Position"); }
 
 bool KORVidCtlSlider::UserSlide(int iPosition) {
   if (!KORVidControlRules::AcceptUserAction(this, "slide", std::to_string(iPosition))) return false;

@@ -17,5 +17,4 @@ KORSYPMetaClassBuilder* KORVidCtlTweakerint::CreateSYPMetaClassBuilder() {
   return builder;
 }
 
-KORVidCtlTweakerint::KORVidCtlTweakerint(KORBaseUnknown* iParent, const KORString& iName)
-    : KORVidCtl(iParent, iName) {}
+KORVidCtlTweakerint::KORVidCtlTweakerint(KORBaseUnknown* iParent, const KORString& iName) : KORVidCtl(iParent, iName) {}

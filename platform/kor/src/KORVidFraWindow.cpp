@@ -47,7 +47,9 @@ void KORVidFraWindow::SetTitle(const KORUnicodeString& iTitle) {
   KORVidControlRules::Assign(this, _title, iTitle, "Title");
 }
 
-void KORVidFraWindow::SetIcon(const KORString& iFileName) { KORVidControlRules::Assign(this, _icon, iFileName, "Icon"); }
+void KORVidFraWindow::SetIcon(const KORString& iFileName) {
+  KORVidControlRules::Assign(this, _icon, iFileName, "Icon");
+}
 
 void KORVidFraWindow::SetCloseButtonFlag(bool iShown) {
   KORVidControlRules::Assign(this, _closeButton, iShown, "CloseButton");

@@ -35,8 +35,6 @@ void KORVidGPLabel::SetTextColorText(const KORUnicodeString& iText) {
   if (KORColor::FromText(iText, color)) SetTextColor(color);
 }
 
-void KORVidGPLabel::SetTextHeight(int iHeight) {
-  KORVidControlRules::Assign(this, _textHeight, iHeight, "TextHeight");
-}
+void KORVidGPLabel::SetTextHeight(int iHeight) { KORVidControlRules::Assign(this, _textHeight, iHeight, "TextHeight"); }
 
 void KORVidGPLabel::SetCrop(bool iCrop) { KORVidControlRules::Assign(this, _crop, iCrop, "Crop"); }

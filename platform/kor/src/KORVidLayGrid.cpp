@@ -31,8 +31,8 @@ KORVidLayGridConstraints KORVidLayGrid::GetGridConstraints(const KORVidWidget* i
 }
 
 bool KORVidLayGrid::IsPlacementAttribute(const std::string& iName) const {
-  static const char* const names[] = {"col", "row", "colSpan", "rowSpan", "attachLeft", "attachRight", "attachTop",
-                                      "attachBottom"};
+  static const char* const names[] = {"col",        "row",         "colSpan",   "rowSpan",
+                                      "attachLeft", "attachRight", "attachTop", "attachBottom"};
   for (const char* name : names)
     if (iName == name) return true;
   return false;

@@ -5,8 +5,7 @@
 KOR_DEFINE_METACLASS(KORVidLayIterator, KORBaseUnknown, "KOR")
 
 KORVidLayIterator::KORVidLayIterator(const KORVidWidget* iContainer) {
-  for (int i = 0; iContainer && i < iContainer->GetChildCount(); ++i)
-    _children.emplace_back(iContainer->GetChild(i));
+  for (int i = 0; iContainer && i < iContainer->GetChildCount(); ++i) _children.emplace_back(iContainer->GetChild(i));
 }
 
 KORVidWidget* KORVidLayIterator::Next() {

@@ -20,8 +20,7 @@ KORSYPMetaClassBuilder* KORVidLayStack::CreateSYPMetaClassBuilder() {
   return builder;
 }
 
-KORVidLayStack::KORVidLayStack(KORBaseUnknown* iParent, const KORString& iName)
-    : KORVidLayCollection(iParent, iName) {}
+KORVidLayStack::KORVidLayStack(KORBaseUnknown* iParent, const KORString& iName) : KORVidLayCollection(iParent, iName) {}
 
 void KORVidLayStack::SetOrientation(int iOrientation) {
   KORVidControlRules::Assign(this, _orientation, iOrientation, "Orientation");

@@ -14,8 +14,8 @@ std::string KORVidTreeDump::Dump(const KORVidWidget* iRoot) {
 
 void KORVidTreeDump::DumpInto(const KORVidWidget* iWidget, int iDepth, std::string& ioText) {
   ioText.append(static_cast<size_t>(iDepth) * 2, ' ');
-  ioText += std::string(iWidget->IsA()) + " \"" + iWidget->GetName().str() + "\" visible=" +
-            TrueFalse(iWidget->GetVisibleFlag()) + " enabled=" + TrueFalse(iWidget->GetEnableFlag());
+  ioText += std::string(iWidget->IsA()) + " \"" + iWidget->GetName().str() +
+            "\" visible=" + TrueFalse(iWidget->GetVisibleFlag()) + " enabled=" + TrueFalse(iWidget->GetEnableFlag());
   const KORUnicodeString value = iWidget->GetDumpValue();
   if (!value.IsEmpty()) ioText += " value=" + value.str();
   ioText += '\n';

@@ -31,18 +31,17 @@ KORSYPMetaClassBuilder* KORVidWidget::CreateSYPMetaClassBuilder() {
                                      &KORVidWidget::SetLayoutWhenUnvisibleFlag);
   builder->AddProperty<KORVidWidget>("ShortHelp", &KORVidWidget::GetShortHelp, &KORVidWidget::SetShortHelp);
   builder->AddProperty<KORVidWidget>("LongHelp", &KORVidWidget::GetLongHelp, &KORVidWidget::SetLongHelp);
-  builder->AddProperty<KORVidWidget>(
-      "MinimumWidth", &KORVidWidget::GetMinimumWidth,
-      [](KORVidWidget* w, int width) { w->SetMinimumSize(width, w->GetMinimumHeight()); });
-  builder->AddProperty<KORVidWidget>(
-      "MinimumHeight", &KORVidWidget::GetMinimumHeight,
-      [](KORVidWidget* w, int height) { w->SetMinimumSize(w->GetMinimumWidth(), height); });
+  builder->AddProperty<KORVidWidget>("MinimumWidth", &KORVidWidget::GetMinimumWidth, [](KORVidWidget* w, int width) {
+    w->SetMinimumSize(width, w->GetMinimumHeight());
+  });
+  builder->AddProperty<KORVidWidget>("MinimumHeight", &KORVidWidget::GetMinimumHeight, [](KORVidWidget* w, int height) {
+    w->SetMinimumSize(w->GetMinimumWidth(), height);
+  });
   builder->SetCreateFunction([]() -> KORBaseUnknown* { return new KORVidWidget(); });
   return builder;
 }
 
-KORVidWidget::KORVidWidget(KORBaseUnknown* iParent, const KORString& iName)
-    : _name(iName), _parentCommand(iParent) {
+KORVidWidget::KORVidWidget(KORBaseUnknown* iParent, const KORString& iName) : _name(iName), _parentCommand(iParent) {
   if (auto* owner = KORCast<KORVidWidget>(iParent)) owner->AppendChild(this);
 }
 

@@ -17,22 +17,14 @@ std::vector<KORVizViewer*>& Viewers() {
   static std::vector<KORVizViewer*> viewers;
   return viewers;
 }
-const char* OnOff(bool iOn) {
-  return iOn ? "on" : "off";
-}
+const char* OnOff(bool iOn) { return iOn ? "on" : "off"; }
 }  // namespace
 
-KORVizViewer* KORVizViewer::Create(const KORString& iName) {
-  return new KORVizViewer(iName);
-}
+KORVizViewer* KORVizViewer::Create(const KORString& iName) { return new KORVizViewer(iName); }
 
-const std::vector<KORVizViewer*>& KORVizViewer::GetViewers() {
-  return Viewers();
-}
+const std::vector<KORVizViewer*>& KORVizViewer::GetViewers() { return Viewers(); }
 
-KORVizViewer::KORVizViewer(KORString iName) : _name(std::move(iName)) {
-  Viewers().push_back(this);
-}
+KORVizViewer::KORVizViewer(KORString iName) : _name(std::move(iName)) { Viewers().push_back(this); }
 
 KORVizViewer::~KORVizViewer() {
   Destroy();
@@ -77,8 +69,7 @@ void KORVizViewer::SetEnvironment(const KORString& iName) {
     environment->SetBloomType(_bloomType);
   }
   _support.GetLetter()->SetResultInfEnv(std::move(environment));
-  Announce(VIEWER_BACKGROUND_CHANGED,
-           "SetEnvironment name=" + VisQualityJournal::Quote(iName.str()));
+  Announce(VIEWER_BACKGROUND_CHANGED, "SetEnvironment name=" + VisQualityJournal::Quote(iName.str()));
 }
 
 void KORVizViewer::SetBloomType(int iBloomType) {
@@ -105,12 +96,9 @@ void KORVizViewer::SetApplied(int iSlot, AppliedQuality iQuality) {
 std::string KORVizViewer::DescribeApplied(int iSlot) const {
   const AppliedQuality& applied = GetApplied(iSlot);
   switch (applied.kind) {
-    case AppliedQuality::ByID:
-      return "preset " + VisQuality::Convert(applied.id).str();
-    case AppliedQuality::ByData:
-      return "custom " + applied.values.ToText().str();
-    default:
-      return "none";
+    case AppliedQuality::ByID: return "preset " + VisQuality::Convert(applied.id).str();
+    case AppliedQuality::ByData: return "custom " + applied.values.ToText().str();
+    default: return "none";
   }
 }
 

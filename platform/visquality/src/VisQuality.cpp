@@ -45,13 +45,11 @@ const PresetName kPresetNames[] = {
     {VisQuality::VQMPreset10, "VQMPreset10"},
 };
 
-const char* const kUseCaseKeys[] = {"UseCaseGI.Standard", "UseCaseGI.OptInterior",
-                                    "UseCaseGI.OptCaustics"};
+const char* const kUseCaseKeys[] = {"UseCaseGI.Standard", "UseCaseGI.OptInterior", "UseCaseGI.OptCaustics"};
 const char* const kModeNames[] = {"NoMode",       "StaticMode",    "DynamicMode", "VRMode",
                                   "GIStaticMode", "GIDynamicMode", "GIBatchMode"};
-const char* const kTypeNames[] = {
-    "Unknown", "Bool",     "Int",   "Float",           "Enum",
-    "Group",   "PowerInt", "Label", "TwoDecimalFloat", "ThreeDecimalFloat"};
+const char* const kTypeNames[] = {"Unknown", "Bool",     "Int",   "Float",           "Enum",
+                                  "Group",   "PowerInt", "Label", "TwoDecimalFloat", "ThreeDecimalFloat"};
 
 template <class Enum, std::size_t N>
 bool FindName(const char* const (&names)[N], const KORUnicodeString& text, Enum& value, int first) {
@@ -67,11 +65,10 @@ bool FindName(const char* const (&names)[N], const KORUnicodeString& text, Enum&
 }  // namespace
 
 const VisQuality::PresetID VisQuality::AllPresetIDs[] = {
-    Low,        Medium,     High,       Ultra,      Default,    Custom,      Immersive,
-    User1,      User2,      User3,      User4,      User5,      User6,       User7,
-    User8,      User9,      User10,     Modified,   Standard,   OptInterior, OptCaustics,
-    VQMPreset1, VQMPreset2, VQMPreset3, VQMPreset4, VQMPreset5, VQMPreset6,  VQMPreset7,
-    VQMPreset8, VQMPreset9, VQMPreset10};
+    Low,        Medium,     High,       Ultra,       Default,     Custom,     Immersive,  User1,
+    User2,      User3,      User4,      User5,       User6,       User7,      User8,      User9,
+    User10,     Modified,   Standard,   OptInterior, OptCaustics, VQMPreset1, VQMPreset2, VQMPreset3,
+    VQMPreset4, VQMPreset5, VQMPreset6, VQMPreset7,  VQMPreset8,  VQMPreset9, VQMPreset10};
 const int VisQuality::PresetIDCount = static_cast<int>(std::size(VisQuality::AllPresetIDs));
 
 bool VisQuality::IsPresetID(int value) {
@@ -94,26 +91,19 @@ VisQuality::PresetID VisQuality::Convert(const KORUnicodeString& name) {
 }
 
 KORUnicodeString VisQuality::Convert(UseCaseGI useCase) {
-  return useCase >= 0 && useCase < static_cast<int>(std::size(kUseCaseKeys)) ? kUseCaseKeys[useCase]
-                                                                             : "";
+  return useCase >= 0 && useCase < static_cast<int>(std::size(kUseCaseKeys)) ? kUseCaseKeys[useCase] : "";
 }
 
 bool VisQuality::Convert(const KORUnicodeString& key, UseCaseGI& useCase) {
   return FindName(kUseCaseKeys, key, useCase, 0);
 }
 
-KORUnicodeString VisQuality::Convert(RenderMode mode) {
-  return IsRenderMode(mode) ? kModeNames[mode] : "";
-}
+KORUnicodeString VisQuality::Convert(RenderMode mode) { return IsRenderMode(mode) ? kModeNames[mode] : ""; }
 
-bool VisQuality::Convert(const KORUnicodeString& name, RenderMode& mode) {
-  return FindName(kModeNames, name, mode, 0);
-}
+bool VisQuality::Convert(const KORUnicodeString& name, RenderMode& mode) { return FindName(kModeNames, name, mode, 0); }
 
 KORUnicodeString VisQuality::Convert(ParamType type) {
   return type > UnknownType && type <= ThreeDecimalFloat ? kTypeNames[type] : "";
 }
 
-bool VisQuality::Convert(const KORUnicodeString& name, ParamType& type) {
-  return FindName(kTypeNames, name, type, 1);
-}
+bool VisQuality::Convert(const KORUnicodeString& name, ParamType& type) { return FindName(kTypeNames, name, type, 1); }

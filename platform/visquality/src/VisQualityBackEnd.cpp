@@ -57,17 +57,13 @@ std::string VisQualityBackEnd::FindDefaultCatalogPath() {
     while (start <= list.size()) {
       std::size_t end = list.find(':', start);
       if (end == std::string::npos) end = list.size();
-      const std::filesystem::path candidate =
-          std::filesystem::path(list.substr(start, end - start)) / kCatalogFile;
+      const std::filesystem::path candidate = std::filesystem::path(list.substr(start, end - start)) / kCatalogFile;
       std::error_code ignored;
-      if (end > start && std::filesystem::is_regular_file(candidate, ignored))
-        return candidate.string();
+      if (end > start && std::filesystem::is_regular_file(candidate, ignored)) return candidate.string();
       start = end + 1;
     }
   }
   return (std::filesystem::path(VQM_DEFAULT_RESOURCE_DIR) / kCatalogFile).string();
 }
 
-const std::string& VisQualityBackEnd::GetCatalogPath() {
-  return State().path;
-}
+const std::string& VisQualityBackEnd::GetCatalogPath() { return State().path; }

@@ -17,16 +17,11 @@ struct CatalogFault {
   std::string message;
 };
 
-[[noreturn]] void Fail(const std::string& path, const std::string& what) {
-  throw CatalogFault{path + ": " + what};
-}
+[[noreturn]] void Fail(const std::string& path, const std::string& what) { throw CatalogFault{path + ": " + what}; }
 
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
-}
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-void CheckKeys(const Json& object, const std::string& path,
-               std::initializer_list<const char*> allowed) {
+void CheckKeys(const Json& object, const std::string& path, std::initializer_list<const char*> allowed) {
   if (!object.is_object()) Fail(path, "must be an object");
   for (const auto& item : object.items()) {
     bool known = false;
@@ -82,8 +77,8 @@ class VisQualityCatalogLoader::Builder {
 
   void Build(const Json& root) {
     CheckKeys(root, "$",
-              {"format", "qualityManagerVersion", "enoughVramForDenoiser", "useRayTracer", "tools",
-               "modes", "parameters", "presets"});
+              {"format", "qualityManagerVersion", "enoughVramForDenoiser", "useRayTracer", "tools", "modes",
+               "parameters", "presets"});
     const Json& format = Required(root, "$", "format");
     if (format != 1) Fail("$.format", "must be 1");
     if (const Json* v = Member(root, "qualityManagerVersion")) {
@@ -99,8 +94,7 @@ class VisQualityCatalogLoader::Builder {
       ReadParameter(parameters[i], "$.parameters[" + std::to_string(i) + "]");
     for (std::size_t i = 0; i < parameters.size(); ++i) ReadConditions(parameters[i], i);
     const Json& presets = Array(Required(root, "$", "presets"), "$.presets");
-    for (std::size_t i = 0; i < presets.size(); ++i)
-      ReadPreset(presets[i], "$.presets[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < presets.size(); ++i) ReadPreset(presets[i], "$.presets[" + std::to_string(i) + "]");
     if (const Json* modes = Member(root, "modes")) ReadModes(*modes);
   }
 
@@ -120,19 +114,16 @@ class VisQualityCatalogLoader::Builder {
     }
   }
 
-  std::string ParamPath(std::size_t index) const {
-    return "$.parameters[" + std::to_string(index) + "]";
-  }
+  std::string ParamPath(std::size_t index) const { return "$.parameters[" + std::to_string(index) + "]"; }
 
   void ReadParameter(const Json& entry, const std::string& path) {
     CheckKeys(entry, path,
-              {"name", "type", "modes", "range", "softRange", "linkMode", "mergedWithPreset",
-               "hidden", "disabled", "override", "expanded", "conditions", "displayTexts"});
+              {"name", "type", "modes", "range", "softRange", "linkMode", "mergedWithPreset", "hidden", "disabled",
+               "override", "expanded", "conditions", "displayTexts"});
     VisQualityCatalog::Parameter p;
     p.name = Text(Required(entry, path, "name"), path + ".name");
     if (p.name.IsEmpty()) Fail(path + ".name", "must not be empty");
-    if (_c._parameterIndex.count(p.name))
-      Fail(path + ".name", Quoted(p.name.str()) + " is declared twice");
+    if (_c._parameterIndex.count(p.name)) Fail(path + ".name", Quoted(p.name.str()) + " is declared twice");
     const std::string typeName = Text(Required(entry, path, "type"), path + ".type");
     if (!VisQuality::Convert(KORUnicodeString(typeName), p.type))
       Fail(path + ".type", Quoted(typeName) + " is not a parameter type");
@@ -152,11 +143,9 @@ class VisQualityCatalogLoader::Builder {
       p.softRange = Text(*soft, path + ".softRange");
       if (!VisQualityValueText::IsNumeric(p.type))
         Fail(path + ".softRange", "only numeric parameters take a soft range");
-      if (!VisQualityValueText::CheckRange(p.type, p.softRange, why))
-        Fail(path + ".softRange", why);
+      if (!VisQualityValueText::CheckRange(p.type, p.softRange, why)) Fail(path + ".softRange", why);
       if (!VisQualityValueText::RangeWithin(p.type, p.softRange, p.range))
-        Fail(path + ".softRange",
-             Quoted(p.softRange.str()) + " is not within the range " + Quoted(p.range.str()));
+        Fail(path + ".softRange", Quoted(p.softRange.str()) + " is not within the range " + Quoted(p.range.str()));
     }
     if (const Json* link = Member(entry, "linkMode")) {
       const std::string name = Text(*link, path + ".linkMode");
@@ -166,8 +155,7 @@ class VisQualityCatalogLoader::Builder {
     if (const Json* merged = Member(entry, "mergedWithPreset")) {
       p.mergedWithPreset = Flag(*merged, path + ".mergedWithPreset");
       if (p.mergedWithPreset && p.type != VisQuality::Enum)
-        Fail(path + ".mergedWithPreset",
-             "only an Enum parameter merges its range with the presets");
+        Fail(path + ".mergedWithPreset", "only an Enum parameter merges its range with the presets");
     }
     ReadModeList(entry, path, "hidden", p, p.hidden);
     ReadModeList(entry, path, "expanded", p, p.expanded);
@@ -193,8 +181,7 @@ class VisQualityCatalogLoader::Builder {
   }
 
   static void ReadModeList(const Json& entry, const std::string& path, const char* key,
-                           const VisQualityCatalog::Parameter& p,
-                           VisQualityCatalog::PerMode<bool>& out) {
+                           const VisQualityCatalog::Parameter& p, VisQualityCatalog::PerMode<bool>& out) {
     const Json* list = Member(entry, key);
     if (!list) return;
     const std::string listPath = path + "." + key;
@@ -205,8 +192,8 @@ class VisQualityCatalogLoader::Builder {
     }
   }
 
-  static VisQuality::RenderMode ParameterMode(const VisQualityCatalog::Parameter& p,
-                                              const std::string& name, const std::string& path) {
+  static VisQuality::RenderMode ParameterMode(const VisQualityCatalog::Parameter& p, const std::string& name,
+                                              const std::string& path) {
     const VisQuality::RenderMode mode = ModeOf(name, path);
     if (!p.inMode[mode]) Fail(path, Quoted(p.name.str()) + " is not a parameter of " + name);
     return mode;
@@ -224,8 +211,7 @@ class VisQualityCatalogLoader::Builder {
       const VisQuality::RenderMode mode = ParameterMode(p, item.key(), itemPath);
       const std::string value = Text(item.value(), itemPath);
       std::string why;
-      if (VisQualityValueText::HoldsValue(p.type) &&
-          !VisQualityValueText::CheckValue(p.type, p.range, value, why))
+      if (VisQualityValueText::HoldsValue(p.type) && !VisQualityValueText::CheckValue(p.type, p.range, value, why))
         Fail(itemPath, why);
       out[mode] = KORUnicodeString(value);
     }
@@ -242,22 +228,18 @@ class VisQualityCatalogLoader::Builder {
       const Json& condition = (*conditions)[i];
       CheckKeys(condition, conditionPath, {"when", "effect"});
       VisQualityParamConditionList::ConditionList rule;
-      const std::string effect =
-          Text(Required(condition, conditionPath, "effect"), conditionPath + ".effect");
+      const std::string effect = Text(Required(condition, conditionPath, "effect"), conditionPath + ".effect");
       if (effect == "Hide")
         rule.effect = VisQualityParamConditionList::Hide;
       else if (effect == "Disable")
         rule.effect = VisQualityParamConditionList::Disable;
       else
         Fail(conditionPath + ".effect", Quoted(effect) + " is not \"Hide\" or \"Disable\"");
-      const Json& pairs =
-          Array(Required(condition, conditionPath, "when"), conditionPath + ".when");
-      if (pairs.empty())
-        Fail(conditionPath + ".when", "must hold at least one [parameter, value] pair");
+      const Json& pairs = Array(Required(condition, conditionPath, "when"), conditionPath + ".when");
+      if (pairs.empty()) Fail(conditionPath + ".when", "must hold at least one [parameter, value] pair");
       for (std::size_t k = 0; k < pairs.size(); ++k) {
         const std::string pairPath = conditionPath + ".when[" + std::to_string(k) + "]";
-        if (!pairs[k].is_array() || pairs[k].size() != 2)
-          Fail(pairPath, "must be a [parameter, value] pair");
+        if (!pairs[k].is_array() || pairs[k].size() != 2) Fail(pairPath, "must be a [parameter, value] pair");
         const std::string name = Text(pairs[k][0], pairPath + "[0]");
         const std::string value = Text(pairs[k][1], pairPath + "[1]");
         const VisQualityCatalog::Parameter* source = _c.FindParameter(name);
@@ -265,12 +247,9 @@ class VisQualityCatalogLoader::Builder {
         bool shared = false;
         for (int mode = 1; mode < VisQuality::RenderModeCount; ++mode)
           shared = shared || (source->inMode[mode] && p.inMode[mode]);
-        if (!shared)
-          Fail(pairPath + "[0]",
-               Quoted(name) + " shares no render mode with " + Quoted(p.name.str()));
+        if (!shared) Fail(pairPath + "[0]", Quoted(name) + " shares no render mode with " + Quoted(p.name.str()));
         std::string why;
-        if (!VisQualityValueText::CheckValue(source->type, source->range, value, why))
-          Fail(pairPath + "[1]", why);
+        if (!VisQualityValueText::CheckValue(source->type, source->range, value, why)) Fail(pairPath + "[1]", why);
         rule.pairs.emplace_back(name, value);
       }
       p.conditions.Append(std::move(rule));
@@ -284,8 +263,7 @@ class VisQualityCatalogLoader::Builder {
     if (_c._presets.count(preset.id))
       Fail(path + ".id", Quoted(VisQuality::Convert(preset.id).str()) + " is declared twice");
     if (const Json* names = Member(entry, "displayNames")) {
-      if (!names->is_object())
-        Fail(path + ".displayNames", "must be an object from render mode to text");
+      if (!names->is_object()) Fail(path + ".displayNames", "must be an object from render mode to text");
       for (const auto& item : names->items()) {
         const std::string namePath = path + ".displayNames." + item.key();
         const std::string name = Text(item.value(), namePath);
@@ -294,10 +272,8 @@ class VisQualityCatalogLoader::Builder {
       }
     }
     if (const Json* values = Member(entry, "values")) {
-      if (!values->is_object())
-        Fail(path + ".values", "must be an object from render mode to values");
-      if (preset.id == VisQuality::Modified && !values->empty())
-        Fail(path + ".values", "Modified holds no values");
+      if (!values->is_object()) Fail(path + ".values", "must be an object from render mode to values");
+      if (preset.id == VisQuality::Modified && !values->empty()) Fail(path + ".values", "Modified holds no values");
       for (const auto& item : values->items()) {
         const std::string valuesPath = path + ".values." + item.key();
         const VisQuality::RenderMode mode = ModeOf(item.key(), valuesPath);
@@ -307,21 +283,18 @@ class VisQualityCatalogLoader::Builder {
     _c._presets[preset.id] = std::move(preset);
   }
 
-  VisQualityData ReadValues(const Json& values, const std::string& path,
-                            VisQuality::RenderMode mode, VisQuality::PresetID id) const {
+  VisQualityData ReadValues(const Json& values, const std::string& path, VisQuality::RenderMode mode,
+                            VisQuality::PresetID id) const {
     if (!values.is_object()) Fail(path, "must be an object from parameter to value");
     VisQualityData data;
     for (const auto& item : values.items()) {
       const std::string valuePath = path + "." + item.key();
       const VisQualityCatalog::Parameter* p = _c.FindParameter(item.key(), mode);
-      if (!p)
-        Fail(valuePath,
-             Quoted(item.key()) + " is not a parameter of " + VisQuality::Convert(mode).str());
+      if (!p) Fail(valuePath, Quoted(item.key()) + " is not a parameter of " + VisQuality::Convert(mode).str());
       const std::string value = Text(item.value(), valuePath);
       std::string why;
       if (p->type == VisQuality::Group) {
-        if (VisQuality::Convert(KORUnicodeString(value)) == VisQuality::Invalid &&
-            value != "Invalid")
+        if (VisQuality::Convert(KORUnicodeString(value)) == VisQuality::Invalid && value != "Invalid")
           Fail(valuePath, Quoted(value) + " is not a preset id name");
       } else if (!VisQualityValueText::CheckValue(p->type, p->range, value, why)) {
         Fail(valuePath, why);
@@ -332,8 +305,7 @@ class VisQualityCatalogLoader::Builder {
     const KORListValKORUnicodeString& list = _c._lists[mode];
     for (const KORUnicodeString& name : list.Values()) {
       const VisQualityCatalog::Parameter* p = _c.FindParameter(name);
-      if (p->type == VisQuality::Group && !data.HasValue(name))
-        data.SetValue(name, VisQuality::Convert(id));
+      if (p->type == VisQuality::Group && !data.HasValue(name)) data.SetValue(name, VisQuality::Convert(id));
       if (VisQualityValueText::HoldsValue(p->type) && !data.HasValue(name))
         Fail(path, "no value for " + Quoted(name.str()));
     }
@@ -348,13 +320,11 @@ class VisQualityCatalogLoader::Builder {
       CheckKeys(item.value(), path, {"initialPreset", "linked"});
       VisQualityCatalog::ModeDefaults& defaults = _c._modeDefaults[mode];
       if (const Json* initial = Member(item.value(), "initialPreset")) {
-        defaults.initialPreset =
-            PresetOf(Text(*initial, path + ".initialPreset"), path + ".initialPreset");
+        defaults.initialPreset = PresetOf(Text(*initial, path + ".initialPreset"), path + ".initialPreset");
         if (!_c.FindPresetValues(defaults.initialPreset, mode))
           Fail(path + ".initialPreset", "the preset has no values in " + item.key());
       }
-      if (const Json* linked = Member(item.value(), "linked"))
-        defaults.linked = Flag(*linked, path + ".linked");
+      if (const Json* linked = Member(item.value(), "linked")) defaults.linked = Flag(*linked, path + ".linked");
     }
   }
 

@@ -17,17 +17,11 @@ void VisQualityJournal::Record(const std::string& iLine) {
   if (state.listener) state.listener(iLine);
 }
 
-const std::vector<std::string>& VisQualityJournal::Lines() {
-  return State().lines;
-}
+const std::vector<std::string>& VisQualityJournal::Lines() { return State().lines; }
 
-void VisQualityJournal::Clear() {
-  State().lines.clear();
-}
+void VisQualityJournal::Clear() { State().lines.clear(); }
 
-void VisQualityJournal::SetListener(Listener iListener) {
-  State().listener = std::move(iListener);
-}
+void VisQualityJournal::SetListener(Listener iListener) { State().listener = std::move(iListener); }
 
 std::string VisQualityJournal::Quote(const std::string& iText) {
   std::string quoted = "\"";

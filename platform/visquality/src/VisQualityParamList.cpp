@@ -8,8 +8,7 @@ const char* const kLinkModeNames[] = {"Independent", "FollowStaticDisabled", "En
 }
 
 KORUnicodeString VisQualityParamList::Convert(ELinkMode mode) {
-  return mode >= 0 && mode < static_cast<int>(std::size(kLinkModeNames)) ? kLinkModeNames[mode]
-                                                                         : "";
+  return mode >= 0 && mode < static_cast<int>(std::size(kLinkModeNames)) ? kLinkModeNames[mode] : "";
 }
 
 bool VisQualityParamList::Convert(const KORUnicodeString& name, ELinkMode& mode) {

@@ -17,8 +17,7 @@ using Json = nlohmann::json;
 
 struct RepositoryState {
   VisQualityRepositoryStore store;
-  KORRef<KORSettingRepository> publisher =
-      KORRef<KORSettingRepository>::Adopt(new KORSettingRepository);
+  KORRef<KORSettingRepository> publisher = KORRef<KORSettingRepository>::Adopt(new KORSettingRepository);
   bool pendingNotification = false;
 };
 
@@ -32,15 +31,12 @@ VisQualityRepositoryStore& Store() {
   RepositoryState& state = State();
   if (!state.store.IsOpen()) {
     const char* fromEnvironment = KORGetEnv("VQM_REPOSITORY");
-    state.store.Open(fromEnvironment && *fromEnvironment ? fromEnvironment
-                                                         : VisQualityRepository::DefaultPath());
+    state.store.Open(fromEnvironment && *fromEnvironment ? fromEnvironment : VisQualityRepository::DefaultPath());
   }
   return state.store;
 }
 
-const VisQualityCatalog& Catalog() {
-  return VisQualityBackEnd::GetCatalog();
-}
+const VisQualityCatalog& Catalog() { return VisQualityBackEnd::GetCatalog(); }
 
 // Setting kinds, one per stored quantity.
 constexpr const char* kPresetValues = "preset_values";
@@ -72,15 +68,9 @@ bool CheckStorable(VisQuality::PresetID iID, VisQuality::RenderMode& iMode) {
   return true;
 }
 
-std::string ModeText(VisQuality::RenderMode iMode) {
-  return VisQuality::Convert(iMode).str();
-}
-std::string IDText(VisQuality::PresetID iID) {
-  return VisQuality::Convert(iID).str();
-}
-std::string FlagText(bool iFlag) {
-  return iFlag ? "true" : "false";
-}
+std::string ModeText(VisQuality::RenderMode iMode) { return VisQuality::Convert(iMode).str(); }
+std::string IDText(VisQuality::PresetID iID) { return VisQuality::Convert(iID).str(); }
+std::string FlagText(bool iFlag) { return iFlag ? "true" : "false"; }
 
 std::string EncodeData(const VisQualityData& iData) {
   Json object = Json::object();
@@ -92,8 +82,7 @@ std::optional<VisQualityData> DecodeData(const std::optional<std::string>& iText
   if (!iText) return std::nullopt;
   const Json object = Json::parse(*iText, nullptr, false);
   if (!object.is_object()) {
-    KOR_REPORT(
-        "quality repository holds a value set it cannot read; the catalogue's answer is used");
+    KOR_REPORT("quality repository holds a value set it cannot read; the catalogue's answer is used");
     return std::nullopt;
   }
   VisQualityData data;
@@ -105,8 +94,7 @@ std::optional<VisQualityData> DecodeData(const std::optional<std::string>& iText
 
 std::string NamesText(const KORListValKORUnicodeString& iNames) {
   std::string text = "[";
-  for (const KORUnicodeString& name : iNames.Values())
-    text += (text.size() > 1 ? "," : "") + name.str();
+  for (const KORUnicodeString& name : iNames.Values()) text += (text.size() > 1 ? "," : "") + name.str();
   return text + "]";
 }
 
@@ -155,9 +143,7 @@ bool VisQualityRepository::Open(const std::string& iPath) {
   return opened;
 }
 
-std::string VisQualityRepository::GetPath() {
-  return Store().GetPath();
-}
+std::string VisQualityRepository::GetPath() { return Store().GetPath(); }
 
 std::string VisQualityRepository::DefaultPath() {
   const char* config = KORGetEnv("XDG_CONFIG_HOME");
@@ -171,12 +157,9 @@ std::string VisQualityRepository::DefaultPath() {
   return base + "/VisQualityManagementUI/quality.sqlite";
 }
 
-KORSettingRepository* VisQualityRepository::GetRepository() {
-  return State().publisher.get();
-}
+KORSettingRepository* VisQualityRepository::GetRepository() { return State().publisher.get(); }
 
-VisQualityData VisQualityRepository::GetPresetData(VisQuality::PresetID iID,
-                                                   VisQuality::RenderMode iMode) {
+VisQualityData VisQualityRepository::GetPresetData(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
   if (!CheckMode(iMode)) return {};
   if (auto stored = DecodeData(Read(kPresetValues, iMode, iID))) return *stored;
   const VisQualityData* values = Catalog().FindPresetValues(iID, iMode);
@@ -187,12 +170,10 @@ bool VisQualityRepository::SetPresetData(VisQuality::PresetID iID, const VisQual
                                          VisQuality::RenderMode iMode) {
   if (!CheckStorable(iID, iMode)) return false;
   return Write(kPresetValues, iMode, iID, EncodeData(iData),
-               "SetPresetData mode=" + ModeText(iMode) + " id=" + IDText(iID) +
-                   " data=" + iData.ToText().str());
+               "SetPresetData mode=" + ModeText(iMode) + " id=" + IDText(iID) + " data=" + iData.ToText().str());
 }
 
-KORUnicodeString VisQualityRepository::GetPresetName(VisQuality::PresetID iID,
-                                                     VisQuality::RenderMode iMode) {
+KORUnicodeString VisQualityRepository::GetPresetName(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
   if (!CheckMode(iMode)) return {};
   if (auto stored = Read(kPresetName, iMode, iID)) return *stored;
   const VisQualityCatalog::Preset* preset = Catalog().FindPreset(iID);
@@ -220,35 +201,28 @@ bool VisQualityRepository::GetIsActive(VisQuality::PresetID iID, VisQuality::Ren
   return ReadFlag(kActive, iMode, iID).value_or(CatalogKnows(iID, iMode));
 }
 
-bool VisQualityRepository::SetIsActive(VisQuality::PresetID iID, bool iActive,
-                                       VisQuality::RenderMode iMode) {
+bool VisQualityRepository::SetIsActive(VisQuality::PresetID iID, bool iActive, VisQuality::RenderMode iMode) {
   if (!CheckStorable(iID, iMode)) return false;
-  return Write(
-      kActive, iMode, iID, iActive ? "1" : "0",
-      "SetIsActive mode=" + ModeText(iMode) + " id=" + IDText(iID) + " value=" + FlagText(iActive));
+  return Write(kActive, iMode, iID, iActive ? "1" : "0",
+               "SetIsActive mode=" + ModeText(iMode) + " id=" + IDText(iID) + " value=" + FlagText(iActive));
 }
 
-bool VisQualityRepository::GetIsVQMPresetActive(VisQuality::PresetID iID,
-                                                VisQuality::RenderMode iMode) {
+bool VisQualityRepository::GetIsVQMPresetActive(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
   if (!CheckMode(iMode)) return false;
   return ReadFlag(kVQMActive, iMode, iID).value_or(CatalogKnows(iID, iMode));
 }
 
-bool VisQualityRepository::SetIsVQMPresetActive(VisQuality::PresetID iID, bool iActive,
-                                                VisQuality::RenderMode iMode) {
+bool VisQualityRepository::SetIsVQMPresetActive(VisQuality::PresetID iID, bool iActive, VisQuality::RenderMode iMode) {
   if (!CheckStorable(iID, iMode)) return false;
   return Write(kVQMActive, iMode, iID, iActive ? "1" : "0",
-               "SetIsVQMPresetActive mode=" + ModeText(iMode) + " id=" + IDText(iID) +
-                   " value=" + FlagText(iActive));
+               "SetIsVQMPresetActive mode=" + ModeText(iMode) + " id=" + IDText(iID) + " value=" + FlagText(iActive));
 }
 
-bool VisQualityRepository::SetCustomPresetData(VisQuality::RenderMode iMode,
-                                               const VisQualityData& iData,
+bool VisQualityRepository::SetCustomPresetData(VisQuality::RenderMode iMode, const VisQualityData& iData,
                                                VisQuality::PresetID iID) {
   if (!CheckStorable(iID, iMode)) return false;
   return Write(kPresetValues, iMode, iID, EncodeData(iData),
-               "SetCustomPresetData mode=" + ModeText(iMode) + " id=" + IDText(iID) +
-                   " data=" + iData.ToText().str());
+               "SetCustomPresetData mode=" + ModeText(iMode) + " id=" + IDText(iID) + " data=" + iData.ToText().str());
 }
 
 bool VisQualityRepository::IsCustomPresetSet(VisQuality::RenderMode iMode) {
@@ -260,8 +234,7 @@ VisQuality::PresetID VisQualityRepository::GetCustomProfilePresetID(VisQuality::
   return ReadID(kCustomProfile, iMode).value_or(Catalog().GetModeDefaults(iMode).initialPreset);
 }
 
-bool VisQualityRepository::SetCustomProfilePresetID(VisQuality::RenderMode iMode,
-                                                    VisQuality::PresetID iID) {
+bool VisQualityRepository::SetCustomProfilePresetID(VisQuality::RenderMode iMode, VisQuality::PresetID iID) {
   if (!CheckStorable(iID, iMode)) return false;
   return Write(kCustomProfile, iMode, 0, IDText(iID),
                "SetCustomProfilePresetID mode=" + ModeText(iMode) + " id=" + IDText(iID));
@@ -285,8 +258,7 @@ VisQuality::PresetID VisQualityRepository::GetLastPreset(VisQuality::RenderMode 
 
 bool VisQualityRepository::SetLastPreset(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
   if (!CheckStorable(iID, iMode)) return false;
-  return Write(kLastPreset, iMode, 0, IDText(iID),
-               "SetLastPreset mode=" + ModeText(iMode) + " id=" + IDText(iID));
+  return Write(kLastPreset, iMode, 0, IDText(iID), "SetLastPreset mode=" + ModeText(iMode) + " id=" + IDText(iID));
 }
 
 VisQualityData VisQualityRepository::GetOverrideData(VisQuality::RenderMode iMode) {
@@ -294,8 +266,7 @@ VisQualityData VisQualityRepository::GetOverrideData(VisQuality::RenderMode iMod
   if (auto stored = DecodeData(Read(kOverrideValues, iMode))) return *stored;
   // Not stored yet: the values of the mode's initial preset, with the catalogue's override values.
   const VisQualityCatalog& catalog = Catalog();
-  const VisQualityData* initial =
-      catalog.FindPresetValues(catalog.GetModeDefaults(iMode).initialPreset, iMode);
+  const VisQualityData* initial = catalog.FindPresetValues(catalog.GetModeDefaults(iMode).initialPreset, iMode);
   VisQualityData data = initial ? *initial : VisQualityData();
   for (const KORUnicodeString& name : catalog.GetParamList(iMode).Values()) {
     const auto& value = catalog.FindParameter(name)->overrideValue[iMode];
@@ -304,15 +275,13 @@ VisQualityData VisQualityRepository::GetOverrideData(VisQuality::RenderMode iMod
   return data;
 }
 
-bool VisQualityRepository::SetOverrideData(VisQuality::RenderMode iMode,
-                                           const VisQualityData& iData) {
+bool VisQualityRepository::SetOverrideData(VisQuality::RenderMode iMode, const VisQualityData& iData) {
   if (!CheckMode(iMode)) return Refuse();
   return Write(kOverrideValues, iMode, 0, EncodeData(iData),
                "SetOverrideData mode=" + ModeText(iMode) + " data=" + iData.ToText().str());
 }
 
-KORListValKORUnicodeString VisQualityRepository::GetOverrideParameters(
-    VisQuality::RenderMode iMode) {
+KORListValKORUnicodeString VisQualityRepository::GetOverrideParameters(VisQuality::RenderMode iMode) {
   KORListValKORUnicodeString names;
   if (!CheckMode(iMode)) return names;
   const auto text = Read(kOverrideNames, iMode);

@@ -12,9 +12,7 @@ constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 100;
 constexpr const char* kMemory = ":memory:";
 
-void Report(const std::string& text) {
-  KORReportFailure(text.c_str(), __FILE__, __LINE__);
-}
+void Report(const std::string& text) { KORReportFailure(text.c_str(), __FILE__, __LINE__); }
 
 }  // namespace
 
@@ -36,8 +34,7 @@ bool VisQualityRepositoryStore::OpenFile(const std::string& iPath, std::string& 
     const std::filesystem::path parent = std::filesystem::path(iPath).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, error);
   }
-  if (sqlite3_open_v2(iPath.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_open_v2(iPath.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     oProblem = LastError();
     return false;
   }
@@ -61,8 +58,7 @@ bool VisQualityRepositoryStore::OpenFile(const std::string& iPath, std::string& 
     return false;
   }
   if (schema > kSchemaVersion) {
-    oProblem = "its schema version " + std::to_string(schema) + " is newer than " +
-               std::to_string(kSchemaVersion);
+    oProblem = "its schema version " + std::to_string(schema) + " is newer than " + std::to_string(kSchemaVersion);
     return false;
   }
   if (schema == 0 && tables > 0) {
@@ -71,12 +67,11 @@ bool VisQualityRepositoryStore::OpenFile(const std::string& iPath, std::string& 
   }
   // Claiming the write lock once tells a locked file at once rather than at the first change.
   if (!Execute("BEGIN IMMEDIATE", oProblem)) return false;
-  if (schema == 0 &&
-      (!Execute("CREATE TABLE setting(kind TEXT NOT NULL, mode INTEGER NOT NULL, preset INTEGER "
-                "NOT NULL,"
-                " value TEXT NOT NULL, PRIMARY KEY(kind, mode, preset)) WITHOUT ROWID",
-                oProblem) ||
-       !Execute("PRAGMA user_version = 1", oProblem))) {
+  if (schema == 0 && (!Execute("CREATE TABLE setting(kind TEXT NOT NULL, mode INTEGER NOT NULL, preset INTEGER "
+                               "NOT NULL,"
+                               " value TEXT NOT NULL, PRIMARY KEY(kind, mode, preset)) WITHOUT ROWID",
+                               oProblem) ||
+                      !Execute("PRAGMA user_version = 1", oProblem))) {
     std::string ignored;
     Execute("ROLLBACK", ignored);
     return false;
@@ -87,12 +82,10 @@ bool VisQualityRepositoryStore::OpenFile(const std::string& iPath, std::string& 
 }
 
 bool VisQualityRepositoryStore::Prepare(std::string& oProblem) {
-  if (sqlite3_prepare_v2(_db,
-                         "SELECT value FROM setting WHERE kind = ?1 AND mode = ?2 AND preset = ?3",
-                         -1, &_read, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(
-          _db, "INSERT OR REPLACE INTO setting(kind, mode, preset, value) VALUES(?1, ?2, ?3, ?4)",
-          -1, &_write, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(_db, "SELECT value FROM setting WHERE kind = ?1 AND mode = ?2 AND preset = ?3", -1, &_read,
+                         nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO setting(kind, mode, preset, value) VALUES(?1, ?2, ?3, ?4)", -1,
+                         &_write, nullptr) != SQLITE_OK) {
     oProblem = LastError();
     return false;
   }
@@ -109,9 +102,7 @@ void VisQualityRepositoryStore::Close() {
   _failed = false;
 }
 
-std::string VisQualityRepositoryStore::LastError() const {
-  return _db ? sqlite3_errmsg(_db) : "out of memory";
-}
+std::string VisQualityRepositoryStore::LastError() const { return _db ? sqlite3_errmsg(_db) : "out of memory"; }
 
 bool VisQualityRepositoryStore::Execute(const char* iSql, std::string& oProblem) {
   if (sqlite3_exec(_db, iSql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
@@ -119,8 +110,7 @@ bool VisQualityRepositoryStore::Execute(const char* iSql, std::string& oProblem)
   return false;
 }
 
-std::optional<std::string> VisQualityRepositoryStore::Read(const char* iKind, int iMode,
-                                                           int iPreset) {
+std::optional<std::string> VisQualityRepositoryStore::Read(const char* iKind, int iMode, int iPreset) {
   if (!_read) return std::nullopt;
   sqlite3_reset(_read);
   sqlite3_bind_text(_read, 1, iKind, -1, SQLITE_STATIC);
@@ -138,8 +128,7 @@ std::optional<std::string> VisQualityRepositoryStore::Read(const char* iKind, in
   return value;
 }
 
-bool VisQualityRepositoryStore::Write(const char* iKind, int iMode, int iPreset,
-                                      const std::string& iValue) {
+bool VisQualityRepositoryStore::Write(const char* iKind, int iMode, int iPreset, const std::string& iValue) {
   if (!_write) return false;
   if (!Begin()) return End(false);
   sqlite3_reset(_write);

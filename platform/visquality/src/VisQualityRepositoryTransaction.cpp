@@ -2,9 +2,7 @@
 
 #include "visquality/VisQualityRepository.h"
 
-VisQualityRepositoryTransaction::VisQualityRepositoryTransaction() {
-  VisQualityRepository::BeginBatch();
-}
+VisQualityRepositoryTransaction::VisQualityRepositoryTransaction() { VisQualityRepository::BeginBatch(); }
 
 VisQualityRepositoryTransaction::~VisQualityRepositoryTransaction() {
   if (!_ended) VisQualityRepository::EndBatch(false);

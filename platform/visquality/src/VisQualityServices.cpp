@@ -17,43 +17,35 @@ VisQuality::RenderMode LinkMode(VisQuality::RenderMode iMode) {
   return VisQuality::IsGIMode(iMode) ? VisQuality::GIStaticMode : VisQuality::StaticMode;
 }
 
-VisQuality::PresetID MatchValues(KORVizViewer* iViewer, VisQuality::RenderMode iMode,
-                                 const VisQualityData& iValues) {
+VisQuality::PresetID MatchValues(KORVizViewer* iViewer, VisQuality::RenderMode iMode, const VisQualityData& iValues) {
   if (iValues == VisQualityServices::GetCustomQuality(iViewer, iMode)) return VisQuality::Custom;
   VisQualityData presetValues;
   for (int i = 0; i < VisQuality::PresetIDCount; ++i) {
     const VisQuality::PresetID id = VisQuality::AllPresetIDs[i];
-    if (id != VisQuality::Custom && VisQualityTools::FindPreset(id, iMode, &presetValues) &&
-        presetValues == iValues)
+    if (id != VisQuality::Custom && VisQualityTools::FindPreset(id, iMode, &presetValues) && presetValues == iValues)
       return id;
   }
   return VisQuality::Modified;
 }
 
-void ApplyVR(KORVizViewer* iViewer, KORVizViewer::AppliedQuality iQuality,
-             const std::string& iWhat) {
+void ApplyVR(KORVizViewer* iViewer, KORVizViewer::AppliedQuality iQuality, const std::string& iWhat) {
   iViewer->SetApplied(KORVizViewer::VRSlot, std::move(iQuality));
   VisQualityJournal::Record("SetVRQuality " + iWhat + " viewer=" + iViewer->GetName().str());
 }
 
 }  // namespace
 
-VisQuality::PresetID VisQualityServices::GetCurrentQuality(KORVizViewer* iViewer,
-                                                           VisQuality::RenderMode iMode,
+VisQuality::PresetID VisQualityServices::GetCurrentQuality(KORVizViewer* iViewer, VisQuality::RenderMode iMode,
                                                            VisQualityData& oData) {
-  if (!KOR_CHECK(iViewer) || !KOR_CHECK(VisQuality::IsRenderMode(iMode)))
-    return VisQuality::Invalid;
+  if (!KOR_CHECK(iViewer) || !KOR_CHECK(VisQuality::IsRenderMode(iMode))) return VisQuality::Invalid;
   iMode = VisQualityCatalog::Normalize(iMode);
   const KORVizViewer::AppliedQuality& applied = iViewer->GetApplied(KORVizViewer::SlotOf(iMode));
   switch (applied.kind) {
-    case KORVizViewer::AppliedQuality::ByID:
-      oData = applied.values;
-      return applied.id;
+    case KORVizViewer::AppliedQuality::ByID: oData = applied.values; return applied.id;
     case KORVizViewer::AppliedQuality::ByData:
       oData = applied.values;
       return MatchValues(iViewer, iMode, applied.values);
-    default:
-      break;
+    default: break;
   }
   VisQuality::PresetID id = VisQualityRepository::GetLastPreset(iMode);
   if (!VisQualityTools::FindPreset(id, iMode, &oData)) {
@@ -73,13 +65,12 @@ bool VisQualityServices::IsPresetLinked(KORVizViewer* iViewer, VisQuality::Rende
   return linked ? *linked : VisQualityRepository::GetPresetLinked(mode);
 }
 
-void VisQualityServices::SetPresetLinked(KORVizViewer* iViewer, bool iLinked,
-                                         VisQuality::RenderMode iMode) {
+void VisQualityServices::SetPresetLinked(KORVizViewer* iViewer, bool iLinked, VisQuality::RenderMode iMode) {
   if (!KOR_CHECK(iViewer)) return;
   const VisQuality::RenderMode mode = LinkMode(iMode);
   iViewer->SetPresetLinked(mode, iLinked);
-  VisQualityJournal::Record("SetPresetLinked mode=" + VisQuality::Convert(mode).str() + " value=" +
-                            (iLinked ? "true" : "false") + " viewer=" + iViewer->GetName().str());
+  VisQualityJournal::Record("SetPresetLinked mode=" + VisQuality::Convert(mode).str() +
+                            " value=" + (iLinked ? "true" : "false") + " viewer=" + iViewer->GetName().str());
 }
 
 KORUnicodeString VisQualityServices::GetQualityMode(KORVizViewer* iViewer) {
@@ -95,8 +86,7 @@ void VisQualityServices::SetVRQuality(KORVizViewer* iViewer, VisQuality::PresetI
 
 void VisQualityServices::SetVRQuality(KORVizViewer* iViewer, const VisQualityData& iData) {
   if (!KOR_CHECK(iViewer)) return;
-  ApplyVR(iViewer, {KORVizViewer::AppliedQuality::ByData, VisQuality::Invalid, iData},
-          "data=" + iData.ToText().str());
+  ApplyVR(iViewer, {KORVizViewer::AppliedQuality::ByData, VisQuality::Invalid, iData}, "data=" + iData.ToText().str());
 }
 
 bool VisQualityServices::IsInVirtualRealityMode(KORVizViewer* iViewer) {
@@ -119,15 +109,14 @@ bool VisQualityServices::GetMinMax(const KORUnicodeString& iRange, double& oMin,
   return VisQualityValueText::ParseRange(iRange, oMin, oMax);
 }
 
-KORListValKORUnicodeString VisQualityServices::GetListFromString(
-    const KORUnicodeString& iText, const KORUnicodeString& iSeparator) {
+KORListValKORUnicodeString VisQualityServices::GetListFromString(const KORUnicodeString& iText,
+                                                                 const KORUnicodeString& iSeparator) {
   return VisQualityValueText::Split(iText, iSeparator);
 }
 
 KORUnicodeString VisQualityServices::GetParamNLSValue(const KORUnicodeString& iParameter,
                                                       const KORUnicodeString& iValue) {
-  const VisQualityCatalog::Parameter* parameter =
-      VisQualityBackEnd::GetCatalog().FindParameter(iParameter);
+  const VisQualityCatalog::Parameter* parameter = VisQualityBackEnd::GetCatalog().FindParameter(iParameter);
   if (!parameter) return iValue;
   const auto found = parameter->displayTexts.find(iValue);
   return found == parameter->displayTexts.end() ? iValue : found->second;

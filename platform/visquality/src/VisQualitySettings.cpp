@@ -5,13 +5,10 @@
 #include "visquality/VisQualityRepository.h"
 
 namespace {
-const VisQualityCatalog::Parameter* Find(const KORUnicodeString& iName,
-                                         VisQuality::RenderMode iMode) {
+const VisQualityCatalog::Parameter* Find(const KORUnicodeString& iName, VisQuality::RenderMode iMode) {
   return VisQualityBackEnd::GetCatalog().FindParameter(iName, iMode);
 }
-VisQuality::RenderMode Slot(VisQuality::RenderMode iMode) {
-  return VisQualityCatalog::Normalize(iMode);
-}
+VisQuality::RenderMode Slot(VisQuality::RenderMode iMode) { return VisQualityCatalog::Normalize(iMode); }
 }  // namespace
 
 KORListValKORUnicodeString VisQualitySettings::GetParamList(VisQuality::RenderMode iMode) {
@@ -19,61 +16,53 @@ KORListValKORUnicodeString VisQualitySettings::GetParamList(VisQuality::RenderMo
                                          : KORListValKORUnicodeString();
 }
 
-VisQuality::ParamType VisQualitySettings::GetParamType(const KORUnicodeString& iName,
-                                                       VisQuality::RenderMode iMode) {
+VisQuality::ParamType VisQualitySettings::GetParamType(const KORUnicodeString& iName, VisQuality::RenderMode iMode) {
   const auto* parameter = Find(iName, iMode);
   return parameter ? parameter->type : VisQuality::UnknownType;
 }
 
-KORUnicodeString VisQualitySettings::GetParamRange(const KORUnicodeString& iName,
-                                                   VisQuality::RenderMode iMode) {
+KORUnicodeString VisQualitySettings::GetParamRange(const KORUnicodeString& iName, VisQuality::RenderMode iMode) {
   const auto* parameter = Find(iName, iMode);
   return parameter ? parameter->range : KORUnicodeString();
 }
 
-KORUnicodeString VisQualitySettings::GetParamSoftRange(const KORUnicodeString& iName,
-                                                       VisQuality::RenderMode iMode) {
+KORUnicodeString VisQualitySettings::GetParamSoftRange(const KORUnicodeString& iName, VisQuality::RenderMode iMode) {
   const auto* parameter = Find(iName, iMode);
   return parameter ? parameter->softRange : KORUnicodeString();
 }
 
-bool VisQualitySettings::IsParamHidden(const KORUnicodeString& iName,
-                                       VisQuality::RenderMode iMode) {
+bool VisQualitySettings::IsParamHidden(const KORUnicodeString& iName, VisQuality::RenderMode iMode) {
   const auto* parameter = Find(iName, iMode);
   return parameter && parameter->hidden[Slot(iMode)];
 }
 
-bool VisQualitySettings::IsParamDisabled(const KORUnicodeString& iName,
-                                         VisQuality::RenderMode iMode, KORUnicodeString& oValue) {
+bool VisQualitySettings::IsParamDisabled(const KORUnicodeString& iName, VisQuality::RenderMode iMode,
+                                         KORUnicodeString& oValue) {
   const auto* parameter = Find(iName, iMode);
   if (!parameter || !parameter->disabledValue[Slot(iMode)]) return false;
   oValue = *parameter->disabledValue[Slot(iMode)];
   return true;
 }
 
-bool VisQualitySettings::IsParamOverrideSet(const KORUnicodeString& iName,
-                                            VisQuality::RenderMode iMode,
+bool VisQualitySettings::IsParamOverrideSet(const KORUnicodeString& iName, VisQuality::RenderMode iMode,
                                             KORUnicodeString& oValue) {
   if (!Find(iName, iMode)) return false;
-  if (VisQualityRepository::GetOverrideParameters(VisQuality::StaticMode).Locate(iName) == 0)
-    return false;
+  if (VisQualityRepository::GetOverrideParameters(VisQuality::StaticMode).Locate(iName) == 0) return false;
   return VisQualityRepository::GetOverrideData(iMode).GetValue(iName, oValue) == 0;
 }
 
-bool VisQualitySettings::IsParamRangeMergedWithPreset(const KORUnicodeString& iName,
-                                                      VisQuality::RenderMode iMode) {
+bool VisQualitySettings::IsParamRangeMergedWithPreset(const KORUnicodeString& iName, VisQuality::RenderMode iMode) {
   const auto* parameter = Find(iName, iMode);
   return parameter && parameter->mergedWithPreset;
 }
 
-VisQualityParamList::ELinkMode VisQualitySettings::GetDynamicLinkedToStaticMode(
-    const KORUnicodeString& iName, VisQuality::RenderMode iMode) {
+VisQualityParamList::ELinkMode VisQualitySettings::GetDynamicLinkedToStaticMode(const KORUnicodeString& iName,
+                                                                                VisQuality::RenderMode iMode) {
   const auto* parameter = Find(iName, iMode);
   return parameter ? parameter->linkMode : VisQualityParamList::Independent;
 }
 
-bool VisQualitySettings::IsGroupExpanded(const KORUnicodeString& iName,
-                                         VisQuality::RenderMode iMode) {
+bool VisQualitySettings::IsGroupExpanded(const KORUnicodeString& iName, VisQuality::RenderMode iMode) {
   const auto* parameter = Find(iName, iMode);
   return parameter && parameter->expanded[Slot(iMode)];
 }

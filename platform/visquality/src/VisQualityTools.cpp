@@ -17,9 +17,7 @@ const char* const VisQualityTools::RENDERMODE_MODIFIED = "RENDERMODE_MODIFIED";
 
 namespace {
 
-bool IsRasterizer(VisQuality::RenderMode iMode) {
-  return !VisQuality::IsGIMode(iMode);
-}
+bool IsRasterizer(VisQuality::RenderMode iMode) { return !VisQuality::IsGIMode(iMode); }
 
 // User presets are kept under StaticMode and serve every rasterizer mode.
 VisQuality::RenderMode UserPresetMode(VisQuality::RenderMode iMode) {
@@ -42,30 +40,24 @@ VisQualityTools* VisQualityTools::GetTools(int iType) {
 
 int VisQualityTools::GetToolType(VisQuality::RenderMode iMode) {
   switch (iMode) {
-    case VisQuality::StaticMode:
-      return StaticRasterizer;
-    case VisQuality::GIStaticMode:
-      return GIStatic;
-    case VisQuality::GIDynamicMode:
-      return GIDynamic;
-    case VisQuality::GIBatchMode:
-      return GIBatch;
-    default:
-      return DynamicRasterizer;
+    case VisQuality::StaticMode: return StaticRasterizer;
+    case VisQuality::GIStaticMode: return GIStatic;
+    case VisQuality::GIDynamicMode: return GIDynamic;
+    case VisQuality::GIBatchMode: return GIBatch;
+    default: return DynamicRasterizer;
   }
 }
 
 VisQuality::RenderMode VisQualityTools::GetRenderModeOf(int iType) {
-  static constexpr VisQuality::RenderMode modes[ToolsTypeCount] = {
-      VisQuality::StaticMode, VisQuality::DynamicMode, VisQuality::GIStaticMode,
-      VisQuality::GIDynamicMode, VisQuality::GIBatchMode};
+  static constexpr VisQuality::RenderMode modes[ToolsTypeCount] = {VisQuality::StaticMode, VisQuality::DynamicMode,
+                                                                   VisQuality::GIStaticMode, VisQuality::GIDynamicMode,
+                                                                   VisQuality::GIBatchMode};
   return iType >= 0 && iType < ToolsTypeCount ? modes[iType] : VisQuality::NoMode;
 }
 
-bool VisQualityTools::FindPreset(VisQuality::PresetID iID, VisQuality::RenderMode iMode,
-                                 VisQualityData* oData) {
-  if (!VisQuality::IsRenderMode(iMode) || iID == VisQuality::Invalid ||
-      iID == VisQuality::Modified || !VisQuality::IsPresetID(iID))
+bool VisQualityTools::FindPreset(VisQuality::PresetID iID, VisQuality::RenderMode iMode, VisQualityData* oData) {
+  if (!VisQuality::IsRenderMode(iMode) || iID == VisQuality::Invalid || iID == VisQuality::Modified ||
+      !VisQuality::IsPresetID(iID))
     return false;
   iMode = VisQualityCatalog::Normalize(iMode);
   VisQuality::RenderMode storedMode = iMode;
@@ -76,8 +68,8 @@ bool VisQualityTools::FindPreset(VisQuality::PresetID iID, VisQuality::RenderMod
   } else if (VisQuality::IsVQMPreset(iID)) {
     known = VisQualityRepository::GetIsVQMPresetActive(iID, iMode);
   } else if (iID == VisQuality::Custom) {
-    known = VisQualityRepository::IsCustomPresetSet(iMode) ||
-            VisQualityBackEnd::GetCatalog().FindPresetValues(iID, iMode);
+    known =
+        VisQualityRepository::IsCustomPresetSet(iMode) || VisQualityBackEnd::GetCatalog().FindPresetValues(iID, iMode);
   } else {
     const VisQualityData* values = VisQualityBackEnd::GetCatalog().FindPresetValues(iID, iMode);
     if (values && oData) *oData = *values;
@@ -101,19 +93,18 @@ void VisQualityTools::ApplyPresetID(KORVizViewer* iViewer, VisQuality::PresetID 
   applied.kind = KORVizViewer::AppliedQuality::ByID;
   applied.id = iID;
   iViewer->SetApplied(_type, std::move(applied));
-  VisQualityJournal::Record("ApplyPresetID tools=" + std::to_string(_type) + " id=" +
-                            VisQuality::Convert(iID).str() + " viewer=" + iViewer->GetName().str());
+  VisQualityJournal::Record("ApplyPresetID tools=" + std::to_string(_type) + " id=" + VisQuality::Convert(iID).str() +
+                            " viewer=" + iViewer->GetName().str());
 }
 
 void VisQualityTools::ApplyPresetData(KORVizViewer* iViewer, const VisQualityData& iData) {
   if (!KOR_CHECK(iViewer)) return;
   iViewer->SetApplied(_type, {KORVizViewer::AppliedQuality::ByData, VisQuality::Invalid, iData});
-  VisQualityJournal::Record("ApplyPresetData tools=" + std::to_string(_type) + " data=" +
-                            iData.ToText().str() + " viewer=" + iViewer->GetName().str());
+  VisQualityJournal::Record("ApplyPresetData tools=" + std::to_string(_type) + " data=" + iData.ToText().str() +
+                            " viewer=" + iViewer->GetName().str());
 }
 
-const VisQualityParamConditionList* VisQualityTools::GetParamConditions(
-    const KORUnicodeString& iParameter) const {
+const VisQualityParamConditionList* VisQualityTools::GetParamConditions(const KORUnicodeString& iParameter) const {
   const VisQualityCatalog::Parameter* parameter =
       VisQualityBackEnd::GetCatalog().FindParameter(iParameter, GetRenderMode());
   return parameter && parameter->conditions.Size() > 0 ? &parameter->conditions : nullptr;
@@ -121,8 +112,7 @@ const VisQualityParamConditionList* VisQualityTools::GetParamConditions(
 
 void VisQualityTools::UpdatePreset(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
   VisQualityJournal::Record("UpdatePreset tools=" + std::to_string(_type) +
-                            " mode=" + VisQuality::Convert(iMode).str() +
-                            " id=" + VisQuality::Convert(iID).str());
+                            " mode=" + VisQuality::Convert(iMode).str() + " id=" + VisQuality::Convert(iID).str());
   VisQualityData values;
   if (!FindPreset(iID, GetRenderMode(), &values)) return;
   for (KORVizViewer* viewer : KORVizViewer::GetViewers()) {
@@ -136,13 +126,12 @@ bool VisQualityTools::GetIsEnoughVramForDenoiser() const {
   return VisQualityBackEnd::GetCatalog().IsEnoughVramForDenoiser();
 }
 
-KORUnicodeString VisQualityTools::GetPresetDisplayName(VisQuality::PresetID iID,
-                                                       VisQuality::RenderMode iMode) {
+KORUnicodeString VisQualityTools::GetPresetDisplayName(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
   if (!VisQuality::IsRenderMode(iMode)) return VisQuality::Convert(iID);
   iMode = VisQualityCatalog::Normalize(iMode);
   if (VisQuality::IsUserPreset(iID) || VisQuality::IsVQMPreset(iID)) {
-    const KORUnicodeString name = VisQualityRepository::GetPresetName(
-        iID, VisQuality::IsUserPreset(iID) ? UserPresetMode(iMode) : iMode);
+    const KORUnicodeString name =
+        VisQualityRepository::GetPresetName(iID, VisQuality::IsUserPreset(iID) ? UserPresetMode(iMode) : iMode);
     if (!name.IsEmpty()) return name;
   }
   const VisQualityCatalog::Preset* preset = VisQualityBackEnd::GetCatalog().FindPreset(iID);
@@ -150,8 +139,7 @@ KORUnicodeString VisQualityTools::GetPresetDisplayName(VisQuality::PresetID iID,
   return VisQuality::Convert(iID);
 }
 
-VisQuality::PresetID VisQualityTools::GetPresetID(const KORUnicodeString& iText,
-                                                  VisQuality::RenderMode iMode) {
+VisQuality::PresetID VisQualityTools::GetPresetID(const KORUnicodeString& iText, VisQuality::RenderMode iMode) {
   if (iText.IsEmpty()) return VisQuality::Invalid;
   for (int i = 0; i < VisQuality::PresetIDCount; ++i) {
     const VisQuality::PresetID id = VisQuality::AllPresetIDs[i];
@@ -171,7 +159,7 @@ void VisQualityTools::ChangeFromOutside(KORVizViewer* iViewer, const KORUnicodeS
     VisQualityServices::GetCurrentQuality(iViewer, GetRenderMode(), values);
   values.SetValue(iParameter, iValue);
   iViewer->SetApplied(_type, {KORVizViewer::AppliedQuality::ByData, VisQuality::Invalid, values});
-  VisQualityJournal::Record("Outside tools=" + std::to_string(_type) + " " + iParameter.str() +
-                            "=" + iValue.str() + " viewer=" + iViewer->GetName().str());
+  VisQualityJournal::Record("Outside tools=" + std::to_string(_type) + " " + iParameter.str() + "=" + iValue.str() +
+                            " viewer=" + iViewer->GetName().str());
   SendNotification(PRESET_MODIFIED);
 }

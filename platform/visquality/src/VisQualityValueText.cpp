@@ -20,8 +20,7 @@ bool ParsePair(const KORUnicodeString& text, Number& min, Number& max) {
   if (separator == std::string::npos) return false;
   Number low{};
   Number high{};
-  if (!ParseWhole(s.substr(0, separator), low) || !ParseWhole(s.substr(separator + 1), high))
-    return false;
+  if (!ParseWhole(s.substr(0, separator), low) || !ParseWhole(s.substr(separator + 1), high)) return false;
   min = low;
   max = high;
   return true;
@@ -29,18 +28,13 @@ bool ParsePair(const KORUnicodeString& text, Number& min, Number& max) {
 
 const char* DecimalFormat(VisQuality::ParamType type) {
   switch (type) {
-    case VisQuality::Float:
-      return "%.1f";
-    case VisQuality::TwoDecimalFloat:
-      return "%.2f";
-    default:
-      return "%.3f";
+    case VisQuality::Float: return "%.1f";
+    case VisQuality::TwoDecimalFloat: return "%.2f";
+    default: return "%.3f";
   }
 }
 
-bool IsPowerOfTwo(int value) {
-  return value > 0 && (value & (value - 1)) == 0;
-}
+bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
 
 }  // namespace
 
@@ -52,8 +46,7 @@ bool VisQualityValueText::ParseRange(const KORUnicodeString& text, double& min, 
   return ParsePair(text, min, max);
 }
 
-KORListValKORUnicodeString VisQualityValueText::Split(const KORUnicodeString& text,
-                                                      const KORUnicodeString& separator) {
+KORListValKORUnicodeString VisQualityValueText::Split(const KORUnicodeString& text, const KORUnicodeString& separator) {
   KORListValKORUnicodeString list;
   const std::string& s = text.str();
   if (s.empty()) return list;
@@ -71,8 +64,7 @@ KORListValKORUnicodeString VisQualityValueText::Split(const KORUnicodeString& te
 }
 
 bool VisQualityValueText::IsDecimal(VisQuality::ParamType type) {
-  return type == VisQuality::Float || type == VisQuality::TwoDecimalFloat ||
-         type == VisQuality::ThreeDecimalFloat;
+  return type == VisQuality::Float || type == VisQuality::TwoDecimalFloat || type == VisQuality::ThreeDecimalFloat;
 }
 
 bool VisQualityValueText::IsNumeric(VisQuality::ParamType type) {
@@ -83,14 +75,12 @@ bool VisQualityValueText::HoldsValue(VisQuality::ParamType type) {
   return type == VisQuality::Bool || type == VisQuality::Enum || IsNumeric(type);
 }
 
-bool VisQualityValueText::CheckRange(VisQuality::ParamType type, const KORUnicodeString& range,
-                                     std::string& why) {
+bool VisQualityValueText::CheckRange(VisQuality::ParamType type, const KORUnicodeString& range, std::string& why) {
   if (type == VisQuality::Enum) {
     const KORListValKORUnicodeString entries = Split(range, ListSeparator);
     for (const KORUnicodeString& entry : entries.Values()) {
       if (entry.IsEmpty()) {
-        why = "\"" + range.str() +
-              "\" is not a list of entries separated by \";\" (an entry is empty)";
+        why = "\"" + range.str() + "\" is not a list of entries separated by \";\" (an entry is empty)";
         return false;
       }
     }
@@ -98,8 +88,7 @@ bool VisQualityValueText::CheckRange(VisQuality::ParamType type, const KORUnicod
     return entries.Size() > 0;
   }
   if (!IsNumeric(type)) {
-    if (!range.IsEmpty())
-      why = "a " + VisQuality::Convert(type).str() + " parameter takes no range";
+    if (!range.IsEmpty()) why = "a " + VisQuality::Convert(type).str() + " parameter takes no range";
     return range.IsEmpty();
   }
   bool ordered = false;
@@ -166,9 +155,7 @@ bool VisQualityValueText::CheckValue(VisQuality::ParamType type, const KORUnicod
       }
       return true;
     }
-    default:
-      why = "a " + VisQuality::Convert(type).str() + " parameter holds no value";
-      return false;
+    default: why = "a " + VisQuality::Convert(type).str() + " parameter holds no value"; return false;
   }
 }
 
@@ -176,10 +163,10 @@ bool VisQualityValueText::RangeWithin(VisQuality::ParamType type, const KORUnico
                                       const KORUnicodeString& outer) {
   if (IsDecimal(type)) {
     double innerMin = 0, innerMax = 0, outerMin = 0, outerMax = 0;
-    return ParseRange(inner, innerMin, innerMax) && ParseRange(outer, outerMin, outerMax) &&
-           innerMin >= outerMin && innerMax <= outerMax;
+    return ParseRange(inner, innerMin, innerMax) && ParseRange(outer, outerMin, outerMax) && innerMin >= outerMin &&
+           innerMax <= outerMax;
   }
   int innerMin = 0, innerMax = 0, outerMin = 0, outerMax = 0;
-  return ParseRange(inner, innerMin, innerMax) && ParseRange(outer, outerMin, outerMax) &&
-         innerMin >= outerMin && innerMax <= outerMax;
+  return ParseRange(inner, innerMin, innerMax) && ParseRange(outer, outerMin, outerMax) && innerMin >= outerMin &&
+         innerMax <= outerMax;
 }

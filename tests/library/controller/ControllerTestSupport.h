@@ -28,9 +28,7 @@
 #include "visquality/VisQualityTools.h"
 
 // A fixture file of the resource path (test fixtures before the library's resources).
-inline std::string ControllerFixture(const std::string& iRelative) {
-  return KORResourcePath::Find(iRelative);
-}
+inline std::string ControllerFixture(const std::string& iRelative) { return KORResourcePath::Find(iRelative); }
 
 class NewControllerTest : public ::testing::Test {
  protected:
@@ -67,15 +65,9 @@ class NewControllerTest : public ::testing::Test {
   static W* ChildOf(const KORVidCtl* iOwner, const char* iName) {
     return KORCast<W>(iOwner->TryRetrieveSypNamedObject(iName));
   }
-  KORVidCtlSimpleCombo* Combo(const char* iName) const {
-    return Child<KORVidCtlSimpleCombo>(iName);
-  }
-  VisNewQualityEditorFrame* Editor() const {
-    return Child<VisNewQualityEditorFrame>("PresetEditor");
-  }
-  VisNewQualityEditorFrame* GIEditor() const {
-    return Child<VisNewQualityEditorFrame>("GIPresetEditor");
-  }
+  KORVidCtlSimpleCombo* Combo(const char* iName) const { return Child<KORVidCtlSimpleCombo>(iName); }
+  VisNewQualityEditorFrame* Editor() const { return Child<VisNewQualityEditorFrame>("PresetEditor"); }
+  VisNewQualityEditorFrame* GIEditor() const { return Child<VisNewQualityEditorFrame>("GIPresetEditor"); }
 
   // Picks the entry shown under that text, as the user does.
   static bool Pick(KORVidCtlSimpleCombo* iCombo, const std::string& iText) {
@@ -84,13 +76,9 @@ class NewControllerTest : public ::testing::Test {
     ADD_FAILURE() << "no entry " << iText << " in " << iCombo->GetItemsText().str();
     return false;
   }
-  bool Pick(const char* iCombo, const std::string& iText) const {
-    return Pick(Combo(iCombo), iText);
-  }
+  bool Pick(const char* iCombo, const std::string& iText) const { return Pick(Combo(iCombo), iText); }
   bool Click(const char* iButton) const { return Child<KORVidCtlButton>(iButton)->UserClick(); }
-  bool Check(const char* iCheckBox, bool iOn) const {
-    return Child<KORVidCtlCheckBox>(iCheckBox)->UserCheck(iOn);
-  }
+  bool Check(const char* iCheckBox, bool iOn) const { return Child<KORVidCtlCheckBox>(iCheckBox)->UserCheck(iOn); }
   bool SelectTab(int iTab) const { return Child<KORVidCtlTab>("RenderMode")->UserSelectTab(iTab); }
 
   // What the viewer renders with through a tools type (or KORVizViewer::VRSlot).
@@ -109,8 +97,8 @@ class NewControllerTest : public ::testing::Test {
     return nullptr;
   }
   static VisNewQualityParamUI* Param(VisNewQualityEditorFrame* iEditor, const std::string& iName) {
-    return Find<VisNewQualityParamUI>(
-        iEditor, [&](VisNewQualityParamUI* p) { return p->GetParamName().str() == iName; });
+    return Find<VisNewQualityParamUI>(iEditor,
+                                      [&](VisNewQualityParamUI* p) { return p->GetParamName().str() == iName; });
   }
   // Flips a boolean parameter in an editor's static column, as the user clicks it.
   static bool Toggle(VisNewQualityEditorFrame* iEditor, const std::string& iName) {

@@ -83,8 +83,7 @@ TEST_F(NewControllerTest, EditsApplyAtOnceAndOKStoresEveryFamilyVisited) {
   for (const char* mode : {"StaticMode", "DynamicMode", "GIStaticMode", "GIDynamicMode"})
     EXPECT_TRUE(JournalHas(std::string("SetCustomPresetData mode=") + mode + " id=Custom")) << mode;
   EXPECT_FALSE(JournalHas("SetCustomPresetData mode=VRMode"));
-  EXPECT_EQ(VisQualityServices::GetCustomQuality(viewer.get(), Q::StaticMode).ToText().str(),
-            edited.substr(7));
+  EXPECT_EQ(VisQualityServices::GetCustomQuality(viewer.get(), Q::StaticMode).ToText().str(), edited.substr(7));
   EXPECT_EQ(ended->count, 1);
   EXPECT_EQ(started->count, 1);
   EXPECT_TRUE(Combo("StaticCombo")->IsEffectivelyVisible());
@@ -136,8 +135,7 @@ TEST_F(NewControllerTest, CancelPutsBackThePresetsAndValuesOfTheEditionsStart) {
     // The values edited are gone: the start's custom values apply again.
     if (std::string(c.startEntry) == "Custom") {
       EXPECT_EQ(Applied(c.slot),
-                "custom " + VisQualityServices::GetCustomQuality(
-                                viewer.get(), c.tab == 1 ? Q::VRMode : Q::StaticMode)
+                "custom " + VisQualityServices::GetCustomQuality(viewer.get(), c.tab == 1 ? Q::VRMode : Q::StaticMode)
                                 .ToText()
                                 .str());
     }
@@ -210,8 +208,7 @@ TEST_F(NewControllerTest, SavingAndDeletingACustomPresetRefillTheCombosOfItsList
   Find<KORVidCtlLineEditor>(dialog, [](auto*) { return true; })->UserType("Night");
   ASSERT_TRUE(dialog->UserPressButton(2));
   EXPECT_EQ(Combo("UseCaseCombo")->GetItemsText().str(), "Standard|Interior|Custom|Night");
-  EXPECT_EQ(std::to_string(Combo("UseCaseCombo")->GetSelectedIndex()),
-            PropertyText(ctl, "UseCasePresetIndex"));
+  EXPECT_EQ(std::to_string(Combo("UseCaseCombo")->GetSelectedIndex()), PropertyText(ctl, "UseCasePresetIndex"));
   EXPECT_EQ(Combo("StaticCombo")->GetItemsText().str(), "Low|High|Default|Custom");
 }
 

@@ -31,8 +31,7 @@ TEST_F(NewControllerFaults, DISABLED_ATemplateWithoutEditorsStillShowsItsCombos)
   EXPECT_EQ(Combo("StaticCombo")->GetItemsText().str(), "Low|High|Default|Custom");
   EXPECT_EQ(Combo("UseCaseCombo")->GetLineCount(), 3);
   EXPECT_EQ(Combo("StaticCombo")->GetSelectedIndex(), -1);
-  for (const std::string& line : VisQualityJournal::Lines())
-    EXPECT_EQ(line.find("SetLastPreset"), std::string::npos);
+  for (const std::string& line : VisQualityJournal::Lines()) EXPECT_EQ(line.find("SetLastPreset"), std::string::npos);
 
   // The combos still work.
   ASSERT_TRUE(Pick("StaticCombo", "Low"));
@@ -81,10 +80,8 @@ TEST_F(NewControllerFaults, WithoutStaticToolsTheControllerStillLetsTheViewerGo)
   KORCapturingFailureSink sink;
   Make();
   EXPECT_EQ(sink.IndexOf("pStaticTools"), 0);
-  EXPECT_EQ(VisQualityTools::GetTools(1)->GetSubscriptionCount(VisQualityTools::PRESET_MODIFIED),
-            0);
-  EXPECT_EQ(
-      VisQualityTools::GetTools(2)->GetSubscriptionCount(VisQualityTools::RENDERMODE_MODIFIED), 0);
+  EXPECT_EQ(VisQualityTools::GetTools(1)->GetSubscriptionCount(VisQualityTools::PRESET_MODIFIED), 0);
+  EXPECT_EQ(VisQualityTools::GetTools(2)->GetSubscriptionCount(VisQualityTools::RENDERMODE_MODIFIED), 0);
   EXPECT_EQ(Combo("StaticCombo")->GetLineCount(), 0);
   ASSERT_GT(Combo("UseCaseCombo")->GetLineCount(), 0);
 

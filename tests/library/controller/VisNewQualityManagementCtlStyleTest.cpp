@@ -48,19 +48,16 @@ TEST(VisNewQualityManagementCtlIntrospection, TableListsPropertiesEventsAndHandl
     if (entry.type == KORSYPValueType::Bool) bools.push_back(entry.name);
   }
   EXPECT_EQ(properties,
-            (std::vector<std::string>{
-                "StaticPresetIndex", "DynamicPresetIndex", "PresetLinked", "VRPresetIndex",
-                "UseCasePresetIndex", "BasicMode", "AdvancedMode", "ActiveRenderModeTabIndex",
-                "StaticPresetModified", "DynamicPresetModified", "UseCasePresetModified"}));
-  EXPECT_EQ(readOnly, (std::vector<std::string>{"BasicMode", "StaticPresetModified",
-                                                "DynamicPresetModified", "UseCasePresetModified"}));
+            (std::vector<std::string>{"StaticPresetIndex", "DynamicPresetIndex", "PresetLinked", "VRPresetIndex",
+                                      "UseCasePresetIndex", "BasicMode", "AdvancedMode", "ActiveRenderModeTabIndex",
+                                      "StaticPresetModified", "DynamicPresetModified", "UseCasePresetModified"}));
+  EXPECT_EQ(readOnly, (std::vector<std::string>{"BasicMode", "StaticPresetModified", "DynamicPresetModified",
+                                                "UseCasePresetModified"}));
   EXPECT_EQ(bools, (std::vector<std::string>{"PresetLinked", "BasicMode", "AdvancedMode"}));
-  EXPECT_EQ(Names(builder->GetOwnEvents()),
-            (std::vector<std::string>{"CustomEditionStarted", "CustomEditionEnded"}));
+  EXPECT_EQ(Names(builder->GetOwnEvents()), (std::vector<std::string>{"CustomEditionStarted", "CustomEditionEnded"}));
   std::vector<std::string> handlers;
   for (const auto& entry : builder->GetOwnHandlers()) handlers.push_back(entry.name);
-  EXPECT_EQ(handlers, (std::vector<std::string>{"CustomPresetModified", "CustomPresetOK",
-                                                "CustomPresetCancel"}));
+  EXPECT_EQ(handlers, (std::vector<std::string>{"CustomPresetModified", "CustomPresetOK", "CustomPresetCancel"}));
 
   // A detached widget owns itself until its delayed destruction.
   auto* ctl = KORCast<VisNewQualityManagementCtl>(builder->CreateInstance());
@@ -98,9 +95,8 @@ TEST_F(NewControllerTest, CombosAreBoundToTheirIndexAndModifiedProperties) {
     const char* pick;
   };
   for (const Case& c :
-       {Case{"StaticCombo", "StaticPresetIndex", "Custom"},
-        Case{"DynamicCombo", "DynamicPresetIndex", "High"}, Case{"VRCombo", "VRPresetIndex", "Low"},
-        Case{"UseCaseCombo", "UseCasePresetIndex", "Interior"}}) {
+       {Case{"StaticCombo", "StaticPresetIndex", "Custom"}, Case{"DynamicCombo", "DynamicPresetIndex", "High"},
+        Case{"VRCombo", "VRPresetIndex", "Low"}, Case{"UseCaseCombo", "UseCasePresetIndex", "Interior"}}) {
     SCOPED_TRACE(c.combo);
     EXPECT_EQ(std::to_string(Combo(c.combo)->GetSelectedIndex()), PropertyText(ctl, c.index));
     ASSERT_TRUE(Pick(c.combo, c.pick));

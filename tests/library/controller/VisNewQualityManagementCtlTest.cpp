@@ -37,8 +37,7 @@ TEST_F(NewControllerTest, AssociationShowsWhatTheViewerRendersWithAndAppliesNoth
   EXPECT_EQ(general->GetTextColor(), KORColor(54, 142, 196));
   EXPECT_EQ(rayTracing->GetText().str(), "Ray tracing");
   EXPECT_EQ(rayTracing->GetTextColor(), KORColor(80, 80, 80));
-  EXPECT_EQ(Child<KORVidCtlTab>("RenderMode")->GetHeadersText().str(),
-            "General (active)|Virtual reality|Ray tracing");
+  EXPECT_EQ(Child<KORVidCtlTab>("RenderMode")->GetHeadersText().str(), "General (active)|Virtual reality|Ray tracing");
 }
 
 // What a pick makes the viewer render with, through each tools type and the VR quality.
@@ -53,13 +52,7 @@ TEST_F(NewControllerTest, EachPickAppliesToItsToolsAndIsRecorded) {
     int presetUses;
   };
   const Case cases[] = {
-      {"StaticCombo",
-       "Low",
-       false,
-       Q::StaticMode,
-       Q::Low,
-       {"preset Low", "none", "none", "none", "none", "none"},
-       1},
+      {"StaticCombo", "Low", false, Q::StaticMode, Q::Low, {"preset Low", "none", "none", "none", "none", "none"}, 1},
       {"StaticCombo",
        "Custom",
        true,
@@ -74,13 +67,7 @@ TEST_F(NewControllerTest, EachPickAppliesToItsToolsAndIsRecorded) {
        Q::High,
        {"none", "preset High", "none", "none", "none", "none"},
        1},
-      {"VRCombo",
-       "High",
-       false,
-       Q::VRMode,
-       Q::High,
-       {"none", "none", "none", "none", "none", "preset High"},
-       1},
+      {"VRCombo", "High", false, Q::VRMode, Q::High, {"none", "none", "none", "none", "none", "preset High"}, 1},
       {"UseCaseCombo",
        "Interior",
        false,
@@ -126,14 +113,13 @@ TEST_F(NewControllerTest, OneUseCaseSetsBothRayTracingModesAndNotifiesItsIndexOn
   int indexNotes = 0;
   for (const std::string& name : log.names) indexNotes += name == "UseCasePresetIndex";
   EXPECT_EQ(indexNotes, 1);
-  EXPECT_EQ(VisQualityJournal::Lines(),
-            (std::vector<std::string>{
-                "Repository SetLastPreset mode=GIStaticMode id=OptInterior",
-                "ApplyPresetID tools=2 id=OptInterior viewer=V",
-                "Repository SetCustomProfilePresetID mode=GIStaticMode id=OptInterior",
-                "Repository SetLastPreset mode=GIDynamicMode id=OptInterior",
-                "ApplyPresetID tools=3 id=OptInterior viewer=V",
-                "Repository SetCustomProfilePresetID mode=GIDynamicMode id=OptInterior"}));
+  EXPECT_EQ(
+      VisQualityJournal::Lines(),
+      (std::vector<std::string>{
+          "Repository SetLastPreset mode=GIStaticMode id=OptInterior", "ApplyPresetID tools=2 id=OptInterior viewer=V",
+          "Repository SetCustomProfilePresetID mode=GIStaticMode id=OptInterior",
+          "Repository SetLastPreset mode=GIDynamicMode id=OptInterior", "ApplyPresetID tools=3 id=OptInterior viewer=V",
+          "Repository SetCustomProfilePresetID mode=GIDynamicMode id=OptInterior"}));
 }
 
 // What the combo's binding writes when the entry it shows is chosen again.
@@ -142,16 +128,14 @@ TEST_F(NewControllerTest, RechoosingThePresetInForceOnlyRecordsTheChoice) {
   VisQualityJournal::Clear();
   ASSERT_TRUE(WriteProperty(ctl, "StaticPresetIndex", KORSYPValue(1)));
   EXPECT_EQ(VisQualityJournal::Lines(),
-            (std::vector<std::string>{"Repository SetCustomProfilePresetID mode=StaticMode id=High",
-                                      "Use type=1"}));
+            (std::vector<std::string>{"Repository SetCustomProfilePresetID mode=StaticMode id=High", "Use type=1"}));
 }
 
 // What a binding may write that names no entry: below 0 it is ignored, beyond the list it is
 // reported; neither writes, applies nor counts anything.
 TEST_F(NewControllerTest, AnIndexOutsideTheListChangesNothing) {
   Make();
-  for (const char* property :
-       {"StaticPresetIndex", "DynamicPresetIndex", "VRPresetIndex", "UseCasePresetIndex"}) {
+  for (const char* property : {"StaticPresetIndex", "DynamicPresetIndex", "VRPresetIndex", "UseCasePresetIndex"}) {
     for (int index : {-1, 99}) {
       SCOPED_TRACE(std::string(property) + " " + std::to_string(index));
       KORCapturingFailureSink sink;
@@ -259,10 +243,9 @@ TEST_F(NewControllerTest, WithoutAViewerCombosFillAndPicksOnlyRecordTheChoice) {
   ASSERT_TRUE(Pick("StaticCombo", "Low"));
   ASSERT_TRUE(Pick("UseCaseCombo", "Interior"));
   EXPECT_EQ(VisQualityJournal::Lines(),
-            (std::vector<std::string>{
-                "Repository SetCustomProfilePresetID mode=StaticMode id=Low", "Use type=1",
-                "Repository SetCustomProfilePresetID mode=GIStaticMode id=OptInterior",
-                "Repository SetCustomProfilePresetID mode=GIDynamicMode id=OptInterior"}));
+            (std::vector<std::string>{"Repository SetCustomProfilePresetID mode=StaticMode id=Low", "Use type=1",
+                                      "Repository SetCustomProfilePresetID mode=GIStaticMode id=OptInterior",
+                                      "Repository SetCustomProfilePresetID mode=GIDynamicMode id=OptInterior"}));
   // The advanced display opens without an edition.
   ASSERT_TRUE(Check("AdvancedSwitch", true));
   EXPECT_TRUE(ctl->GetAdvancedMode());
@@ -280,8 +263,7 @@ TEST_F(NewControllerTest, RayTracingMovesTheActiveLabelAndTheEditedTab) {
   EXPECT_EQ(rayTracing->GetTextColor(), KORColor(54, 142, 196));
   EXPECT_EQ(general->GetText().str(), "General");
   EXPECT_EQ(general->GetTextColor(), KORColor(80, 80, 80));
-  EXPECT_EQ(Child<KORVidCtlTab>("RenderMode")->GetHeadersText().str(),
-            "General|Virtual reality|Ray tracing (active)");
+  EXPECT_EQ(Child<KORVidCtlTab>("RenderMode")->GetHeadersText().str(), "General|Virtual reality|Ray tracing (active)");
   EXPECT_EQ(ctl->GetActiveRenderModeTabIndex(), 2);
   EXPECT_TRUE(GIEditor()->IsEffectivelyVisible());
   EXPECT_EQ(started->count, 1);

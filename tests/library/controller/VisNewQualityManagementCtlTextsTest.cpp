@@ -28,8 +28,7 @@ TEST(NewControllerShippedTexts, TheRayTracingCustomEntryIsCustomInEveryLocale) {
   ASSERT_FALSE(catalog.empty());
   ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(catalog.string()));
   const std::filesystem::path messages = catalog.parent_path().parent_path() / "msg";
-  const std::set<std::string> english =
-      Keys(ReadJson(messages / "en" / "VisNewQualityManagementCtl.json"));
+  const std::set<std::string> english = Keys(ReadJson(messages / "en" / "VisNewQualityManagementCtl.json"));
   int locales = 0;
   for (const auto& locale : std::filesystem::directory_iterator(messages)) {
     SCOPED_TRACE(locale.path().filename().string());
@@ -39,9 +38,7 @@ TEST(NewControllerShippedTexts, TheRayTracingCustomEntryIsCustomInEveryLocale) {
     ASSERT_TRUE(texts.contains("Custom"));
     const std::string custom = texts["Custom"].get<std::string>();
     EXPECT_EQ(VisQualityTools::GetPresetID(custom, VisQuality::GIStaticMode), VisQuality::Custom);
-    EXPECT_EQ(
-        VisQualityTools::GetPresetDisplayName(VisQuality::Custom, VisQuality::GIStaticMode).str(),
-        custom);
+    EXPECT_EQ(VisQualityTools::GetPresetDisplayName(VisQuality::Custom, VisQuality::GIStaticMode).str(), custom);
   }
   EXPECT_GE(locales, 1);
 }

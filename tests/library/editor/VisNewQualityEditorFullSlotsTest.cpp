@@ -54,7 +54,8 @@ TEST_F(EditorFullSlotsTest, NineListedAndOneTakenOutside) {
   KORDelayedDestruction::Perform();
 
   EXPECT_TRUE(failures.Has("freeSlot != VisQuality::Invalid"));
-  for (const std::string& line : VisQualityJournal::Lines()) EXPECT_EQ(line.find("Repository Set"), std::string::npos) << line;
+  for (const std::string& line : VisQualityJournal::Lines())
+    EXPECT_EQ(line.find("Repository Set"), std::string::npos) << line;
   EXPECT_EQ(VisQualityRepository::GetPresetData(VQ::VQMPreset10, VQ::StaticMode), slotBefore);
   EXPECT_EQ(VisVQMResources::PresetList.Size(), listBefore);
   EXPECT_FALSE(frame->GetSavePreset());

@@ -77,9 +77,9 @@ TEST_F(EditorSaveTest, TheSaveDialogIsBuiltAsTheUserSeesIt) {
 // Empty names, repeated names and names already listed.
 TEST_F(EditorSaveTest, NamesOfSavedPresets) {
   VisNewQualityEditorFrame* frame = MakeFrame(VQ::StaticMode);
-  const std::vector<std::pair<const char*, const char*>> saves = {
-      {"", "VQM_User_1"}, {"", "VQM_User_1_1"}, {"Mine", "Mine"}, {"Mine_1", "Mine_1"}, {"Mine", "Mine_1_2"},
-      {"High", "High_1"}};
+  const std::vector<std::pair<const char*, const char*>> saves = {{"", "VQM_User_1"},   {"", "VQM_User_1_1"},
+                                                                  {"Mine", "Mine"},     {"Mine_1", "Mine_1"},
+                                                                  {"Mine", "Mine_1_2"}, {"High", "High_1"}};
   for (const auto& [typed, stored] : saves) {
     Edit(frame);
     Save(frame, typed);

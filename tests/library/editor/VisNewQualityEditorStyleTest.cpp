@@ -65,7 +65,8 @@ TEST_F(EditorTest, GroupTemplateNamesItsControlsAndPlacesItsGrid) {
   EXPECT_TRUE(body->IsAncestorOf(group->GetParamUI()));
   auto* grid = KORCast<KORVidLayGrid>(group->GetParamUI());
   EXPECT_EQ(grid->GetName(), "ParameterUIGrid");
-  EXPECT_EQ(grid->GetGridConstraints(Param(group, "AllowSSAO")), KORVidLayGridConstraints(0, 1, 1, 1, true, true, true, true));
+  EXPECT_EQ(grid->GetGridConstraints(Param(group, "AllowSSAO")),
+            KORVidLayGridConstraints(0, 1, 1, 1, true, true, true, true));
   EXPECT_EQ(grid->GetGridConstraints(Param(group, "SSAOMaxBlurLevel")).row, 2);
   // The header is hidden for a merged group, the body for a collapsed one.
   VisNewQualityParamGroupUI* merged = Group(frames.back(), "PerformanceGr");

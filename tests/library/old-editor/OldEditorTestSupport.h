@@ -35,7 +35,8 @@ class OldEditorTest : public ::testing::Test {
     VisQualityRepository::Open(":memory:");
   }
 
-  static WidgetPtr<VisQualityParamUI> MakeParam(const char* iName, VisQuality::RenderMode iMode = VisQuality::StaticMode,
+  static WidgetPtr<VisQualityParamUI> MakeParam(const char* iName,
+                                                VisQuality::RenderMode iMode = VisQuality::StaticMode,
                                                 const char* iStyle = "Default") {
     return WidgetPtr<VisQualityParamUI>(VisQualityParamUI::Create(iName, iMode, iStyle));
   }

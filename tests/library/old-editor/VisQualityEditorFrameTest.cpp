@@ -48,16 +48,16 @@ TEST_F(OldEditorFrame, RasterizerPresetsDoNothingInAGIMode) {
   // Default is asked of the tools in every mode; this catalogue has no GI values for it.
   ASSERT_TRUE(Button(frame.get(), "DefaultPresetBtn")->UserClick());
   EXPECT_EQ(modified->count, 1);
-  EXPECT_TRUE(_failures.Has(
-      "0 == _pTools->GetPresetData(iPresetID, oData, VisQualityServices::GetQualityMode(_pViewer))"));
+  EXPECT_TRUE(
+      _failures.Has("0 == _pTools->GetPresetData(iPresetID, oData, VisQualityServices::GetQualityMode(_pViewer))"));
 }
 
 TEST_F(OldEditorFrame, GroupLoadRaisesOnceAfterTheDataHoldsTheGroupPreset) {
   auto frame = MakeFrame(VisQuality::StaticMode);
   std::string groupPresetAtEvent;
   int events = 0;
-  auto handler = KORRef<KORSYPWeakMethodHandler>::Adopt(new KORSYPWeakMethodHandler(
-      frame.get(), [&](KORBaseUnknown* iFrame, KORBaseUnknown*, KORSYPEventArgs*) {
+  auto handler = KORRef<KORSYPWeakMethodHandler>::Adopt(
+      new KORSYPWeakMethodHandler(frame.get(), [&](KORBaseUnknown* iFrame, KORBaseUnknown*, KORSYPEventArgs*) {
         ++events;
         groupPresetAtEvent = Value(static_cast<VisQualityEditorFrame*>(iFrame)->GetPresetData(), "QualityGr");
       }));

@@ -28,25 +28,50 @@ TEST_P(OldEditorTemplates, ControlTemplatesHoldTheirBoundAndConnectedWidgets) {
   const auto* slider = KORVidCtlSlider::ClassMetaObject();
   const auto* button = KORVidCtlButton::ClassMetaObject();
   const std::vector<ControlCase> cases{
-      {"AllowBloom", VisQuality::StaticMode, "false", {{"BoolCheckBox", KORVidCtlCheckBox::ClassMetaObject()}},
-       "BoolCheckBox", "off"},
-      {"CullMinPixelSize", VisQuality::StaticMode, "6",
-       {{"IntSpinBox", KORVidCtlSpinBox::ClassMetaObject()}, {"IntSlider", slider}}, "IntSpinBox", "6"},
-      {"ShadowMapSize", VisQuality::StaticMode, "2048",
-       {{"PowerIntSpinBox", KORVidCtlSpinBox::ClassMetaObject()}, {"PowerIntSlider", slider}}, "PowerIntSpinBox",
+      {"AllowBloom",
+       VisQuality::StaticMode,
+       "false",
+       {{"BoolCheckBox", KORVidCtlCheckBox::ClassMetaObject()}},
+       "BoolCheckBox",
+       "off"},
+      {"CullMinPixelSize",
+       VisQuality::StaticMode,
+       "6",
+       {{"IntSpinBox", KORVidCtlSpinBox::ClassMetaObject()}, {"IntSlider", slider}},
+       "IntSpinBox",
+       "6"},
+      {"ShadowMapSize",
+       VisQuality::StaticMode,
+       "2048",
+       {{"PowerIntSpinBox", KORVidCtlSpinBox::ClassMetaObject()}, {"PowerIntSlider", slider}},
+       "PowerIntSpinBox",
        "2048"},
-      {"LODQuality", VisQuality::StaticMode, "0.7",
-       {{"FloatSpinBox", KORVidCtlDoubleSpinBox::ClassMetaObject()}, {"FloatSlider", slider}}, "FloatSpinBox", "0.7"},
-      {"MaxSampleLuminance", VisQuality::GIStaticMode, "12.50",
+      {"LODQuality",
+       VisQuality::StaticMode,
+       "0.7",
+       {{"FloatSpinBox", KORVidCtlDoubleSpinBox::ClassMetaObject()}, {"FloatSlider", slider}},
+       "FloatSpinBox",
+       "0.7"},
+      {"MaxSampleLuminance",
+       VisQuality::GIStaticMode,
+       "12.50",
        {{"TwoDecimalFloatSpinBox", KORVidCtlDoubleSpinBox::ClassMetaObject()},
         {"TwoDecimalSlider", slider},
         {"UILabel", KORVidGPLabel::ClassMetaObject()}},
-       "TwoDecimalFloatSpinBox", "12.50"},
-      {"RayOffset", VisQuality::GIStaticMode, "0.020",
+       "TwoDecimalFloatSpinBox",
+       "12.50"},
+      {"RayOffset",
+       VisQuality::GIStaticMode,
+       "0.020",
        {{"ThreeDecimalFloatSpinBox", KORVidCtlDoubleSpinBox::ClassMetaObject()}, {"ThreeDecimalSlider", slider}},
-       "ThreeDecimalFloatSpinBox", "0.020"},
-      {"GroundReflMode", VisQuality::StaticMode, "Off", {{"EnumCombo", KORVidCtlSimpleCombo::ClassMetaObject()}},
-       "EnumCombo", ""},
+       "ThreeDecimalFloatSpinBox",
+       "0.020"},
+      {"GroundReflMode",
+       VisQuality::StaticMode,
+       "Off",
+       {{"EnumCombo", KORVidCtlSimpleCombo::ClassMetaObject()}},
+       "EnumCombo",
+       ""},
   };
   const bool overrideMode = std::string(GetParam()) == "OverrideMode";
   for (const ControlCase& c : cases) {
@@ -79,15 +104,16 @@ TEST_P(OldEditorTemplates, ControlTemplatesHoldTheirBoundAndConnectedWidgets) {
 }
 
 TEST_P(OldEditorTemplates, GroupTemplateShowsTitleStackAndPresetButtons) {
-  WidgetPtr<VisQualityParamGroupUI> group(VisQualityParamGroupUI::Create("QualityGr", VisQuality::StaticMode, GetParam()));
+  WidgetPtr<VisQualityParamGroupUI> group(
+      VisQualityParamGroupUI::Create("QualityGr", VisQuality::StaticMode, GetParam()));
   EXPECT_TRUE(group->IsAncestorOf(group->GetParamUI())) << "ParamUI placed";
   EXPECT_EQ(NamedChild<KORVidGPLabel>(group.get(), "GroupTitleLabel")->GetText().str(),
             KORMsgCatalog::BuildMessage("VisQualityParamGroupUI", "QualityGrTitle", "QualityGrTitle").str());
   EXPECT_NE(NamedChild<KORVidCtlButton>(group.get(), "GroupChkBtn"), nullptr);
   if (std::string(GetParam()) != "Default") return;
   const std::pair<const char*, VisQuality::PresetID> buttons[] = {
-      {"LowPresetBtn", VisQuality::Low},   {"MediumPresetBtn", VisQuality::Medium},
-      {"HighPresetBtn", VisQuality::High}, {"UltraPresetBtn", VisQuality::Ultra},
+      {"LowPresetBtn", VisQuality::Low},         {"MediumPresetBtn", VisQuality::Medium},
+      {"HighPresetBtn", VisQuality::High},       {"UltraPresetBtn", VisQuality::Ultra},
       {"DefaultPresetBtn", VisQuality::Default}, {"ImmersivePresetBtn", VisQuality::Immersive}};
   group->SetVRMode(true);
   for (const auto& [name, id] : buttons) {

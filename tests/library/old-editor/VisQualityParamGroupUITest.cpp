@@ -124,6 +124,7 @@ TEST_F(OldGroupUI, AreaLightShadowsAreLeftAloneWithoutARecorder) {
   auto group = MakeGroup("ShadowsGr", S, {"AllowAreaLightShadows"});
   group->UpdateWarningButtons("Indoor", false, S);
   EXPECT_TRUE(ParamOf(group.get(), "AllowAreaLightShadows")->GetEnableFlag());
-  EXPECT_FALSE(NamedChild<KORVidCtlButton>(ParamOf(group.get(), "AllowAreaLightShadows"), "WarningBtn")->GetVisibleFlag());
+  EXPECT_FALSE(
+      NamedChild<KORVidCtlButton>(ParamOf(group.get(), "AllowAreaLightShadows"), "WarningBtn")->GetVisibleFlag());
 }
 }  // namespace

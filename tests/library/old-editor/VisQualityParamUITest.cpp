@@ -143,16 +143,16 @@ TEST_P(OldParamSlide, PositionGivesValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scales, OldParamSlide,
-    ::testing::Values(
-        SlideCase{"GIDownsamplingFactor", VisQuality::GIStaticMode, "FloatSlider", "1.0", 15, "2.5"},
-        SlideCase{"LODQuality", VisQuality::StaticMode, "FloatSlider", "1.0", 3, "0.3"},
-        // Outside the soft range the full scale is in force: its bottom reads 0.
-        SlideCase{"SamplingFactor", VisQuality::GIStaticMode, "TwoDecimalSlider", "3.00", 0, "0.00"},
-        SlideCase{"SamplingFactor", VisQuality::GIStaticMode, "TwoDecimalSlider", "1.00", 100, "2.00"},
-        SlideCase{"MaxSampleLuminance", VisQuality::GIStaticMode, "TwoDecimalSlider", "10.00", 100, "100.00"},
-        SlideCase{"RayOffset", VisQuality::GIStaticMode, "ThreeDecimalSlider", "0.010", 100, "0.100"},
-        SlideCase{"MinPathDepth", VisQuality::GIStaticMode, "IntSlider", "4", 9, "9"},
-        SlideCase{"ShadowMapSize", VisQuality::StaticMode, "PowerIntSlider", "1024", 11, "2048"}));
+    ::testing::Values(SlideCase{"GIDownsamplingFactor", VisQuality::GIStaticMode, "FloatSlider", "1.0", 15, "2.5"},
+                      SlideCase{"LODQuality", VisQuality::StaticMode, "FloatSlider", "1.0", 3, "0.3"},
+                      // Outside the soft range the full scale is in force: its bottom reads 0.
+                      SlideCase{"SamplingFactor", VisQuality::GIStaticMode, "TwoDecimalSlider", "3.00", 0, "0.00"},
+                      SlideCase{"SamplingFactor", VisQuality::GIStaticMode, "TwoDecimalSlider", "1.00", 100, "2.00"},
+                      SlideCase{"MaxSampleLuminance", VisQuality::GIStaticMode, "TwoDecimalSlider", "10.00", 100,
+                                "100.00"},
+                      SlideCase{"RayOffset", VisQuality::GIStaticMode, "ThreeDecimalSlider", "0.010", 100, "0.100"},
+                      SlideCase{"MinPathDepth", VisQuality::GIStaticMode, "IntSlider", "4", 9, "9"},
+                      SlideCase{"ShadowMapSize", VisQuality::StaticMode, "PowerIntSlider", "1024", 11, "2048"}));
 
 // A value typed into the spin box and where the slider shows it.
 struct ShowCase {

@@ -66,8 +66,7 @@ class UserSettingTest : public ::testing::Test {
   void RemoveRepository() {
     if (_repositoryFile.empty()) return;
     VisQualityRepository::Open(":memory:");
-    for (const char* suffix : {"", "-wal", "-shm"})
-      std::filesystem::remove(_repositoryFile + suffix);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(_repositoryFile + suffix);
     _repositoryFile.clear();
   }
 
@@ -113,9 +112,7 @@ class UserSettingTest : public ::testing::Test {
   }
 
   // The open modal dialog, and the editor frame it shows.
-  static KORVidFraDialog* OpenDialog() {
-    return KORCast<KORVidFraDialog>(KORVidWidget::GetBlockingWindow());
-  }
+  static KORVidFraDialog* OpenDialog() { return KORCast<KORVidFraDialog>(KORVidWidget::GetBlockingWindow()); }
   static VisQualityEditorFrame* DialogFrame() {
     KORVidFraDialog* dialog = OpenDialog();
     return dialog ? KORCast<VisQualityEditorFrame>(dialog->GetApplicativeWidget()) : nullptr;
@@ -128,8 +125,7 @@ class UserSettingTest : public ::testing::Test {
     EXPECT_EQ(dialog->GetName().str(), iName);
     EXPECT_EQ(dialog->GetTitle().str(), iTitle);
     EXPECT_EQ(dialog->GetParentCommand(), nullptr);
-    EXPECT_EQ(dialog->GetStandardButtons(),
-              KORVidFraDialog::AcceptButton | KORVidFraDialog::RejectButton);
+    EXPECT_EQ(dialog->GetStandardButtons(), KORVidFraDialog::AcceptButton | KORVidFraDialog::RejectButton);
     EXPECT_EQ(dialog->GetDefaultButton(), KORVidFraDialog::AcceptButton);
     EXPECT_EQ(dialog->GetEscapeButton(), KORVidFraDialog::RejectButton);
     EXPECT_TRUE(dialog->GetModal());
@@ -141,8 +137,7 @@ class UserSettingTest : public ::testing::Test {
 
   // The parameter UI of that name anywhere under the widget.
   static VisQualityParamUI* FindParamUI(KORVidWidget* iRoot, const char* iParameter) {
-    if (auto* ui = KORCast<VisQualityParamUI>(iRoot); ui && ui->GetParamName() == iParameter)
-      return ui;
+    if (auto* ui = KORCast<VisQualityParamUI>(iRoot); ui && ui->GetParamName() == iParameter) return ui;
     for (int i = 0; i < iRoot->GetChildCount(); ++i)
       if (VisQualityParamUI* found = FindParamUI(iRoot->GetChild(i), iParameter)) return found;
     return nullptr;
@@ -161,6 +156,4 @@ class UserSettingTest : public ::testing::Test {
 };
 
 // Failures show the values as text.
-inline void PrintTo(const VisQualityData& iData, std::ostream* oStream) {
-  *oStream << iData.ToText().str();
-}
+inline void PrintTo(const VisQualityData& iData, std::ostream* oStream) { *oStream << iData.ToText().str(); }

@@ -28,8 +28,8 @@ class RowLog : public PropertyLog {
   explicit RowLog(Row* iRow) {
     Listen(iRow);
     for (KORSYPEvent* event : {Row::RenamePreset(), Row::DeletePreset()}) {
-      auto handler = KORRef<KORSYPWeakMethodHandler>::Adopt(new KORSYPWeakMethodHandler(
-          iRow, [this, event](KORBaseUnknown*, KORBaseUnknown* sender, KORSYPEventArgs*) {
+      auto handler = KORRef<KORSYPWeakMethodHandler>::Adopt(
+          new KORSYPWeakMethodHandler(iRow, [this, event](KORBaseUnknown*, KORBaseUnknown* sender, KORSYPEventArgs*) {
             names.push_back(std::string("event ") + event->GetName() +
                             " name=" + KORCast<Row>(sender)->GetName().str());
           }));
@@ -115,10 +115,8 @@ TEST_F(UserPresetRowTest, TheEditorDialogReplacesTheValuesOnAcceptOnly) {
     bool replaced;
   };
   const Case cases[] = {
-      {"accept",
-       [](KORVidFraDialog* d) { return d->UserPressButton(KORVidFraDialog::AcceptButton); }, true},
-      {"cancel",
-       [](KORVidFraDialog* d) { return d->UserPressButton(KORVidFraDialog::RejectButton); }, false},
+      {"accept", [](KORVidFraDialog* d) { return d->UserPressButton(KORVidFraDialog::AcceptButton); }, true},
+      {"cancel", [](KORVidFraDialog* d) { return d->UserPressButton(KORVidFraDialog::RejectButton); }, false},
       {"escape", [](KORVidFraDialog* d) { return d->UserEscape(); }, false},
       {"close box", [](KORVidFraDialog* d) { return d->UserClose(); }, false},
   };
@@ -133,8 +131,7 @@ TEST_F(UserPresetRowTest, TheEditorDialogReplacesTheValuesOnAcceptOnly) {
 
     ASSERT_TRUE(c.close(OpenDialog()));
     EXPECT_EQ(OpenDialog(), nullptr);
-    EXPECT_EQ(row->GetPresetData(),
-              c.replaced ? Values({{"AllowSSAO", "true"}, {"LODQuality", "0.3"}}) : before);
+    EXPECT_EQ(row->GetPresetData(), c.replaced ? Values({{"AllowSSAO", "true"}, {"LODQuality", "0.3"}}) : before);
     KORDelayedDestruction::Perform();
     EXPECT_FALSE(dialog.IsAlive());
     EXPECT_FALSE(frame.IsAlive());
@@ -167,8 +164,8 @@ TEST_F(UserPresetRowTest, PublishesItsNameAndFlagToTemplates) {
 // The page binds the two events by identity: each is one object of the process, owned by the
 // row's class.
 TEST_F(UserPresetRowTest, TheRowEventsAreOnePerProcessAndOwnedByTheRowClass) {
-  for (auto [accessor, name] : {std::pair{&Row::DeletePreset, "DeletePreset"},
-                                std::pair{&Row::RenamePreset, "RenamePreset"}}) {
+  for (auto [accessor, name] :
+       {std::pair{&Row::DeletePreset, "DeletePreset"}, std::pair{&Row::RenamePreset, "RenamePreset"}}) {
     SCOPED_TRACE(name);
     KORSYPEvent* event = accessor();
     ASSERT_TRUE(event);

@@ -15,9 +15,7 @@ namespace {
 using Names = std::vector<std::string>;
 constexpr VisQuality::RenderMode kStatic = VisQuality::StaticMode;
 
-VisQuality::PresetID User(int n) {
-  return static_cast<VisQuality::PresetID>(VisQuality::User1 + n - 1);
-}
+VisQuality::PresetID User(int n) { return static_cast<VisQuality::PresetID>(VisQuality::User1 + n - 1); }
 
 // Which of User1 to User10 are active, and the stored names of the active ones.
 std::vector<int> ActiveUsers() {
@@ -28,14 +26,12 @@ std::vector<int> ActiveUsers() {
 }
 Names ActiveNames() {
   Names names;
-  for (int n : ActiveUsers())
-    names.push_back(VisQualityRepository::GetPresetName(User(n), kStatic).str());
+  for (int n : ActiveUsers()) names.push_back(VisQualityRepository::GetPresetName(User(n), kStatic).str());
   return names;
 }
 
 // Each value set also names, under the group, the preset the group was loaded from.
-const VisQualityData kDefaultValues =
-    Values({{"AllowSSAO", "true"}, {"LODQuality", "1.0"}, {"ShadingGr", "Default"}});
+const VisQualityData kDefaultValues = Values({{"AllowSSAO", "true"}, {"LODQuality", "1.0"}, {"ShadingGr", "Default"}});
 
 class UserSettingPageTest : public UserSettingTest {
  protected:
@@ -54,12 +50,10 @@ class UserSettingPageTest : public UserSettingTest {
   void RefuseWriting(const char* iKind, int iUser) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(_repositoryFile.c_str(), &db), SQLITE_OK);
-    const std::string sql =
-        std::string("CREATE TRIGGER refuse BEFORE INSERT ON setting WHEN NEW.kind = '") + iKind +
-        "' AND NEW.preset = " + std::to_string(User(iUser)) +
-        " BEGIN SELECT RAISE(ABORT, 'refused'); END";
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db);
+    const std::string sql = std::string("CREATE TRIGGER refuse BEFORE INSERT ON setting WHEN NEW.kind = '") + iKind +
+                            "' AND NEW.preset = " + std::to_string(User(iUser)) +
+                            " BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
   }
 };
@@ -73,8 +67,7 @@ TEST_F(UserSettingPageTest, ListsTheActiveUserPresetsAndSavesThemByRowOrder) {
   EXPECT_EQ(RowNames(page.get()), (Names{"Fast", "Review", "Night"}));
   EXPECT_EQ(rows[0]->GetName().str(), "Fast");
   EXPECT_EQ(rows[1]->KORVidWidget::GetName().str(), "User2");
-  EXPECT_EQ(rows[2]->GetPresetData(),
-            Values({{"AllowSSAO", "false"}, {"LODQuality", "1.2"}, {"ShadingGr", "User4"}}));
+  EXPECT_EQ(rows[2]->GetPresetData(), Values({{"AllowSSAO", "false"}, {"LODQuality", "1.2"}, {"ShadingGr", "User4"}}));
   EXPECT_TRUE(AddEnabled(page));
 
   Settings(page)->SaveInRepository();
@@ -92,8 +85,8 @@ TEST_F(UserSettingPageTest, AddsPresetsUntilTenThenTheAddButtonDisables) {
     ASSERT_TRUE(AddEnabled(page));
     ASSERT_TRUE(Click(page.get(), "AddUserPresetBtn"));
   }
-  EXPECT_EQ(RowNames(page.get()), (Names{"Fast", "Review", "Night", "User.1", "User.2", "User.3",
-                                         "User.4", "User.5", "User.6", "User.7"}));
+  EXPECT_EQ(RowNames(page.get()),
+            (Names{"Fast", "Review", "Night", "User.1", "User.2", "User.3", "User.4", "User.5", "User.6", "User.7"}));
   EXPECT_EQ(Rows(page.get()).back()->GetPresetData(), kDefaultValues);
   EXPECT_FALSE(AddEnabled(page));
   EXPECT_FALSE(Click(page.get(), "AddUserPresetBtn"));
@@ -117,8 +110,7 @@ TEST_F(UserSettingPageTest, ANewPresetTakesTheFirstFreeName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.added);
     auto page = OpenPage();
-    for (size_t i = 0; i < c.existing.size(); ++i)
-      ASSERT_TRUE(Type(Rows(page.get())[i], c.existing[i]));
+    for (size_t i = 0; i < c.existing.size(); ++i) ASSERT_TRUE(Type(Rows(page.get())[i], c.existing[i]));
     ASSERT_TRUE(Click(page.get(), "AddUserPresetBtn"));
     EXPECT_EQ(RowNames(page.get()).back(), c.added);
   }
@@ -132,8 +124,7 @@ TEST_F(UserSettingPageTest, RenamingToAnotherRowsNameMarksTheRowUntilRenamedBack
     const char* typed;
     bool marked;
   };
-  const Step steps[] = {
-      {"Review", true}, {"review", false}, {"Night", true}, {"Fast", false}, {"", false}};
+  const Step steps[] = {{"Review", true}, {"review", false}, {"Night", true}, {"Fast", false}, {"", false}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.typed);
     ASSERT_TRUE(Type(rows[0], s.typed));
@@ -151,8 +142,8 @@ TEST_F(UserSettingPageTest, DeletingARowFreesOneIdAtTheNextSave) {
   ASSERT_EQ(ActiveUsers(), (std::vector<int>{1, 3, 4}));
   KORBaseUnknown_WR deleted(Rows(page.get())[1]);
   ASSERT_TRUE(Click(Rows(page.get())[1], "DeleteBtn"));
-  EXPECT_EQ(RowNames(page.get()), (Names{"Fast", "Night", "User.1", "User.2", "User.3", "User.4",
-                                         "User.5", "User.6", "User.7"}));
+  EXPECT_EQ(RowNames(page.get()),
+            (Names{"Fast", "Night", "User.1", "User.2", "User.3", "User.4", "User.5", "User.6", "User.7"}));
   KORDelayedDestruction::Perform();
   EXPECT_FALSE(deleted.IsAlive());
   EXPECT_EQ(ActiveUsers(), (std::vector<int>{1, 3, 4}));
@@ -165,8 +156,8 @@ TEST_F(UserSettingPageTest, DeletingARowFreesOneIdAtTheNextSave) {
 // Everything a user does on the page reaches the repository file at the host's OK, and only
 // then; names are stored as typed, whatever they hold.
 TEST_F(UserSettingPageTest, WhatTheUserDidIsFoundAgainAfterReopeningTheRepository) {
-  const Names typed{"O'Brien \"quoted\"", "'); DROP TABLE setting; --",
-                    "Caf\u00e9 \u2615 \u65e5\u672c\u8a9e", "", "  two\tlines\n  "};
+  const Names typed{"O'Brien \"quoted\"", "'); DROP TABLE setting; --", "Caf\u00e9 \u2615 \u65e5\u672c\u8a9e", "",
+                    "  two\tlines\n  "};
   {
     auto page = OpenPage();
     ASSERT_TRUE(Click(page.get(), "AddUserPresetBtn"));
@@ -193,10 +184,8 @@ TEST_F(UserSettingPageTest, WhatTheUserDidIsFoundAgainAfterReopeningTheRepositor
   EXPECT_EQ(ActiveNames(), typed);
   const auto rows = Rows(page.get());
   // Edited by hand, the group no longer comes from a preset.
-  EXPECT_EQ(rows[0]->GetPresetData(),
-            Values({{"AllowSSAO", "true"}, {"LODQuality", "0.3"}, {"ShadingGr", "Invalid"}}));
-  EXPECT_EQ(rows[1]->GetPresetData(),
-            Values({{"AllowSSAO", "false"}, {"LODQuality", "1.2"}, {"ShadingGr", "User4"}}));
+  EXPECT_EQ(rows[0]->GetPresetData(), Values({{"AllowSSAO", "true"}, {"LODQuality", "0.3"}, {"ShadingGr", "Invalid"}}));
+  EXPECT_EQ(rows[1]->GetPresetData(), Values({{"AllowSSAO", "false"}, {"LODQuality", "1.2"}, {"ShadingGr", "User4"}}));
   EXPECT_EQ(rows[4]->GetPresetData(), kDefaultValues);
 }
 
@@ -265,8 +254,7 @@ TEST_F(UserSettingPageTest, TheOverrideEditorsStoreOnAcceptAndShowWhatWasStored)
     page = ReopenPage();
     ASSERT_TRUE(Click(page.get(), c.button));
     EXPECT_EQ(DialogFrame()->GetPresetData(), edited);
-    EXPECT_EQ(DialogFrame()->GetOverrideParameterNames().Values(),
-              std::vector<KORUnicodeString>{"AllowSSAO"});
+    EXPECT_EQ(DialogFrame()->GetOverrideParameterNames().Values(), std::vector<KORUnicodeString>{"AllowSSAO"});
     VisQualityParamUI* ui = FindParamUI(DialogFrame(), "AllowSSAO");
     ASSERT_TRUE(ui);
     EXPECT_TRUE(Child<KORVidCtlCheckBox>(ui, "OverrideCheckBox")->GetCheckState());
@@ -306,8 +294,7 @@ TEST_F(UserSettingPageTest, AnOverrideEditorOutlivingItsPageClosesWithoutEffect)
 // A template without the stack leaves a page that does nothing and says so once per operation.
 TEST_F(UserSettingPageTest, APageWithoutItsStackReportsEachOperationOnce) {
   KORCapturingFailureSink failures;
-  PagePtr page(
-      KORCast<KORVidCtl>(KORDictionary::GetBuilder("VisQualityUserSettingCtl")->CreateInstance()));
+  PagePtr page(KORCast<KORVidCtl>(KORDictionary::GetBuilder("VisQualityUserSettingCtl")->CreateInstance()));
   ASSERT_TRUE(page);
   ASSERT_TRUE(page->SetCustomStyle("UserSettingWithoutStack.sypstyle", "Default"));
   // Each of the three stored presets finds no stack, then the add button reads its state.
@@ -330,8 +317,7 @@ TEST_F(UserSettingPageTest, WithoutTheDefaultValuesAddingReportsAndAddsNothing) 
   };
   const Case cases[] = {
       {"catalog/no-static-tools.json", "pTools"},
-      {"catalog/user-presets-no-default.json",
-       "0 == pTools->GetPresetData(VisQuality::Default, newData)"},
+      {"catalog/user-presets-no-default.json", "0 == pTools->GetPresetData(VisQuality::Default, newData)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.catalog);
@@ -393,8 +379,7 @@ TEST_F(UserSettingPageTest, BothTemplatesHoldTheirNamedChildrenAndBuildCleanly) 
   }
   for (const Named& n : named) {
     if (std::string(n.className) != "KORVidCtlButton") continue;
-    EXPECT_EQ(Child<KORVidCtlButton>(n.owner, n.name)->GetHandlerCount(KORVidCtlButton::Clicked()), 1)
-        << n.name;
+    EXPECT_EQ(Child<KORVidCtlButton>(n.owner, n.name)->GetHandlerCount(KORVidCtlButton::Clicked()), 1) << n.name;
   }
   // The page hears each of its rows once.
   for (VisQualityUserPresetCtl* each : Rows(page.get())) {
@@ -425,8 +410,7 @@ TEST_F(UserSettingPageTest, DISABLED_WithoutAnEventFactoryTheRowsAreListedUnhear
   const auto& reports = failures.Reports();
   EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
                           [](const KORFailureReport& r) {
-                            return r.condition == "i_pEvent" &&
-                                   r.file.ends_with("VisQualityUserSettingCtl.cpp");
+                            return r.condition == "i_pEvent" && r.file.ends_with("VisQualityUserSettingCtl.cpp");
                           }),
             6);
   // A rename is raised into the void: the name is kept, and nobody judges it.

@@ -10,9 +10,8 @@ class KOREventPublisher;
 
 class KOREventSubscriber {
  public:
-  using CallbackFunction =
-      std::function<void(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
-                         void* iClientData, int iCallbackId)>;
+  using CallbackFunction = std::function<void(const char* iName, KORBaseUnknown* iSender,
+                                              KORNotification* iNotification, void* iClientData, int iCallbackId)>;
 
   KOREventSubscriber() = default;
   KOREventSubscriber(const KOREventSubscriber&) = delete;

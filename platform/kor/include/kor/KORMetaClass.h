@@ -27,26 +27,24 @@ class KORMetaClass {
 };
 
 // Declares the standard meta-class answers inside a class body.
-#define KOR_DECLARE_METACLASS(Class)                                   \
- public:                                                               \
-  static const KORMetaClass* ClassMetaObject();                        \
-  const KORMetaClass* GetMetaObject() const override;                  \
-  const char* IsA() const override;                                    \
-  bool IsAKindOf(const KORMetaClass* iMetaClass) const override;       \
-                                                                       \
+#define KOR_DECLARE_METACLASS(Class)                             \
+ public:                                                         \
+  static const KORMetaClass* ClassMetaObject();                  \
+  const KORMetaClass* GetMetaObject() const override;            \
+  const char* IsA() const override;                              \
+  bool IsAKindOf(const KORMetaClass* iMetaClass) const override; \
+                                                                 \
  private:
 
 // Defines them; Base is the C++ base whose meta-class is the registered base.
-#define KOR_DEFINE_METACLASS(Class, Base, Framework)                                       \
-  const KORMetaClass* Class::ClassMetaObject() {                                           \
-    static const KORMetaClass meta(#Class, Base::ClassMetaObject(), Framework);            \
-    return &meta;                                                                          \
-  }                                                                                        \
-  const KORMetaClass* Class::GetMetaObject() const { return Class::ClassMetaObject(); }    \
-  const char* Class::IsA() const { return #Class; }                                        \
-  bool Class::IsAKindOf(const KORMetaClass* iMetaClass) const {                            \
-    return GetMetaObject()->IsKindOf(iMetaClass);                                          \
-  }                                                                                        \
-  namespace {                                                                              \
-  [[maybe_unused]] const KORMetaClass* const kRegistered##Class = Class::ClassMetaObject(); \
+#define KOR_DEFINE_METACLASS(Class, Base, Framework)                                                            \
+  const KORMetaClass* Class::ClassMetaObject() {                                                                \
+    static const KORMetaClass meta(#Class, Base::ClassMetaObject(), Framework);                                 \
+    return &meta;                                                                                               \
+  }                                                                                                             \
+  const KORMetaClass* Class::GetMetaObject() const { return Class::ClassMetaObject(); }                         \
+  const char* Class::IsA() const { return #Class; }                                                             \
+  bool Class::IsAKindOf(const KORMetaClass* iMetaClass) const { return GetMetaObject()->IsKindOf(iMetaClass); } \
+  namespace {                                                                                                   \
+  [[maybe_unused]] const KORMetaClass* const kRegistered##Class = Class::ClassMetaObject();                     \
   }

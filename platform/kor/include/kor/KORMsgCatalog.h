@@ -10,15 +10,12 @@ class KORVidWidget;
 
 class KORMsgCatalog {
  public:
-  static KORUnicodeString BuildMessage(const KORUnicodeString& iCatalog,
-                                       const KORUnicodeString& iKey,
+  static KORUnicodeString BuildMessage(const KORUnicodeString& iCatalog, const KORUnicodeString& iKey,
                                        const KORUnicodeString& iDefault = KORUnicodeString());
   // False, leaving oText untouched, when neither the locale's nor the English catalog has it.
-  static bool FindMessage(const KORUnicodeString& iCatalog, const KORUnicodeString& iKey,
-                          KORUnicodeString& oText);
+  static bool FindMessage(const KORUnicodeString& iCatalog, const KORUnicodeString& iKey, KORUnicodeString& oText);
   // Along the widget's resource chain (GetResourceFilename at 0, 1, ... until null or empty):
   // the first catalog that has the key gives the text.
-  static KORUnicodeString BuildResourceMessage(const KORVidWidget* iWidget,
-                                               const KORUnicodeString& iKey,
+  static KORUnicodeString BuildResourceMessage(const KORVidWidget* iWidget, const KORUnicodeString& iKey,
                                                const KORUnicodeString& iDefault);
 };

@@ -7,8 +7,7 @@ class KORMetaClass;
 
 class KORSYPEvent {
  public:
-  KORSYPEvent(const char* iName, int iPropagation, const KORMetaClass* iArgumentClass,
-              const KORMetaClass* iOwnerClass);
+  KORSYPEvent(const char* iName, int iPropagation, const KORMetaClass* iArgumentClass, const KORMetaClass* iOwnerClass);
   KORSYPEvent(const KORSYPEvent&) = delete;
   KORSYPEvent& operator=(const KORSYPEvent&) = delete;
 

@@ -15,11 +15,24 @@ class KORSYPEventArgs;
 
 template <class V>
 struct KORSYPTypeOf;
-template <> struct KORSYPTypeOf<bool> { static constexpr KORSYPValueType value = KORSYPValueType::Bool; };
-template <> struct KORSYPTypeOf<int> { static constexpr KORSYPValueType value = KORSYPValueType::Int; };
-template <> struct KORSYPTypeOf<double> { static constexpr KORSYPValueType value = KORSYPValueType::Double; };
-template <> struct KORSYPTypeOf<KORString> { static constexpr KORSYPValueType value = KORSYPValueType::String; };
-template <> struct KORSYPTypeOf<KORUnicodeString> {
+template <>
+struct KORSYPTypeOf<bool> {
+  static constexpr KORSYPValueType value = KORSYPValueType::Bool;
+};
+template <>
+struct KORSYPTypeOf<int> {
+  static constexpr KORSYPValueType value = KORSYPValueType::Int;
+};
+template <>
+struct KORSYPTypeOf<double> {
+  static constexpr KORSYPValueType value = KORSYPValueType::Double;
+};
+template <>
+struct KORSYPTypeOf<KORString> {
+  static constexpr KORSYPValueType value = KORSYPValueType::String;
+};
+template <>
+struct KORSYPTypeOf<KORUnicodeString> {
   static constexpr KORSYPValueType value = KORSYPValueType::UnicodeString;
 };
 

@@ -14,13 +14,13 @@ enum class KORSYPValueType { None, Bool, Int, Double, String, UnicodeString, Wid
 class KORSYPValue {
  public:
   KORSYPValue() = default;
-  KORSYPValue(bool v) : _value(v) {}                          // NOLINT
-  KORSYPValue(int v) : _value(v) {}                           // NOLINT
-  KORSYPValue(double v) : _value(v) {}                        // NOLINT
-  KORSYPValue(const KORString& v) : _value(v) {}              // NOLINT
-  KORSYPValue(const KORUnicodeString& v) : _value(v) {}       // NOLINT
+  KORSYPValue(bool v) : _value(v) {}                           // NOLINT
+  KORSYPValue(int v) : _value(v) {}                            // NOLINT
+  KORSYPValue(double v) : _value(v) {}                         // NOLINT
+  KORSYPValue(const KORString& v) : _value(v) {}               // NOLINT
+  KORSYPValue(const KORUnicodeString& v) : _value(v) {}        // NOLINT
   KORSYPValue(const char* v) : _value(KORUnicodeString(v)) {}  // NOLINT
-  KORSYPValue(KORVidWidget* v) : _value(v) {}                 // NOLINT
+  KORSYPValue(KORVidWidget* v) : _value(v) {}                  // NOLINT
 
   KORSYPValueType GetType() const;
   bool IsNone() const { return _value.index() == 0; }

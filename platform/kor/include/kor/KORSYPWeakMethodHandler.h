@@ -15,10 +15,10 @@ class KORSYPWeakMethodHandler : public KORSYPEventHandler {
 
   template <class T>
   static KORSYPWeakMethodHandler* New(T* iReceiver, void (T::*iMethod)(KORBaseUnknown*, KORSYPEventArgs*)) {
-    return new KORSYPWeakMethodHandler(iReceiver, [iMethod](KORBaseUnknown* receiver, KORBaseUnknown* sender,
-                                                            KORSYPEventArgs* args) {
-      (static_cast<T*>(receiver)->*iMethod)(sender, args);
-    });
+    return new KORSYPWeakMethodHandler(
+        iReceiver, [iMethod](KORBaseUnknown* receiver, KORBaseUnknown* sender, KORSYPEventArgs* args) {
+          (static_cast<T*>(receiver)->*iMethod)(sender, args);
+        });
   }
 
   void Invoke(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs) override;

@@ -38,8 +38,8 @@ class KORSypBinding : public KORSYPPropertyListener {
   // fault in oFault, when the expression is malformed, names an unknown property, targets a
   // read-only one or gives a value the control's property cannot take.
   static std::unique_ptr<KORSypBinding> Create(KORVidCtl* iOwner, KORVidWidget* iControl,
-                                               const std::string& iControlProperty,
-                                               const std::string& iExpression, std::string& oFault);
+                                               const std::string& iControlProperty, const std::string& iExpression,
+                                               std::string& oFault);
   ~KORSypBinding() override;
   KORSypBinding(const KORSypBinding&) = delete;
   KORSypBinding& operator=(const KORSypBinding&) = delete;

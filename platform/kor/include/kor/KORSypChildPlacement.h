@@ -13,8 +13,7 @@ class KORSypChildPlacement {
   virtual bool IsPlacementAttribute(const std::string& iName) const = 0;
   // Takes over the child's ownership reference whatever the values; returns false with a fault
   // text (e.g. "row is not an int") for values it could not use, placing the child by default.
-  virtual bool AppendPlacedChild(KORVidWidget* iChild,
-                                 const std::map<std::string, std::string>& iPlacement,
+  virtual bool AppendPlacedChild(KORVidWidget* iChild, const std::map<std::string, std::string>& iPlacement,
                                  std::string& oFault) = 0;
 
  protected:

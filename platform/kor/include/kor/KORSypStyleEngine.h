@@ -10,6 +10,5 @@ class KORSypStyleEngine {
   // Returns false when the file, style or sub-template could not be found or parsed; faults
   // inside a template are reported (file:line) and skip only the faulty part, which still
   // returns true.
-  static bool Apply(KORVidCtl* iOwner, const char* iStyleFile, const char* iStyleName,
-                    const char* iSubStyleName);
+  static bool Apply(KORVidCtl* iOwner, const char* iStyleFile, const char* iStyleName, const char* iSubStyleName);
 };

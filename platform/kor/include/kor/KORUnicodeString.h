@@ -3,9 +3,9 @@
 //
 // Numbers: BuildFromNum formats with "%d" (int) or "%.1f" / "%.2f" / "%.3f" / "%le" (double);
 // ConvertToNum parses "%d" into an int and "%le" (also "%lf", "%f") into a double. Both are
-// locale-independent ('.' decimal mark, no grouping); a value that rounds to zero has no sign. Parsing skips leading blanks and reads
-// the longest valid prefix, as scanf does: "3.7" read with "%d" gives 3; a text with no valid
-// prefix (empty, "abc") fails and leaves the number untouched. An unknown format fails.
+// locale-independent ('.' decimal mark, no grouping); a value that rounds to zero has no sign. Parsing skips leading
+// blanks and reads the longest valid prefix, as scanf does: "3.7" read with "%d" gives 3; a text with no valid prefix
+// (empty, "abc") fails and leaves the number untouched. An unknown format fails.
 #include <string>
 #include <string_view>
 
@@ -39,16 +39,10 @@ class KORUnicodeString {
     return *this;
   }
   friend KORUnicodeString operator+(KORUnicodeString a, const KORUnicodeString& b) { return a += b; }
-  friend KORUnicodeString operator+(KORUnicodeString a, const char* b) {
-    return a += KORUnicodeString(b);
-  }
-  friend bool operator==(const KORUnicodeString& a, const KORUnicodeString& b) {
-    return a._text == b._text;
-  }
+  friend KORUnicodeString operator+(KORUnicodeString a, const char* b) { return a += KORUnicodeString(b); }
+  friend bool operator==(const KORUnicodeString& a, const KORUnicodeString& b) { return a._text == b._text; }
   friend bool operator==(const KORUnicodeString& a, const char* b) { return a._text == (b ? b : ""); }
-  friend bool operator<(const KORUnicodeString& a, const KORUnicodeString& b) {
-    return a._text < b._text;
-  }
+  friend bool operator<(const KORUnicodeString& a, const KORUnicodeString& b) { return a._text < b._text; }
 
  private:
   std::string _text;

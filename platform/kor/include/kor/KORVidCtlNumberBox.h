@@ -20,7 +20,9 @@ class KORVidCtlNumberBox : public KORVidCtl {
     KORVidControlRules::Assign<V>(this, _value, iValue, "Value");
     if (iNotify) DispatchEvent(GetValueChangedEvent());
   }
-  void SetRange(V iMinimum, V iMaximum) { KORVidControlRules::AssignRange(this, _minimum, _maximum, iMinimum, iMaximum); }
+  void SetRange(V iMinimum, V iMaximum) {
+    KORVidControlRules::AssignRange(this, _minimum, _maximum, iMinimum, iMaximum);
+  }
   void SetMinimum(V iMinimum) { SetRange(iMinimum, _maximum); }
   void SetMaximum(V iMaximum) { SetRange(_minimum, iMaximum); }
   V GetMinimum() const { return _minimum; }

@@ -10,8 +10,14 @@ class KORVidLayGridConstraints : public KORVidLayConstraints {
   KORVidLayGridConstraints(int iColumn = 0, int iRow = 0, int iColumnSpan = 1, int iRowSpan = 1,
                            bool iAttachLeft = false, bool iAttachRight = false, bool iAttachTop = false,
                            bool iAttachBottom = false)
-      : column(iColumn), row(iRow), columnSpan(iColumnSpan), rowSpan(iRowSpan), attachLeft(iAttachLeft),
-        attachRight(iAttachRight), attachTop(iAttachTop), attachBottom(iAttachBottom) {}
+      : column(iColumn),
+        row(iRow),
+        columnSpan(iColumnSpan),
+        rowSpan(iRowSpan),
+        attachLeft(iAttachLeft),
+        attachRight(iAttachRight),
+        attachTop(iAttachTop),
+        attachBottom(iAttachBottom) {}
 
   std::unique_ptr<KORVidLayConstraints> Clone() const override;
   friend bool operator==(const KORVidLayGridConstraints& a, const KORVidLayGridConstraints& b) {

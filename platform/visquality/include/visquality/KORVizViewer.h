@@ -45,10 +45,9 @@ class KORVizViewer : public KOREventPublisher {
   KORString GetInfiniteEnvironmentRootName() const;
 
   // Host side: each sends its notification when the state changes.
-  void SetRayTracing(
-      bool iOn);  // VIEWER_VIEWMODE_CHANGED, then the GI static tools' RENDERMODE_MODIFIED
-  void SetVirtualReality(bool iOn);             // VIEWER_VIEWMODE_CHANGED
-  void SetOutline(bool iOn);                    // VIEWER_VIEWMODE_CHANGED
+  void SetRayTracing(bool iOn);      // VIEWER_VIEWMODE_CHANGED, then the GI static tools' RENDERMODE_MODIFIED
+  void SetVirtualReality(bool iOn);  // VIEWER_VIEWMODE_CHANGED
+  void SetOutline(bool iOn);         // VIEWER_VIEWMODE_CHANGED
   void SetEnvironment(const KORString& iName);  // VIEWER_BACKGROUND_CHANGED; empty removes it
   // VIEWER_BACKGROUND_CHANGED; kept for the environments to come as well.
   void SetBloomType(int iBloomType);

@@ -52,23 +52,16 @@ class VisQualityCatalog {
   const Parameter* FindParameter(const KORUnicodeString& name) const;
   // The parameter when it belongs to that mode.
   const Parameter* FindParameter(const KORUnicodeString& name, VisQuality::RenderMode mode) const;
-  const KORListValKORUnicodeString& GetParamList(VisQuality::RenderMode mode) const {
-    return _lists[Normalize(mode)];
-  }
+  const KORListValKORUnicodeString& GetParamList(VisQuality::RenderMode mode) const { return _lists[Normalize(mode)]; }
   const Preset* FindPreset(VisQuality::PresetID id) const;
   // The preset's values in that mode, null when the catalogue holds none.
-  const VisQualityData* FindPresetValues(VisQuality::PresetID id,
-                                         VisQuality::RenderMode mode) const;
-  const ModeDefaults& GetModeDefaults(VisQuality::RenderMode mode) const {
-    return _modeDefaults[Normalize(mode)];
-  }
+  const VisQualityData* FindPresetValues(VisQuality::PresetID id, VisQuality::RenderMode mode) const;
+  const ModeDefaults& GetModeDefaults(VisQuality::RenderMode mode) const { return _modeDefaults[Normalize(mode)]; }
 
   int GetQualityManagerVersion() const { return _qualityManagerVersion; }
   bool IsEnoughVramForDenoiser() const { return _enoughVramForDenoiser; }
   bool UsesRayTracer() const { return _useRayTracer; }
-  bool HasTools(int toolsType) const {
-    return toolsType >= 0 && toolsType < 5 && _tools[toolsType];
-  }
+  bool HasTools(int toolsType) const { return toolsType >= 0 && toolsType < 5 && _tools[toolsType]; }
 
  private:
   friend class VisQualityCatalogLoader;

@@ -10,11 +10,9 @@ class VisQualityCatalog;
 class VisQualityCatalogLoader {
  public:
   // Null on failure, with oError set.
-  static std::shared_ptr<const VisQualityCatalog> LoadText(const std::string& iText,
-                                                           std::string& oError);
+  static std::shared_ptr<const VisQualityCatalog> LoadText(const std::string& iText, std::string& oError);
   // As LoadText; the error starts with the file's path.
-  static std::shared_ptr<const VisQualityCatalog> LoadFile(const std::string& iPath,
-                                                           std::string& oError);
+  static std::shared_ptr<const VisQualityCatalog> LoadFile(const std::string& iPath, std::string& oError);
 
  private:
   class Builder;

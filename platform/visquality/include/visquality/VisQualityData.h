@@ -21,9 +21,7 @@ class VisQualityData {
   Map::const_iterator begin() const { return _values.begin(); }
   Map::const_iterator end() const { return _values.end(); }
 
-  friend bool operator==(const VisQualityData& a, const VisQualityData& b) {
-    return a._values == b._values;
-  }
+  friend bool operator==(const VisQualityData& a, const VisQualityData& b) { return a._values == b._values; }
   friend bool operator!=(const VisQualityData& a, const VisQualityData& b) { return !(a == b); }
 
   // "{A=1,B=true}", the form journal lines and the command-line host use.

@@ -25,21 +25,16 @@ class VisQualityRepository {
   static KORSettingRepository* GetRepository();
 
   static VisQualityData GetPresetData(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
-  static bool SetPresetData(VisQuality::PresetID iID, const VisQualityData& iData,
-                            VisQuality::RenderMode iMode);
+  static bool SetPresetData(VisQuality::PresetID iID, const VisQualityData& iData, VisQuality::RenderMode iMode);
   static KORUnicodeString GetPresetName(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
-  static bool SetPresetName(VisQuality::PresetID iID, const KORUnicodeString& iName,
-                            VisQuality::RenderMode iMode);
+  static bool SetPresetName(VisQuality::PresetID iID, const KORUnicodeString& iName, VisQuality::RenderMode iMode);
   static bool GetIsActive(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
   static bool SetIsActive(VisQuality::PresetID iID, bool iActive, VisQuality::RenderMode iMode);
   static bool GetIsVQMPresetActive(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
-  static bool SetIsVQMPresetActive(VisQuality::PresetID iID, bool iActive,
-                                   VisQuality::RenderMode iMode);
-  static bool SetVQMPresetName(VisQuality::PresetID iID, const KORUnicodeString& iName,
-                               VisQuality::RenderMode iMode);
+  static bool SetIsVQMPresetActive(VisQuality::PresetID iID, bool iActive, VisQuality::RenderMode iMode);
+  static bool SetVQMPresetName(VisQuality::PresetID iID, const KORUnicodeString& iName, VisQuality::RenderMode iMode);
   // The values of a preset of the mode: Custom for the mode's custom values, or a saved slot.
-  static bool SetCustomPresetData(VisQuality::RenderMode iMode, const VisQualityData& iData,
-                                  VisQuality::PresetID iID);
+  static bool SetCustomPresetData(VisQuality::RenderMode iMode, const VisQualityData& iData, VisQuality::PresetID iID);
   // Whether custom values of the mode were stored.
   static bool IsCustomPresetSet(VisQuality::RenderMode iMode);
   static VisQuality::PresetID GetCustomProfilePresetID(VisQuality::RenderMode iMode);
@@ -51,8 +46,7 @@ class VisQualityRepository {
   static VisQualityData GetOverrideData(VisQuality::RenderMode iMode);
   static bool SetOverrideData(VisQuality::RenderMode iMode, const VisQualityData& iData);
   static KORListValKORUnicodeString GetOverrideParameters(VisQuality::RenderMode iMode);
-  static bool SetOverrideParameters(const KORListValKORUnicodeString& iNames,
-                                    VisQuality::RenderMode iMode);
+  static bool SetOverrideParameters(const KORListValKORUnicodeString& iNames, VisQuality::RenderMode iMode);
 
  private:
   friend class VisQualityRepositoryTransaction;

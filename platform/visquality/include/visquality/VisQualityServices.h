@@ -36,6 +36,5 @@ class VisQualityServices {
   static KORListValKORUnicodeString GetListFromString(const KORUnicodeString& iText,
                                                       const KORUnicodeString& iSeparator);
   // The text shown for a value of the parameter: the catalogue's, else the value itself.
-  static KORUnicodeString GetParamNLSValue(const KORUnicodeString& iParameter,
-                                           const KORUnicodeString& iValue);
+  static KORUnicodeString GetParamNLSValue(const KORUnicodeString& iParameter, const KORUnicodeString& iValue);
 };

@@ -14,13 +14,7 @@ class VisQualityParamConditionList;
 class VisQualityTools : public KOREventPublisher {
   KOR_DECLARE_METACLASS(VisQualityTools)
  public:
-  enum ToolsType {
-    StaticRasterizer = 0,
-    DynamicRasterizer = 1,
-    GIStatic = 2,
-    GIDynamic = 3,
-    GIBatch = 4
-  };
+  enum ToolsType { StaticRasterizer = 0, DynamicRasterizer = 1, GIStatic = 2, GIDynamic = 3, GIBatch = 4 };
   static constexpr int ToolsTypeCount = 5;
 
   static const char* const PRESET_MODIFIED;
@@ -37,8 +31,7 @@ class VisQualityTools : public KOREventPublisher {
 
   // 0 and the values when the preset exists in the mode named by iMode (a render-mode name;
   // empty means the tools' own mode); 1 otherwise, oData untouched.
-  int GetPresetData(VisQuality::PresetID iID, VisQualityData& oData,
-                    const KORUnicodeString& iMode) const;
+  int GetPresetData(VisQuality::PresetID iID, VisQualityData& oData, const KORUnicodeString& iMode) const;
   // Applying an id the tools do not know changes nothing.
   void ApplyPresetID(KORVizViewer* iViewer, VisQuality::PresetID iID);
   void ApplyPresetData(KORVizViewer* iViewer, const VisQualityData& iData);
@@ -50,19 +43,15 @@ class VisQualityTools : public KOREventPublisher {
 
   // The name shown for a preset in a mode: the user's name for user and saved presets, else
   // the catalogue's, else the id's name.
-  static KORUnicodeString GetPresetDisplayName(VisQuality::PresetID iID,
-                                               VisQuality::RenderMode iMode);
+  static KORUnicodeString GetPresetDisplayName(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
   // The preset shown under that name in the mode; Invalid for a text no preset shows.
-  static VisQuality::PresetID GetPresetID(const KORUnicodeString& iText,
-                                          VisQuality::RenderMode iMode);
+  static VisQuality::PresetID GetPresetID(const KORUnicodeString& iText, VisQuality::RenderMode iMode);
   // Whether the preset exists in the mode, and its values.
-  static bool FindPreset(VisQuality::PresetID iID, VisQuality::RenderMode iMode,
-                         VisQualityData* oData);
+  static bool FindPreset(VisQuality::PresetID iID, VisQuality::RenderMode iMode, VisQualityData* oData);
 
   // Host side: one applied parameter changes without the library; sends PRESET_MODIFIED.
   // Nothing applied yet starts from the viewer's current values of the mode.
-  void ChangeFromOutside(KORVizViewer* iViewer, const KORUnicodeString& iParameter,
-                         const KORUnicodeString& iValue);
+  void ChangeFromOutside(KORVizViewer* iViewer, const KORUnicodeString& iParameter, const KORUnicodeString& iValue);
 
  private:
   explicit VisQualityTools(int iType) : _type(iType) {}

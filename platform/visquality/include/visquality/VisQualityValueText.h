@@ -16,8 +16,7 @@ class VisQualityValueText {
   static bool ParseRange(const KORUnicodeString& text, int& min, int& max);
   static bool ParseRange(const KORUnicodeString& text, double& min, double& max);
   // Entries in order, empty ones kept; an empty text gives an empty list.
-  static KORListValKORUnicodeString Split(const KORUnicodeString& text,
-                                          const KORUnicodeString& separator);
+  static KORListValKORUnicodeString Split(const KORUnicodeString& text, const KORUnicodeString& separator);
 
   static bool IsNumeric(VisQuality::ParamType type);
   static bool IsDecimal(VisQuality::ParamType type);
@@ -25,12 +24,10 @@ class VisQualityValueText {
   static bool HoldsValue(VisQuality::ParamType type);
   // Checks that a range text fits the type (empty for Bool, Label and Group); why says what is
   // wrong.
-  static bool CheckRange(VisQuality::ParamType type, const KORUnicodeString& range,
-                         std::string& why);
+  static bool CheckRange(VisQuality::ParamType type, const KORUnicodeString& range, std::string& why);
   // Checks that value is canonical for the type and lies within range.
-  static bool CheckValue(VisQuality::ParamType type, const KORUnicodeString& range,
-                         const KORUnicodeString& value, std::string& why);
+  static bool CheckValue(VisQuality::ParamType type, const KORUnicodeString& range, const KORUnicodeString& value,
+                         std::string& why);
   // Whether the inner range lies within the outer one (both already valid for the type).
-  static bool RangeWithin(VisQuality::ParamType type, const KORUnicodeString& inner,
-                          const KORUnicodeString& outer);
+  static bool RangeWithin(VisQuality::ParamType type, const KORUnicodeString& inner, const KORUnicodeString& outer);
 };
