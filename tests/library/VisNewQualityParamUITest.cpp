@@ -490,16 +490,20 @@ TEST_F(ParamUITest, EventsFollowTheNotifyFlag) {
 // ---------------------------------------------------------------------------------------------
 // Failure reports
 
-// A widget whose class cannot give an introspection adapter.
+// A widget whose class cannot give an introspection adapter: the lookup runs and finds none.
 class AdapterlessParamUI : public VisNewQualityParamUI {
  public:
   AdapterlessParamUI() : VisNewQualityParamUI("IntPlain", VisQuality::StaticMode) {}
-  KORSYPIntrospectableAdapter* GetIntrospectableAdapter() override { return nullptr; }
+  KORSYPIntrospectableAdapter* GetIntrospectableAdapter() override {
+    VisNewQualityParamUI::GetIntrospectableAdapter();
+    return nullptr;
+  }
 };
 
 TEST_F(ParamUITest, AnnouncingWithoutAnAdapterIsReportedAndTheValueStays) {
   KORCapturingFailureSink sink;
   auto* ui = new AdapterlessParamUI;
+  EXPECT_EQ(ui->GetIntrospectableAdapter(), nullptr);  // as a template binding would ask
   ui->SetValue("5", false, false);
   EXPECT_EQ(ui->GetValue().str(), "5");
   EXPECT_EQ(sink.Count("Bad Introspectable implementation!"), 1);

@@ -134,10 +134,6 @@ bool VisNewQualityEditorFrame::IsHidden(const KORUnicodeString& iName) {
   return iName == "MaxRenderTime" || iName == "GaussSize" || iName == "RefractiveShadows";
 }
 
-void VisNewQualityEditorFrame::Announce(const char* iProperty) {
-  VisQualityEditorHelpers::AnnounceProperty(this, iProperty);
-}
-
 void VisNewQualityEditorFrame::TemplateDataUpdated() {
   InitComboList("GroupEnumValue");
   InitComboList("DynGroupEnumValue");
@@ -287,8 +283,8 @@ void VisNewQualityEditorFrame::UpdateUI(bool iDynamic) {
     KOR_REPORT("itr");
     return;
   }
-  Announce("IsSaveIconVisible");
-  Announce("IsDeleteIconVisible");
+  NotifyProperty("IsSaveIconVisible");
+  NotifyProperty("IsDeleteIconVisible");
 }
 
 void VisNewQualityEditorFrame::OnOverrideModified(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
@@ -348,8 +344,8 @@ void VisNewQualityEditorFrame::GroupValueChanged(KORBaseUnknown* iSource, KORSYP
     UpdateUI(dynamic);
     EndPresetModification();
   }
-  Announce("IsSaveIconVisible");
-  Announce("IsDeleteIconVisible");
+  NotifyProperty("IsSaveIconVisible");
+  NotifyProperty("IsDeleteIconVisible");
 }
 
 void VisNewQualityEditorFrame::ParamOverrideSet(KORBaseUnknown* iSource, KORSYPEventArgs*) {
@@ -401,7 +397,7 @@ void VisNewQualityEditorFrame::ChoosePreset(int iIndex, VisQuality::RenderMode i
   if (iID == ioField || ioField == VisQuality::Invalid) return;
   ioField = iID;
   if (iLoad) SetFixedPreset(iID, iMode);
-  Announce(iProperty);
+  NotifyProperty(iProperty);
 }
 
 void VisNewQualityEditorFrame::SetGroupEnumValue(const int& iIndex) {
@@ -463,25 +459,25 @@ void VisNewQualityEditorFrame::UpdateAdvancedPreset(bool iDynamic) {
   ++_ownRepositoryWrites;
   VisQualityRepository::SetCustomProfilePresetID(mode, VisQuality::Custom);
   --_ownRepositoryWrites;
-  Announce(property);
+  NotifyProperty(property);
 }
 
 void VisNewQualityEditorFrame::UpdateAdvancedPresetID() {
   StartPresetModification();
   _staticPresetID = VisQualityRepository::GetCustomProfilePresetID(VisQuality::StaticMode);
   SetPreset(_staticPresetID, VisQuality::StaticMode);
-  Announce("GroupEnumValue");
+  NotifyProperty("GroupEnumValue");
   _dynamicPresetID = VisQualityRepository::GetCustomProfilePresetID(VisQuality::DynamicMode);
   SetPreset(_dynamicPresetID, VisQuality::DynamicMode);
-  Announce("DynGroupEnumValue");
-  Announce("PresetLinked");
+  NotifyProperty("DynGroupEnumValue");
+  NotifyProperty("PresetLinked");
   EndPresetModification();
 }
 
 void VisNewQualityEditorFrame::UpdateVRAdvancedPresetID() {
   _vrPresetID = VisQualityRepository::GetCustomProfilePresetID(VisQuality::VRMode);
   SetFixedPreset(_vrPresetID, VisQuality::VRMode);
-  Announce("VRGroupEnumValue");
+  NotifyProperty("VRGroupEnumValue");
 }
 
 void VisNewQualityEditorFrame::UpdateGIAdvancedPresetID() {
@@ -489,7 +485,7 @@ void VisNewQualityEditorFrame::UpdateGIAdvancedPresetID() {
   StartPresetModification();
   _giPresetID = VisQualityRepository::GetCustomProfilePresetID(VisQuality::GIStaticMode);
   SetPreset(_giPresetID, VisQuality::GIStaticMode);
-  Announce("GIGroupEnumValue");
+  NotifyProperty("GIGroupEnumValue");
   EndPresetModification();
 }
 
@@ -509,7 +505,7 @@ void VisNewQualityEditorFrame::SetPresetLinked(bool iLinked) {
   _presetLinkModified = true;
   UpdateUI(true);
   EndPresetModification();
-  Announce("PresetLinked");
+  NotifyProperty("PresetLinked");
 }
 
 void VisNewQualityEditorFrame::SetRenderMode(VisQuality::RenderMode iMode) {
@@ -517,7 +513,7 @@ void VisNewQualityEditorFrame::SetRenderMode(VisQuality::RenderMode iMode) {
   if (iMode == VisQuality::GIStaticMode || !_pTools) _pTools = ToolsOf(iMode);
   if (iMode == _renderMode) return;
   _renderMode = iMode;
-  Announce("CustomMode");
+  NotifyProperty("CustomMode");
 }
 
 void VisNewQualityEditorFrame::InitComboList(const char* iName) {
@@ -631,8 +627,8 @@ void VisNewQualityEditorFrame::Save_Cancel(KORBaseUnknown*, KORSYPEventArgs*) { 
 
 void VisNewQualityEditorFrame::EndSave() {
   _savePreset = false;
-  Announce("IsSaveIconVisible");
-  Announce("SavePreset");
+  NotifyProperty("IsSaveIconVisible");
+  NotifyProperty("SavePreset");
   Clean();
 }
 
@@ -674,15 +670,15 @@ void VisNewQualityEditorFrame::UpdateComboListOnSave(bool iStatic) {
     SetFixedPreset(_staticPresetID, VisQuality::StaticMode);
   else
     SetFixedPreset(_dynamicPresetID, VisQuality::DynamicMode);
-  Announce("GroupEnumValue");
-  Announce("DynGroupEnumValue");
-  Announce("VRGroupEnumValue");
+  NotifyProperty("GroupEnumValue");
+  NotifyProperty("DynGroupEnumValue");
+  NotifyProperty("VRGroupEnumValue");
 }
 
 void VisNewQualityEditorFrame::UpdateGIComboListOnSave() {
   InitComboList("GIGroupEnumValue");
   SetFixedPreset(_giPresetID, VisQuality::GIStaticMode);
-  Announce("GIGroupEnumValue");
+  NotifyProperty("GIGroupEnumValue");
 }
 
 void VisNewQualityEditorFrame::UpdateTools(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
@@ -732,8 +728,8 @@ void VisNewQualityEditorFrame::Delete_Cancel(KORBaseUnknown*, KORSYPEventArgs*) 
 
 void VisNewQualityEditorFrame::EndDelete() {
   _deletePreset = false;
-  Announce("IsDeleteIconVisible");
-  Announce("DeletePreset");
+  NotifyProperty("IsDeleteIconVisible");
+  NotifyProperty("DeletePreset");
   Clean();
 }
 
@@ -750,7 +746,7 @@ void VisNewQualityEditorFrame::DeleteProfile(VisQuality::RenderMode iMode) {
     if (_giPresetID == id) _giPresetID = VisQuality::Standard;
     SetFixedPreset(_giPresetID, VisQuality::GIStaticMode);
     InitComboList("GIGroupEnumValue");
-    Announce("GIGroupEnumValue");
+    NotifyProperty("GIGroupEnumValue");
     return;
   }
   VisVQMResources::RemovePreset(name);
@@ -761,9 +757,9 @@ void VisNewQualityEditorFrame::DeleteProfile(VisQuality::RenderMode iMode) {
   InitComboList("DynGroupEnumValue");
   InitComboList("GroupEnumValue");
   InitComboList("VRGroupEnumValue");
-  Announce("GroupEnumValue");
-  Announce("DynGroupEnumValue");
-  Announce("VRGroupEnumValue");
+  NotifyProperty("GroupEnumValue");
+  NotifyProperty("DynGroupEnumValue");
+  NotifyProperty("VRGroupEnumValue");
 }
 
 void VisNewQualityEditorFrame::Clean() {

@@ -115,7 +115,6 @@ class VQMUI_EXPORT VisNewQualityEditorFrame : public KORVidCtl {
   void OnOverrideModified(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification, void* iClientData,
                           int iCallbackId);
   static bool IsHidden(const KORUnicodeString& iName);
-  void Announce(const char* iProperty);
   void BuildGroupStack();
 
   // Preset choice.

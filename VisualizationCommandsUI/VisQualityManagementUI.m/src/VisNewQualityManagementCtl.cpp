@@ -153,7 +153,7 @@ void VisNewQualityManagementCtl::AssociateViewer(KORVizViewer* iViewer) {
   if (_dynamicPreset != Q::Modified) VisQualityRepository::SetLastPreset(_dynamicPreset, Q::DynamicMode);
   NotifyPresetShown(Q::DynamicMode);
   NotifyPresetShown(Q::GIStaticMode);
-  Notify("PresetLinked");
+  NotifyProperty("PresetLinked");
 
   _viewModeFlag = RayTracingFlag();
   SetActiveLabel();
@@ -202,10 +202,6 @@ VisQuality::PresetID VisNewQualityManagementCtl::GetAppliedPreset(VisQuality::Re
 
 int VisNewQualityManagementCtl::RayTracingFlag() const { return (_pViewer->ViewMode(0x0FFFFFFF) >> 20) & kRayTracing; }
 
-void VisNewQualityManagementCtl::Notify(const char* iProperty) {
-  VisQualityEditorHelpers::AnnounceProperty(this, iProperty);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Notifications
 
@@ -238,7 +234,7 @@ void VisNewQualityManagementCtl::ViewerViewModeChangedCB(const char*, KORBaseUnk
     _activeTabIndex = _viewModeFlag;
     SetActiveLabel();
     SetNonActiveLabel();
-    if (_advancedMode) Notify("ActiveRenderModeTabIndex");
+    if (_advancedMode) NotifyProperty("ActiveRenderModeTabIndex");
   }
   if (_pCustomEditor) _pCustomEditor->UpdateUI(true);
 }
@@ -353,12 +349,12 @@ void VisNewQualityManagementCtl::SetModePreset(VisQuality::RenderMode iMode, Vis
 void VisNewQualityManagementCtl::NotifyPresetShown(VisQuality::RenderMode iMode) {
   const ModeNames names = NamesOf(iMode);
   if (PresetOf(iMode) != Q::Modified) {
-    if (names.index) Notify(names.index);
+    if (names.index) NotifyProperty(names.index);
   } else if (names.combo) {
     if (auto* pCombo = KORCast<KORVidCtlSimpleCombo>(TryRetrieveSypNamedObject(names.combo)))
       pCombo->SetSelectedIndex(-1);
   }
-  if (names.modified) Notify(names.modified);
+  if (names.modified) NotifyProperty(names.modified);
 }
 
 void VisNewQualityManagementCtl::ApplyPresetToViewer(VisQuality::RenderMode iMode, VisQuality::PresetID iID,
@@ -431,7 +427,7 @@ void VisNewQualityManagementCtl::SetPresetLinked(bool iLinked) {
   VisQualityServices::SetPresetLinked(_pViewer, iLinked, Q::StaticMode);
   VisQualityRepository::SetPresetLinked(Q::StaticMode, iLinked);
   UpdateViewerQuality(Q::DynamicMode);
-  Notify("PresetLinked");
+  NotifyProperty("PresetLinked");
 }
 
 void VisNewQualityManagementCtl::StaticPresetModified(bool iModified) {
@@ -528,7 +524,7 @@ void VisNewQualityManagementCtl::SetActiveRenderModeTabIndex(const int& iIndex) 
     else if (iIndex == 2)
       SetEdit(EditGI);
   }
-  Notify("ActiveRenderModeTabIndex");
+  NotifyProperty("ActiveRenderModeTabIndex");
 }
 
 void VisNewQualityManagementCtl::SetAdvancedMode(bool iOn) {
@@ -540,9 +536,9 @@ void VisNewQualityManagementCtl::SetAdvancedMode(bool iOn) {
   } else if (!iOn) {
     SetEdit(EditNone);
   }
-  Notify("AdvancedMode");
-  Notify("BasicMode");
-  Notify("ActiveRenderModeTabIndex");
+  NotifyProperty("AdvancedMode");
+  NotifyProperty("BasicMode");
+  NotifyProperty("ActiveRenderModeTabIndex");
   if (iOn) VisRenderingStatUsage::Use(kAdvancedCommand);
 }
 
@@ -610,7 +606,7 @@ void VisNewQualityManagementCtl::CustomPresetOK(KORBaseUnknown*, KORSYPEventArgs
   if (_rasterEdited || _editMode == EditRaster) {
     StoreCustomData(Q::StaticMode);
     StoreCustomData(Q::DynamicMode);
-    Notify("PresetLinked");
+    NotifyProperty("PresetLinked");
   }
   _vrEdited = _rasterEdited = _giEdited = false;
   SetAdvancedMode(false);
@@ -642,7 +638,7 @@ void VisNewQualityManagementCtl::CustomPresetCancel(KORBaseUnknown*, KORSYPEvent
     SetDynamicPreset(_dynamicPresetBackup);
     if (_staticPresetBackup == Q::Custom) UpdateViewerQuality(Q::StaticMode);
     if (_dynamicPresetBackup == Q::Custom) UpdateViewerQuality(Q::DynamicMode);
-    Notify("PresetLinked");
+    NotifyProperty("PresetLinked");
   }
   _vrEdited = _rasterEdited = _giEdited = false;
   SetAdvancedMode(false);

@@ -86,7 +86,6 @@ class VisNewQualityManagementCtl : public KORVidCtl {
   void Clean();
   VisQuality::PresetID GetAppliedPreset(VisQuality::RenderMode iMode, VisQualityData& oData);
   int RayTracingFlag() const;
-  void Notify(const char* iProperty);
   void InitComboList(const KORUnicodeString& iName);
   void InitUseCaseComboList(const KORUnicodeString& iName);
 

@@ -100,7 +100,7 @@ VisNewQualityParamGroupUI* VisNewQualityParamGroupUI::Create(const KORUnicodeStr
   group->SetLayoutWhenUnvisibleFlag(false);
   if (VisQuality::IsGIMode(iMode)) {
     group->_giMode = true;
-    group->AnnounceProperty("IsDynamicHidden");
+    group->NotifyProperty("IsDynamicHidden");
   }
   group->SetCustomStyle("VisNewQualityParamGroupUI.sypstyle", iTemplateName.c_str(), "");
   return group;
@@ -127,7 +127,7 @@ void VisNewQualityParamGroupUI::SetColumnPreset(VisQuality::PresetID& ioField, V
                                                 bool iNotify, const char* iProperty, KORSYPEvent* iEvent) {
   if (iPreset == ioField) return;
   ioField = iPreset;
-  AnnounceProperty(iProperty);
+  NotifyProperty(iProperty);
   if (iNotify) SendEvent(iEvent);
 }
 
@@ -200,27 +200,27 @@ int VisNewQualityParamGroupUI::GetGroupExpand() const {
 
 void VisNewQualityParamGroupUI::SetPresetLinked(bool iLinked) {
   _presetLinked = iLinked;
-  AnnounceProperty(KORVisBaseEnv::GetVisualQualityManagerVersion() < 7 ? "IsDynamicComboEnabled" : "IsDynamicHidden");
+  NotifyProperty(KORVisBaseEnv::GetVisualQualityManagerVersion() < 7 ? "IsDynamicComboEnabled" : "IsDynamicHidden");
 }
 
 void VisNewQualityParamGroupUI::SetVRMode(bool iVRMode) {
   if (iVRMode == _vrMode) return;
   _vrMode = iVRMode;
-  AnnounceProperty("GroupMerge");
-  AnnounceProperty("IsDynamicHidden");
+  NotifyProperty("GroupMerge");
+  NotifyProperty("IsDynamicHidden");
 }
 
 void VisNewQualityParamGroupUI::SetMerged() {
   if (_merged) return;
   _merged = true;
-  AnnounceProperty("GroupMerge");
-  AnnounceProperty("GroupExpand");
+  NotifyProperty("GroupMerge");
+  NotifyProperty("GroupExpand");
 }
 
 void VisNewQualityParamGroupUI::SetGroupExpand(int iExpand) {
   if (iExpand == (_expanded ? 1 : 0)) return;
   _expanded = iExpand != 0;
-  AnnounceProperty("GroupExpand");
+  NotifyProperty("GroupExpand");
 }
 
 void VisNewQualityParamGroupUI::UpdateGroupState(VisQuality::RenderMode iMode) {
@@ -228,21 +228,21 @@ void VisNewQualityParamGroupUI::UpdateGroupState(VisQuality::RenderMode iMode) {
   const bool disabled = VisQualitySettings::IsParamDisabled(_groupName, iMode, reason);
   if (disabled != _groupDisabled) {
     _groupDisabled = disabled;
-    AnnounceProperty("GroupEnable");
+    NotifyProperty("GroupEnable");
   }
   const bool hidden = VisQualitySettings::IsParamHidden(_groupName, iMode);
   if (hidden != _groupHidden) {
     _groupHidden = hidden;
-    AnnounceProperty("GroupMerge");
-    AnnounceProperty("GroupExpand");
+    NotifyProperty("GroupMerge");
+    NotifyProperty("GroupExpand");
   }
 }
 
 void VisNewQualityParamGroupUI::UpdateConditions() {
   VisQualityItemUI::UpdateConditions();
-  AnnounceProperty("GroupEnable");
-  AnnounceProperty("GroupMerge");
-  AnnounceProperty("GroupExpand");
+  NotifyProperty("GroupEnable");
+  NotifyProperty("GroupMerge");
+  NotifyProperty("GroupExpand");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -334,12 +334,12 @@ void VisNewQualityParamGroupUI::TemplateDataUpdated() {
 
 void VisNewQualityParamGroupUI::RefillStaticCombo() {
   FillCombo("GroupEnumValue");
-  AnnounceProperty("GroupEnumValue");
+  NotifyProperty("GroupEnumValue");
 }
 
 void VisNewQualityParamGroupUI::RefillDynCombo() {
   FillCombo("DynGroupEnumValue");
-  AnnounceProperty("DynGroupEnumValue");
+  NotifyProperty("DynGroupEnumValue");
 }
 
 const char* VisNewQualityParamGroupUI::GetResourceFilename(int iLevel) const {

@@ -257,10 +257,10 @@ void VisNewQualityParamUI::SetValue(const KORUnicodeString& iValue, bool iNotify
   AnnounceDynValue();
   _dynValue = stored;
   if (_linkMode == VisQualityParamList::EnabledIfStaticTrue) {
-    AnnounceProperty("IsDynDisabled");
-    AnnounceProperty("IsDynEnabled");
+    NotifyProperty("IsDynDisabled");
+    NotifyProperty("IsDynEnabled");
   } else if (_linkMode == VisQualityParamList::VisibleIfStaticTrue) {
-    AnnounceProperty("IsDynVisible");
+    NotifyProperty("IsDynVisible");
   }
 }
 
@@ -276,9 +276,9 @@ void VisNewQualityParamUI::SetOverride(bool iOn, bool iNotify) {
   if (_override == iOn) return;
   _override = iOn;
   if (iNotify) SendEvent(iOn ? OverrideSet() : OverrideRemoved());
-  AnnounceProperty("Override");
-  AnnounceProperty("IsEnabled");
-  AnnounceProperty("IsDynEnabled");
+  NotifyProperty("Override");
+  NotifyProperty("IsEnabled");
+  NotifyProperty("IsDynEnabled");
 }
 
 void VisNewQualityParamUI::UpdateDisabled(VisQuality::RenderMode iMode) {
@@ -291,9 +291,9 @@ void VisNewQualityParamUI::UpdateDisabled(VisQuality::RenderMode iMode) {
       SetValue(disabledValue, false, false);
     }
     _disabled = disabled;
-    AnnounceProperty("Override");
-    AnnounceProperty("IsEnabled");
-    AnnounceProperty("IsDisabled");
+    NotifyProperty("Override");
+    NotifyProperty("IsEnabled");
+    NotifyProperty("IsDisabled");
   } else if (IsDynamicMode(iMode)) {
     if (disabled == _dynDisabled) return;
     if (disabled) {
@@ -301,9 +301,9 @@ void VisNewQualityParamUI::UpdateDisabled(VisQuality::RenderMode iMode) {
       SetDynValue(disabledValue, false, false);
     }
     _dynDisabled = disabled;
-    AnnounceProperty("Override");
-    AnnounceProperty("IsDynEnabled");
-    AnnounceProperty("IsDynDisabled");
+    NotifyProperty("Override");
+    NotifyProperty("IsDynEnabled");
+    NotifyProperty("IsDynDisabled");
   }
 }
 
@@ -312,13 +312,13 @@ void VisNewQualityParamUI::UpdateHidden(VisQuality::RenderMode iMode) {
   if (IsStaticMode(iMode)) {
     if (hidden == _hidden) return;
     _hidden = hidden;
-    AnnounceProperty("Override");
-    AnnounceProperty("IsEnabled");
-    AnnounceProperty("IsVisible");
+    NotifyProperty("Override");
+    NotifyProperty("IsEnabled");
+    NotifyProperty("IsVisible");
   } else if (IsDynamicMode(iMode)) {
     if (hidden == _dynHidden) return;
     _dynHidden = hidden;
-    AnnounceProperty("IsDynVisible");
+    NotifyProperty("IsDynVisible");
   }
 }
 
@@ -336,37 +336,37 @@ void VisNewQualityParamUI::UpdateState(VisQuality::RenderMode iMode, bool iPrese
     SetOverride(true, false);
   }
   UpdateConditions();
-  AnnounceProperty("Override");
+  NotifyProperty("Override");
 }
 
 void VisNewQualityParamUI::SetDynamicHideMode(bool iOn) {
   if (_dynamicHideMode == iOn) return;
   _dynamicHideMode = iOn;
-  AnnounceProperty("IsDynVisible");
+  NotifyProperty("IsDynVisible");
 }
 
 void VisNewQualityParamUI::SetGoupMerge() {
   if (_goupMerge) return;
   if (_rangeMergedWithPreset) FillEnumCombos(true);
   _goupMerge = true;
-  AnnounceProperty("GoupMerge");
+  NotifyProperty("GoupMerge");
 }
 
 void VisNewQualityParamUI::UpdateConditions() {
   VisQualityItemUI::UpdateConditions();
-  AnnounceProperty("IsDisabled");
-  AnnounceProperty("IsEnabled");
-  AnnounceProperty("IsDynDisabled");
-  AnnounceProperty("IsDynEnabled");
-  AnnounceProperty("IsVisible");
+  NotifyProperty("IsDisabled");
+  NotifyProperty("IsEnabled");
+  NotifyProperty("IsDynDisabled");
+  NotifyProperty("IsDynEnabled");
+  NotifyProperty("IsVisible");
 }
 
 void VisNewQualityParamUI::AnnounceValue() {
-  if (const char* property = NamesOf(_paramType).valueProperty) AnnounceProperty(property);
+  if (const char* property = NamesOf(_paramType).valueProperty) NotifyProperty(property);
 }
 
 void VisNewQualityParamUI::AnnounceDynValue() {
-  if (const char* property = NamesOf(_paramType).dynValueProperty) AnnounceProperty(property);
+  if (const char* property = NamesOf(_paramType).dynValueProperty) NotifyProperty(property);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -571,7 +571,7 @@ void VisNewQualityParamUI::ApplyPowerIntValue(Column iColumn, int iValue, int iS
   const bool isStatic = iColumn == Column::Static;
   ShowOnSlider(isStatic ? "PowerIntSlider" : "DynPowerIntSlider", [&] {
     const VisQualitySliderRange::PowerOfTwoEdit edit = _sliders.EditPowerOfTwo(iValue, iStoredValue);
-    if (edit.roundedUp) AnnounceProperty(isStatic ? "PowerIntValue" : "DynPowerIntValue");
+    if (edit.roundedUp) NotifyProperty(isStatic ? "PowerIntValue" : "DynPowerIntValue");
     Store(iColumn, KORUnicodeString::FromNum(edit.value));
     return _sliders.ShowPowerOfTwo(edit.value, _rangeChoice);
   });

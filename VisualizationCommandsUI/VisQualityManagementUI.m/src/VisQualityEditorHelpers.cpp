@@ -1,7 +1,6 @@
 #include "VisQualityEditorHelpers.h"
 
 #include "kor/KORFailureReport.h"
-#include "kor/KORSYPIntrospectableAdapter.h"
 #include "kor/KORVidCtl.h"
 #include "kor/KORVidCtlSimpleCombo.h"
 
@@ -13,14 +12,5 @@ void FillPresetCombo(const KORVidCtl* iOwner, const char* iName, const KORListVa
   if (!KOR_CHECK(pCombo)) return;
   pCombo->Clear();
   pCombo->AddItems(iList);
-}
-
-void AnnounceProperty(KORVidWidget* iWidget, const char* iName) {
-  KORSYPIntrospectableAdapter* adapter = iWidget->GetIntrospectableAdapter();
-  if (!adapter) {
-    KOR_REPORT("Bad Introspectable implementation!");
-    return;
-  }
-  adapter->DispatchModifyProperty(iName);
 }
 }  // namespace VisQualityEditorHelpers

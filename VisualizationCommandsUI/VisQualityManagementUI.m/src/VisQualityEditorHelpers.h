@@ -12,9 +12,6 @@ namespace VisQualityEditorHelpers {
 // "pWidget", one of another class "pCombo".
 void FillPresetCombo(const KORVidCtl* iOwner, const char* iName, const KORListValKORUnicodeString& iList);
 
-// Has bound widgets read the property again; without an adapter the failure is reported.
-void AnnounceProperty(KORVidWidget* iWidget, const char* iName);
-
 // Calls iVisit on each child of class T, in the layout's order. False when the layout gives no
 // iterator.
 template <class T, class Visit>

@@ -2,7 +2,6 @@
 
 #include "kor/KORFailureReport.h"
 #include "kor/KORSYPEventArgs.h"
-#include "kor/KORSYPIntrospectableAdapter.h"
 
 KOR_DEFINE_METACLASS(VisQualityItemUI, KORVidCtl, "VisualizationCommandsUI")
 
@@ -65,15 +64,6 @@ const KORUnicodeString& VisQualityItemUI::GetDynValue() const { return GetValue(
 
 const char* VisQualityItemUI::GetResourceFilename(int iLevel) const {
   return iLevel <= 0 ? "VisQualityItemUI" : KORVidWidget::GetResourceFilename(iLevel - 1);
-}
-
-void VisQualityItemUI::AnnounceProperty(const char* iName) {
-  KORSYPIntrospectableAdapter* adapter = GetIntrospectableAdapter();
-  if (!adapter) {
-    KOR_REPORT("Bad Introspectable implementation!");
-    return;
-  }
-  adapter->DispatchModifyProperty(iName);
 }
 
 void VisQualityItemUI::SendEvent(KORSYPEvent* iEvent) {

@@ -41,9 +41,6 @@ class VisQualityItemUI : public KORVidCtl {
   explicit VisQualityItemUI(const KORUnicodeString& iName);
   ~VisQualityItemUI() override;
 
-  // Has bound widgets read the property again; without an introspection adapter the failure
-  // is reported and the announcement skipped.
-  void AnnounceProperty(const char* iName);
   // Dispatches fresh plain arguments of the event from this widget; a refused dispatch is
   // reported and the caller's state change stands.
   void SendEvent(KORSYPEvent* iEvent);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "VisQualityEditorFrame.h"
-#include "VisQualityEditorHelpers.h"
 #include "VisQualityEventSlot.h"
 #include "VisQualityManagementUIModule.h"
 #include "kor/KORFailureReport.h"
@@ -146,23 +145,23 @@ void VisQualityManagementCtl::AssociateViewer(KORVizViewer* iViewer) {
   _pCustomEditor->AssociateViewer(_pViewer);
   _pCustomEditor->SetRenderMode(VQ::StaticMode);
   _pCustomEditor->SetPresetData(_staticData);
-  AnnounceProperty("IsCustomStatic");
-  AnnounceProperty("VRPresetIndex");
+  NotifyProperty("IsCustomStatic");
+  NotifyProperty("VRPresetIndex");
   if (_staticPreset != VQ::Modified) {
     RecordLastPreset(_staticPreset, VQ::StaticMode);
-    AnnounceProperty("StaticPresetIndex");
+    NotifyProperty("StaticPresetIndex");
   } else {
-    AnnounceProperty("StaticPresetModified");
+    NotifyProperty("StaticPresetModified");
   }
   if (_dynamicPreset != VQ::Modified) {
     RecordLastPreset(_dynamicPreset, VQ::DynamicMode);
-    AnnounceProperty("DynamicPresetIndex");
+    NotifyProperty("DynamicPresetIndex");
   } else {
-    AnnounceProperty("DynamicPresetModified");
+    NotifyProperty("DynamicPresetModified");
   }
-  AnnounceProperty(_giStaticPreset != VQ::Modified ? "UseCasePresetIndex" : "UseCasePresetModified");
-  AnnounceProperty("PresetLinked");
-  AnnounceProperty("GIPresetLinked");
+  NotifyProperty(_giStaticPreset != VQ::Modified ? "UseCasePresetIndex" : "UseCasePresetModified");
+  NotifyProperty("PresetLinked");
+  NotifyProperty("GIPresetLinked");
   ShowSection(IsRayTracing() ? 2 : 1);
   _viewModeCookie =
       AddCallback(_pViewer, KORVizViewer::VIEWER_VIEWMODE_CHANGED, &VisQualityManagementCtl::ViewerViewModeChangedCB);
@@ -217,7 +216,7 @@ void VisQualityManagementCtl::NoteOutsideChange(VisQuality::RenderMode iMode, Vi
   VisQualityData scratch;
   if (GetAppliedPreset(iMode, scratch) != VQ::Modified) return;
   ioField = VQ::Modified;
-  AnnounceProperty(iProperty);
+  NotifyProperty(iProperty);
 }
 
 void VisQualityManagementCtl::GIModeActivatedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
@@ -267,9 +266,9 @@ bool VisQualityManagementCtl::ChangePreset(VisQuality::PresetID& ioField, VisQua
   ioField = iID;
   RecordLastPreset(iID, iMode);
   if (iID != VQ::Modified)
-    AnnounceProperty(iIndexProperty);
+    NotifyProperty(iIndexProperty);
   else if (iModifiedProperty)
-    AnnounceProperty(iModifiedProperty);
+    NotifyProperty(iModifiedProperty);
   return true;
 }
 
@@ -348,7 +347,7 @@ void VisQualityManagementCtl::SetPresetLinked(bool iFlag) {
   VisQualityServices::SetPresetLinked(_pViewer, iFlag, VQ::StaticMode);
   VisQualityRepository::SetPresetLinked(VQ::StaticMode, iFlag);
   UpdateViewerQuality(VQ::DynamicMode);
-  AnnounceProperty("PresetLinked");
+  NotifyProperty("PresetLinked");
 }
 
 int VisQualityManagementCtl::GetGIPresetLinked() const {
@@ -361,7 +360,7 @@ void VisQualityManagementCtl::SetGIPresetLinked(bool iFlag) {
     VisQualityRepository::SetPresetLinked(VQ::GIStaticMode, iFlag);
     UpdateViewerQuality(VQ::GIDynamicMode);
   }
-  AnnounceProperty("GIPresetLinked");
+  NotifyProperty("GIPresetLinked");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -433,7 +432,7 @@ void VisQualityManagementCtl::SetGICustomProfile() {
     customIndex = InsertCustomUseCase(combo);
   }
   _giStaticPreset = _GIProfileMap[customIndex];
-  AnnounceProperty("UseCasePresetIndex");
+  NotifyProperty("UseCasePresetIndex");
 }
 
 int VisQualityManagementCtl::InsertCustomUseCase(KORVidCtlSimpleCombo* iCombo) {
@@ -450,7 +449,7 @@ int VisQualityManagementCtl::InsertCustomUseCase(KORVidCtlSimpleCombo* iCombo) {
     auto* combo = KORCast<KORVidCtlSimpleCombo>(other->TryRetrieveSypNamedObject("UseCaseCombo"));
     if (!combo || combo->GetLineCount() < index) continue;
     InsertLine(combo, index, CustomText());
-    other->AnnounceProperty("UseCasePresetIndex");
+    other->NotifyProperty("UseCasePresetIndex");
   }
   return index;
 }
@@ -490,11 +489,11 @@ void VisQualityManagementCtl::SetEditCustom(bool iFlag) {
     if (!KOR_CHECK(_pCustomEditor)) return;
     _pCustomEditor->SetRenderMode(VQ::StaticMode);
     _pCustomEditor->SetPresetData(_staticData);
-    AnnounceProperty("IsCustomStatic");
+    NotifyProperty("IsCustomStatic");
   }
   ShowEditors();
   RaiseEditionEvent(iFlag);
-  AnnounceProperty("EditCustom");
+  NotifyProperty("EditCustom");
 }
 
 void VisQualityManagementCtl::SetEditVRCustom(bool iFlag) {
@@ -517,11 +516,11 @@ void VisQualityManagementCtl::SetEditVRCustom(bool iFlag) {
       VisQualityServices::StopVirtualRealityMode(_pViewer);
       _vrStartedHere = false;
     }
-    AnnounceProperty("VRPresetIndex");
+    NotifyProperty("VRPresetIndex");
   }
   ShowEditors();
   RaiseEditionEvent(iFlag);
-  AnnounceProperty("EditVRCustom");
+  NotifyProperty("EditVRCustom");
 }
 
 void VisQualityManagementCtl::SetEditGICustom(bool iFlag) {
@@ -538,7 +537,7 @@ void VisQualityManagementCtl::SetEditGICustom(bool iFlag) {
     _giProfileBackup[1] = VisQualityRepository::GetCustomProfilePresetID(VQ::GIDynamicMode);
     _giProfileBackup[2] = VisQualityRepository::GetCustomProfilePresetID(VQ::GIBatchMode);
     _giBatchPreset = _giDynamicPreset = _giStaticPreset = VQ::Custom;
-    AnnounceProperty("UseCasePresetIndex");
+    NotifyProperty("UseCasePresetIndex");
     if (!KOR_CHECK(_pGICustomEditor)) return;
     if (GIBatchActivated()) {
       _pGICustomEditor->SetRenderMode(VQ::GIBatchMode);
@@ -551,7 +550,7 @@ void VisQualityManagementCtl::SetEditGICustom(bool iFlag) {
       _pGICustomEditor->SetRenderMode(VQ::GIStaticMode);
       if (hasDenoiser) _giStaticData.SetValue(kDenoiser, denoiser);
       _pGICustomEditor->SetPresetData(_giStaticData);
-      AnnounceProperty("IsCustomStatic");
+      NotifyProperty("IsCustomStatic");
       if (GIDynamicActivated() &&
           (!SetChildVisible("GICostomPresetLinkBtn", true) || !SetChildVisible("GIDynamicRBtn", true)))
         return;
@@ -560,7 +559,7 @@ void VisQualityManagementCtl::SetEditGICustom(bool iFlag) {
   }
   ShowEditors();
   RaiseEditionEvent(iFlag);
-  AnnounceProperty("EditGICustom");
+  NotifyProperty("EditGICustom");
 }
 
 int VisQualityManagementCtl::GetIsCustomStatic() const {
@@ -587,7 +586,7 @@ void VisQualityManagementCtl::SetIsCustomStatic(bool iFlag) {
     editor->SetRenderMode(target);
     editor->SetPresetData(current);
   }
-  AnnounceProperty("IsCustomStatic");
+  NotifyProperty("IsCustomStatic");
 }
 
 void VisQualityManagementCtl::CustomPresetModified(KORBaseUnknown*, KORSYPEventArgs*) {
@@ -659,7 +658,7 @@ void VisQualityManagementCtl::CustomPresetCancle(KORBaseUnknown*, KORSYPEventArg
     UpdateViewerQuality(VQ::GIStaticMode);
     UpdateViewerQuality(VQ::GIDynamicMode);
     UpdateViewerQuality(VQ::GIBatchMode);
-    AnnounceProperty("UseCasePresetIndex");
+    NotifyProperty("UseCasePresetIndex");
     SetEditGICustom(false);
     return;
   }
@@ -709,8 +708,8 @@ void VisQualityManagementCtl::SetGlobalDenoiser() {
   KORVidCtlCheckBox* checkBox = FindDenoiserCheckBox();
   if (!checkBox) return;
   checkBox->SetCheckState(value == "true");
-  AnnounceProperty("IsDenoiserOverride");
-  AnnounceProperty("IsDenoiserEnabled");
+  NotifyProperty("IsDenoiserOverride");
+  NotifyProperty("IsDenoiserEnabled");
 }
 
 void VisQualityManagementCtl::GlobalDenoiserModified(KORBaseUnknown*, KORSYPEventArgs*) {
@@ -806,10 +805,6 @@ KORVidCtlSimpleCombo* VisQualityManagementCtl::FindCombo(const char* iName) cons
   auto* pCombo = KORCast<KORVidCtlSimpleCombo>(pWidget);
   KOR_CHECK(pCombo);
   return pCombo;
-}
-
-void VisQualityManagementCtl::AnnounceProperty(const char* iName) {
-  VisQualityEditorHelpers::AnnounceProperty(this, iName);
 }
 
 KORSYPEvent* VisQualityManagementCtl::CustomEditionStarted() {

@@ -123,7 +123,6 @@ class VQMUI_EXPORT VisQualityManagementCtl : public KORVidCtl {
   // Each frame is shown while an edition of its family runs.
   void ShowEditors();
   void RaiseEditionEvent(bool iStarted);
-  void AnnounceProperty(const char* iName);
   // The named child's visibility; false, reported, when it is missing or not a widget.
   bool SetChildVisible(const char* iName, bool iShow);
   bool IsRayTracing() const;

@@ -146,7 +146,7 @@ void VisQualityParamGroupUI::SetGroupPresetID(VisQuality::PresetID iID, bool iRa
   _groupPreset = iID;
   for (const char* property : {"IsLowPreset", "IsFastPreset", "IsMediumPreset", "IsHighPreset", "IsUltraPreset",
                                "IsDefaultPreset", "IsImmersivePreset"})
-    AnnounceProperty(property);
+    NotifyProperty(property);
   if (iRaise) SendEvent(ValueChanged());
 }
 
@@ -220,14 +220,14 @@ void VisQualityParamGroupUI::UpdateWarningButtons(KORString iEnvironment, bool i
 void VisQualityParamGroupUI::SetVRMode(bool iOn) {
   if (iOn == _vrMode) return;
   _vrMode = iOn;
-  AnnounceProperty("VRMode");
-  AnnounceProperty("IsImmersivePreset");
+  NotifyProperty("VRMode");
+  NotifyProperty("IsImmersivePreset");
 }
 
 void VisQualityParamGroupUI::SetGIMode(bool iOn) {
   if (iOn == _giMode) return;
   _giMode = iOn;
-  AnnounceProperty("GIMode");
+  NotifyProperty("GIMode");
 }
 
 KORString VisQualityParamGroupUI::GetGroupTitle() const { return (_groupName + "Title").ToKORString(); }

@@ -137,7 +137,7 @@ void VisQualityParamUI::SetValue(const KORUnicodeString& iValue, bool iNotify, b
   if (_referenceValue.IsEmpty()) _referenceValue = iValue;
   for (const char* property : {"EnumValue", "IntValue", "PowerIntValue", "FloatValue", "TwoDecimalFloatValue",
                                "ThreeDecimalFloatValue", "BoolValue", "IsModified"})
-    AnnounceProperty(property);
+    NotifyProperty(property);
   if (iNotify) SendEvent(ValueChanged());
 }
 
@@ -145,8 +145,8 @@ void VisQualityParamUI::SetOverride(bool iOn, bool iNotify) {
   if (_disabled || _override == iOn) return;
   _override = iOn;
   if (iNotify) SendEvent(iOn ? OverrideSet() : OverrideRemoved());
-  AnnounceProperty("Override");
-  AnnounceProperty("IsEnabled");
+  NotifyProperty("Override");
+  NotifyProperty("IsEnabled");
 }
 
 void VisQualityParamUI::UpdateState(VisQuality::RenderMode iMode) {
@@ -159,16 +159,16 @@ void VisQualityParamUI::UpdateState(VisQuality::RenderMode iMode) {
       SetValue(disabledValue, false, false);
     }
     _disabled = disabled;
-    AnnounceProperty("Override");
-    AnnounceProperty("IsEnabled");
-    AnnounceProperty("IsDisabled");
+    NotifyProperty("Override");
+    NotifyProperty("IsEnabled");
+    NotifyProperty("IsDisabled");
   }
   const bool hidden = VisQualitySettings::IsParamHidden(_name, iMode);
   if (hidden != _hidden) {
     _hidden = hidden;
-    AnnounceProperty("Override");
-    AnnounceProperty("IsEnabled");
-    AnnounceProperty("IsVisible");
+    NotifyProperty("Override");
+    NotifyProperty("IsEnabled");
+    NotifyProperty("IsVisible");
   }
   SetOverride(false, false);
   KORUnicodeString overrideValue;
@@ -176,9 +176,9 @@ void VisQualityParamUI::UpdateState(VisQuality::RenderMode iMode) {
     SetValue(overrideValue, false, false);
     SetOverride(true, false);
   }
-  AnnounceProperty("Override");
-  AnnounceProperty("IsEnabled");
-  AnnounceProperty("IsVisible");
+  NotifyProperty("Override");
+  NotifyProperty("IsEnabled");
+  NotifyProperty("IsVisible");
 }
 
 void VisQualityParamUI::UpdateConditions() {
@@ -266,7 +266,7 @@ void VisQualityParamUI::SetPowerIntValue(int iValue) {
   flags.force = false;
   // Values from the slider are kept as powers of two too.
   const VisQualitySliderRange::PowerOfTwoEdit edit = _sliders.EditPowerOfTwo(iValue, GetIntValue());
-  if (edit.roundedUp) AnnounceProperty("PowerIntValue");
+  if (edit.roundedUp) NotifyProperty("PowerIntValue");
   SetValue(KORUnicodeString::FromNum(edit.value), true, false);
   KORVidCtlSlider* slider = FindSlider("PowerIntSlider");
   if (!slider) return;

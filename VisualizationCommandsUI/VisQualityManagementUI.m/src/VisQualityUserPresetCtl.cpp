@@ -2,7 +2,6 @@
 
 #include "VisQualityEditorDialog.h"
 #include "VisQualityEditorFrame.h"
-#include "VisQualityEditorHelpers.h"
 #include "VisQualityEventSlot.h"
 #include "kor/KORFailureReport.h"
 #include "kor/KORMsgCatalog.h"
@@ -32,14 +31,14 @@ void VisQualityUserPresetCtl::SetPresetData(const VisQualityData& iData) {
 void VisQualityUserPresetCtl::SetName(const KORUnicodeString& iName) {
   if (iName == _name) return;
   _name = iName;
-  VisQualityEditorHelpers::AnnounceProperty(this, "Name");
+  NotifyProperty("Name");
   Raise(RenamePreset());
 }
 
 void VisQualityUserPresetCtl::SetInvalidFlag(bool iInvalid) {
   if (iInvalid == _invalidFlag) return;
   _invalidFlag = iInvalid;
-  VisQualityEditorHelpers::AnnounceProperty(this, "InvalidFlag");
+  NotifyProperty("InvalidFlag");
 }
 
 void VisQualityUserPresetCtl::Delete(KORBaseUnknown*, KORSYPEventArgs*) { Raise(DeletePreset()); }

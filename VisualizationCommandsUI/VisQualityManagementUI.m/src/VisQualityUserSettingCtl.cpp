@@ -2,7 +2,6 @@
 
 #include "VisQualityEditorDialog.h"
 #include "VisQualityEditorFrame.h"
-#include "VisQualityEditorHelpers.h"
 #include "VisQualityUserPresetCtl.h"
 #include "kor/KORFailureReport.h"
 #include "kor/KORMsgCatalog.h"
@@ -47,7 +46,7 @@ void VisQualityUserSettingCtl::TemplateDataUpdated() {
                  VisQualityRepository::GetPresetData(preset, VisQuality::StaticMode));
   }
   // The add button read the property while the template was being built, before the rows.
-  VisQualityEditorHelpers::AnnounceProperty(this, "CanAddNewUserPreset");
+  NotifyProperty("CanAddNewUserPreset");
 }
 
 void VisQualityUserSettingCtl::AddPresetCtl(const KORString& iWidgetName, const KORUnicodeString& iName,
@@ -87,7 +86,7 @@ void VisQualityUserSettingCtl::AddUserPreset(KORBaseUnknown*, KORSYPEventArgs*) 
     candidate = stem + "." + KORUnicodeString::FromNum(n);
   }
   AddPresetCtl(KORString("User") + KORUnicodeString::FromNum(n).c_str(), candidate, newData);
-  VisQualityEditorHelpers::AnnounceProperty(this, "CanAddNewUserPreset");
+  NotifyProperty("CanAddNewUserPreset");
 }
 
 bool VisQualityUserSettingCtl::IsValidUserName(const KORUnicodeString& iName,
@@ -122,7 +121,7 @@ void VisQualityUserSettingCtl::DeleteUserPreset(KORBaseUnknown* iSender, KORSYPE
   if (!KOR_CHECK(_pStack->Remove(pCtl))) return;
   pCtl->SetParentCommand(nullptr);
   pCtl->RequestDelayedDestruction();
-  VisQualityEditorHelpers::AnnounceProperty(this, "CanAddNewUserPreset");
+  NotifyProperty("CanAddNewUserPreset");
 }
 
 bool VisQualityUserSettingCtl::GetCanAddNewUserPreset() const {

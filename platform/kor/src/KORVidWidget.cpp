@@ -230,7 +230,12 @@ void KORVidWidget::NotifyProperty(const char* iName) {
   // Nobody can listen before the adapter was asked for; looking it up now, from a constructor,
   // would settle it on a base class's builder.
   if (!_adapterLookedUp) return;
-  if (KORSYPIntrospectableAdapter* adapter = GetIntrospectableAdapter()) adapter->DispatchModifyProperty(iName);
+  KORSYPIntrospectableAdapter* adapter = GetIntrospectableAdapter();
+  if (!adapter) {
+    KOR_REPORT("Bad Introspectable implementation!");
+    return;
+  }
+  adapter->DispatchModifyProperty(iName);
 }
 
 void KORVidWidget::RequestDelayedDestruction() {

@@ -88,7 +88,8 @@ class KORVidWidget : public KORBaseUnknown {
 
   // Null only for a class with no builder anywhere in its chain.
   virtual KORSYPIntrospectableAdapter* GetIntrospectableAdapter();
-  // DispatchModifyProperty on the adapter, when there is one.
+  // Has bound widgets read the property again. Skipped before anything asked for the adapter (no
+  // listener can exist yet); "Bad Introspectable implementation!" when it could not be obtained.
   void NotifyProperty(const char* iName);
 
   virtual void RequestDelayedDestruction();
