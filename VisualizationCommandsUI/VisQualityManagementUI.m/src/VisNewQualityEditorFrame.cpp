@@ -209,9 +209,9 @@ void VisNewQualityEditorFrame::BuildGroupStack() {
     for (const VisQualityParamConditionList::ConditionList& condition : *conditions) {
       std::vector<VisQualityItemUI::Requirement> requirements;
       for (const auto& [sourceName, expected] : condition.pairs) {
-        // A name without an item is entered as null; the walk skips it.
-        VisQualityItemUI* source = items[sourceName];
-        if (!source) continue;
+        const auto found = items.find(sourceName);
+        if (found == items.end() || !found->second) continue;
+        VisQualityItemUI* source = found->second;
         source->AddDependent(item);
         requirements.emplace_back(source, expected);
       }

@@ -204,18 +204,17 @@ void VisQualityManagementCtl::Clean() {
 // Notification callbacks
 
 void VisQualityManagementCtl::StaticQualityParamChangedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
-  NoteOutsideChange(VQ::StaticMode, _staticPreset, "StaticPresetModified");
+  NoteOutsideChange(VQ::StaticMode, "StaticPresetModified");
 }
 
 void VisQualityManagementCtl::DynamicQualityParamChangedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
-  NoteOutsideChange(VQ::DynamicMode, _dynamicPreset, "DynamicPresetModified");
+  NoteOutsideChange(VQ::DynamicMode, "DynamicPresetModified");
 }
 
-void VisQualityManagementCtl::NoteOutsideChange(VisQuality::RenderMode iMode, VisQuality::PresetID& ioField,
-                                                const char* iProperty) {
+void VisQualityManagementCtl::NoteOutsideChange(VisQuality::RenderMode iMode, const char* iProperty) {
   VisQualityData scratch;
   if (GetAppliedPreset(iMode, scratch) != VQ::Modified) return;
-  ioField = VQ::Modified;
+  PresetOf(iMode) = VQ::Modified;
   NotifyProperty(iProperty);
 }
 
@@ -246,6 +245,28 @@ void VisQualityManagementCtl::CheckDenoiserOverride(const char*, KORBaseUnknown*
 // ---------------------------------------------------------------------------------------------
 // Preset selection and application
 
+VisQuality::PresetID& VisQualityManagementCtl::PresetOf(VisQuality::RenderMode iMode) {
+  switch (iMode) {
+    case VQ::DynamicMode: return _dynamicPreset;
+    case VQ::VRMode: return _vrPreset;
+    case VQ::GIStaticMode: return _giStaticPreset;
+    case VQ::GIDynamicMode: return _giDynamicPreset;
+    case VQ::GIBatchMode: return _giBatchPreset;
+    default: return _staticPreset;
+  }
+}
+
+VisQualityData& VisQualityManagementCtl::DataOf(VisQuality::RenderMode iMode) {
+  switch (iMode) {
+    case VQ::DynamicMode: return _dynamicData;
+    case VQ::VRMode: return _vrData;
+    case VQ::GIStaticMode: return _giStaticData;
+    case VQ::GIDynamicMode: return _giDynamicData;
+    case VQ::GIBatchMode: return _giBatchData;
+    default: return _staticData;
+  }
+}
+
 VisQuality::PresetID VisQualityManagementCtl::GetPresetID(int index) const {
   if (!KOR_CHECK(index >= 0)) return VQ::Invalid;
   if (!KOR_CHECK(index < _presetList.Size())) return VQ::Invalid;
@@ -257,13 +278,13 @@ int VisQualityManagementCtl::IndexOfPreset(VisQuality::PresetID iID) const {
   return position > 0 ? position - 1 : 0;
 }
 
-bool VisQualityManagementCtl::ChangePreset(VisQuality::PresetID& ioField, VisQuality::PresetID iID,
-                                           VisQuality::RenderMode iMode, const char* iIndexProperty,
-                                           const char* iModifiedProperty) {
+bool VisQualityManagementCtl::ChangePreset(VisQuality::RenderMode iMode, VisQuality::PresetID iID,
+                                           const char* iIndexProperty, const char* iModifiedProperty) {
   if (!KOR_CHECK(iID != VisQuality::Invalid)) return false;
-  // A field still Invalid has no viewer yet.
-  if (iID == ioField || ioField == VQ::Invalid) return false;
-  ioField = iID;
+  VQ::PresetID& current = PresetOf(iMode);
+  // A preset still Invalid has no viewer yet.
+  if (iID == current || current == VQ::Invalid) return false;
+  current = iID;
   RecordLastPreset(iID, iMode);
   if (iID != VQ::Modified)
     NotifyProperty(iIndexProperty);
@@ -273,18 +294,17 @@ bool VisQualityManagementCtl::ChangePreset(VisQuality::PresetID& ioField, VisQua
 }
 
 void VisQualityManagementCtl::SetStaticPreset(VisQuality::PresetID iID) {
-  if (ChangePreset(_staticPreset, iID, VQ::StaticMode, "StaticPresetIndex", "StaticPresetModified"))
+  if (ChangePreset(VQ::StaticMode, iID, "StaticPresetIndex", "StaticPresetModified"))
     UpdateViewerQuality(VQ::StaticMode);
 }
 
 void VisQualityManagementCtl::SetDynamicPreset(VisQuality::PresetID iID) {
-  if (ChangePreset(_dynamicPreset, iID, VQ::DynamicMode, "DynamicPresetIndex", "DynamicPresetModified"))
+  if (ChangePreset(VQ::DynamicMode, iID, "DynamicPresetIndex", "DynamicPresetModified"))
     UpdateViewerQuality(VQ::DynamicMode);
 }
 
 void VisQualityManagementCtl::SetVRPreset(VisQuality::PresetID iID) {
-  if (ChangePreset(_vrPreset, iID, VQ::VRMode, "VRPresetIndex", nullptr))
-    ApplyPresetToViewer(VQ::VRMode, _vrPreset, _vrData);
+  if (ChangePreset(VQ::VRMode, iID, "VRPresetIndex", nullptr)) ApplyPresetToViewer(VQ::VRMode, _vrPreset, _vrData);
 }
 
 void VisQualityManagementCtl::ApplyPresetToViewer(VisQuality::RenderMode iMode, VisQuality::PresetID iID,
@@ -597,13 +617,7 @@ void VisQualityManagementCtl::CustomPresetModified(KORBaseUnknown*, KORSYPEventA
   }
   const VQ::RenderMode mode = editor->GetRenderMode();
   if (!KOR_CHECK(mode != VisQuality::NoMode)) return;
-  VisQualityData* target = &_vrData;
-  if (mode == VQ::StaticMode) target = &_staticData;
-  if (mode == VQ::DynamicMode) target = &_dynamicData;
-  if (mode == VQ::GIStaticMode) target = &_giStaticData;
-  if (mode == VQ::GIDynamicMode) target = &_giDynamicData;
-  if (mode == VQ::GIBatchMode) target = &_giBatchData;
-  *target = editor->GetPresetData();
+  DataOf(mode) = editor->GetPresetData();
   UpdateViewerQuality(mode);
 }
 

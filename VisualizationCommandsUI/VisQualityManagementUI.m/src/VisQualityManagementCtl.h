@@ -100,6 +100,8 @@ class VQMUI_EXPORT VisQualityManagementCtl : public KORVidCtl {
   void InitComboList(const char* iName, VisQuality::RenderMode iMode);
   void InitUseCaseComboList(const char* iName);
 
+  VisQuality::PresetID& PresetOf(VisQuality::RenderMode iMode);
+  VisQualityData& DataOf(VisQuality::RenderMode iMode);
   VisQuality::PresetID GetPresetID(int iIndex) const;
   int IndexOfPreset(VisQuality::PresetID iID) const;
   void SetStaticPreset(VisQuality::PresetID iID);
@@ -108,8 +110,8 @@ class VQMUI_EXPORT VisQualityManagementCtl : public KORVidCtl {
   // The common course of the three preset setters; false when nothing changed.
   // A Modified preset announces iModifiedProperty (when there is one) instead of the index,
   // whose echo would otherwise select the first entry.
-  bool ChangePreset(VisQuality::PresetID& ioField, VisQuality::PresetID iID, VisQuality::RenderMode iMode,
-                    const char* iIndexProperty, const char* iModifiedProperty);
+  bool ChangePreset(VisQuality::RenderMode iMode, VisQuality::PresetID iID, const char* iIndexProperty,
+                    const char* iModifiedProperty);
   // Puts the "Custom" entry at the place InitUseCaseComboList gives it when a GI custom preset
   // is set, moving the user presets after it down one index, in every controller's combo; answers its index.
   int InsertCustomUseCase(KORVidCtlSimpleCombo* iCombo);
@@ -134,7 +136,7 @@ class VQMUI_EXPORT VisQualityManagementCtl : public KORVidCtl {
   void DynamicQualityParamChangedCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
                                     void* iClientData, int iCallbackId);
   // Marks the mode Modified when the tools report values the viewer renders with no preset.
-  void NoteOutsideChange(VisQuality::RenderMode iMode, VisQuality::PresetID& ioField, const char* iProperty);
+  void NoteOutsideChange(VisQuality::RenderMode iMode, const char* iProperty);
   void GIModeActivatedCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification, void* iClientData,
                          int iCallbackId);
   void ViewerViewModeChangedCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
