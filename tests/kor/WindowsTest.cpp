@@ -107,6 +107,44 @@ TEST_F(Dialog, ButtonsItDoesNotShowCannotBePressed) {
   EXPECT_EQ(accepted->count + rejected->count, 0);
 }
 
+TEST_F(Dialog, EnterPressesTheDefaultButtonOnlyWhenItIsShown) {
+  struct Case {
+    int buttons;
+    int defaultButton;
+    bool taken;
+    int accepts;
+    int rejects;
+  };
+  for (const Case& c :
+       std::initializer_list<Case>{{18, KORVidFraDialog::AcceptButton, true, 1, 0},
+                                   {18, KORVidFraDialog::RejectButton, true, 0, 1},
+                                   {18, 0, false, 0, 0},
+                                   {18, 32, false, 0, 0},
+                                   {KORVidFraDialog::RejectButton, KORVidFraDialog::AcceptButton, false, 0, 0}}) {
+    accepted->count = rejected->count = 0;
+    dialog->SetStandardButtons(c.buttons);
+    dialog->SetDefaultButton(c.defaultButton);
+    EXPECT_EQ(dialog->UserEnter(), c.taken) << c.buttons << "/" << c.defaultButton;
+    EXPECT_EQ(accepted->count, c.accepts);
+    EXPECT_EQ(rejected->count, c.rejects);
+  }
+}
+
+TEST_F(Dialog, EnterIsRefusedLikeAnyUserActionWhenTheDialogCannotTakeIt) {
+  dialog->SetEnableFlag(false);
+  EXPECT_FALSE(dialog->UserEnter());
+  dialog->SetEnableFlag(true);
+  dialog->SetVisibleFlag(false);
+  EXPECT_FALSE(dialog->UserEnter());
+
+  dialog->SetVisibleFlag(true);
+  auto other = KORRef<KORVidFraDialog>::Adopt(new KORVidFraDialog(nullptr, "Other"));
+  other->SetModal(true);
+  other->SetVisibleFlag(true);
+  EXPECT_FALSE(dialog->UserEnter());  // behind another modal dialog
+  EXPECT_EQ(accepted->count, 0);
+}
+
 TEST_F(Dialog, EscapeAndCloseBoxRejectWhateverTheEscapeButton) {
   for (int escape : std::initializer_list<int>{0, KORVidFraDialog::AcceptButton, KORVidFraDialog::RejectButton, 32}) {
     dialog->SetEscapeButton(escape);

@@ -56,11 +56,21 @@ void KORVidFraDialog::SetAutoClose(bool iAutoClose) {
   KORVidControlRules::Assign(this, _autoClose, iAutoClose, "AutoClose");
 }
 
+bool KORVidFraDialog::HasButton(int iButton) const {
+  return (iButton == AcceptButton || iButton == RejectButton) && (_buttons & iButton);
+}
+
 bool KORVidFraDialog::UserPressButton(int iButton) {
-  if ((iButton != AcceptButton && iButton != RejectButton) || !(_buttons & iButton)) return false;
+  if (!HasButton(iButton)) return false;
   const bool accepted = iButton == AcceptButton;
   if (!KORVidControlRules::AcceptUserAction(this, accepted ? "accept" : "reject", "")) return false;
   Answer(accepted);
+  return true;
+}
+
+bool KORVidFraDialog::UserEnter() {
+  if (!HasButton(_defaultButton) || !KORVidControlRules::AcceptUserAction(this, "enter", "")) return false;
+  Answer(_defaultButton == AcceptButton);
   return true;
 }
 

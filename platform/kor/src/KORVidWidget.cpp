@@ -8,6 +8,7 @@
 #include "kor/KORRef.h"
 #include "kor/KORSYPEventArgs.h"
 #include "kor/KORSYPEventHandler.h"
+#include "kor/KORSYPEventHook.h"
 #include "kor/KORSYPIntrospectableAdapter.h"
 #include "kor/KORSYPMetaClassBuilder.h"
 
@@ -199,6 +200,7 @@ bool KORVidWidget::Dispatch(KORSYPEventArgs* iArgs) {
   // Handlers may bind more handlers or destroy the widget's owner meanwhile.
   KORRef<KORVidWidget> keepSelf = KORRef<KORVidWidget>::Share(this);
   KORRef<KORSYPEventArgs> keepArgs = KORRef<KORSYPEventArgs>::Share(iArgs);
+  if (KORSYPEventHook::AnyInstalled()) KORSYPEventHook::NotifyRaised(*this, *event, *iArgs);
   std::vector<KORRef<KORSYPEventHandler>> snapshot;
   for (const auto& binding : _handlers)
     if (binding.event == event) snapshot.push_back(KORRef<KORSYPEventHandler>::Share(binding.handler));

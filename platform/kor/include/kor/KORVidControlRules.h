@@ -2,7 +2,7 @@
 // How every control's value changes. A value changes in three ways, and each way has its rule:
 //
 // 1. A user action (the User... entry points: UserSelect, UserClick, UserCheck, UserSlide,
-//    UserSpin, UserStep, UserType, UserSelectTab, a dialog's UserPressButton / UserEscape, a
+//    UserSpin, UserStep, UserType, UserSelectTab, a dialog's UserPressButton / UserEnter / UserEscape, a
 //    window's UserClose) answers whether it was accepted. It is refused, changing nothing, unless
 //    the control CanTakeUserAction (see KORVidWidget). Accepted, it is written to the interaction
 //    record (KORRecord::NoteUserAction with the script verb), then the value changes (user input

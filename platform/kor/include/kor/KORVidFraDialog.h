@@ -23,7 +23,7 @@ class KORVidFraDialog : public KORVidFraWindow {
 
   void SetStandardButtons(int iButtons);
   int GetStandardButtons() const { return _buttons; }
-  // The button that Enter presses.
+  // The button that Enter presses (UserEnter).
   void SetDefaultButton(int iButton);
   int GetDefaultButton() const { return _defaultButton; }
   // Kept for renderers that show it; Escape rejects whatever it is.
@@ -38,6 +38,9 @@ class KORVidFraDialog : public KORVidFraWindow {
 
   // Refused for a button that is not one of the dialog's standard buttons.
   bool UserPressButton(int iButton);
+  // Presses the default button; refused when it is not one of the dialog's standard buttons,
+  // like a press of that button.
+  bool UserEnter();
   bool UserEscape();
   bool UserClose() override;
 
@@ -49,6 +52,7 @@ class KORVidFraDialog : public KORVidFraWindow {
   ~KORVidFraDialog() override = default;
 
  private:
+  bool HasButton(int iButton) const;
   void Answer(bool iAccepted);
 
   int _buttons = 0;

@@ -81,7 +81,7 @@ class KORVidWidget : public KORBaseUnknown {
   void AddHandler(KORSYPEvent* iEvent, KORSYPEventHandler* iHandler);
   int GetHandlerCount(KORSYPEvent* iEvent) const;
   // Synchronous and re-entrant. False only when refused (null arguments, or arguments without
-  // an event); true when no handler is bound.
+  // an event); true when no handler is bound. Installed KORSYPEventHooks see the event first.
   bool Dispatch(KORSYPEventArgs* iArgs);
   // Makes fresh arguments for the event and dispatches them.
   bool DispatchEvent(KORSYPEvent* iEvent);
