@@ -143,6 +143,10 @@ void VqmWidgetCommands::Register(VqmCommandTable& ioTable) {
     Need(a, 1, "reject PATH");
     Act(Expect<KORVidFraDialog>(s.Paths().Resolve(a[0]), a[0])->UserPressButton(16), a[0]);
   });
+  ioTable.Add("enter", [](VqmSession& s, const Args& a) {
+    Need(a, 1, "enter PATH");
+    Act(Expect<KORVidFraDialog>(s.Paths().Resolve(a[0]), a[0])->UserEnter(), a[0]);
+  });
   ioTable.Add("escape", [](VqmSession& s, const Args& a) {
     Need(a, 1, "escape PATH");
     Act(Expect<KORVidFraDialog>(s.Paths().Resolve(a[0]), a[0])->UserEscape(), a[0]);
