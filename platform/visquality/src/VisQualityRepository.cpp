@@ -68,6 +68,25 @@ bool CheckStorable(VisQuality::PresetID iID, VisQuality::RenderMode& iMode) {
   return true;
 }
 
+// A saved custom preset is kept once for its family, as the editor saves it: under StaticMode it
+// serves StaticMode, DynamicMode and VRMode, under GIStaticMode every GI mode.
+VisQuality::RenderMode PresetMode(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
+  if (!VisQuality::IsVQMPreset(iID)) return iMode;
+  return VisQuality::IsGIMode(iMode) ? VisQuality::GIStaticMode : VisQuality::StaticMode;
+}
+
+bool CheckPresetMode(VisQuality::PresetID iID, VisQuality::RenderMode& iMode) {
+  if (!CheckMode(iMode)) return false;
+  iMode = PresetMode(iID, iMode);
+  return true;
+}
+
+bool CheckStorablePreset(VisQuality::PresetID iID, VisQuality::RenderMode& iMode) {
+  if (!CheckStorable(iID, iMode)) return false;
+  iMode = PresetMode(iID, iMode);
+  return true;
+}
+
 std::string ModeText(VisQuality::RenderMode iMode) { return VisQuality::Convert(iMode).str(); }
 std::string IDText(VisQuality::PresetID iID) { return VisQuality::Convert(iID).str(); }
 std::string FlagText(bool iFlag) { return iFlag ? "true" : "false"; }
@@ -160,7 +179,7 @@ std::string VisQualityRepository::DefaultPath() {
 KORSettingRepository* VisQualityRepository::GetRepository() { return State().publisher.get(); }
 
 VisQualityData VisQualityRepository::GetPresetData(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
-  if (!CheckMode(iMode)) return {};
+  if (!CheckPresetMode(iID, iMode)) return {};
   if (auto stored = DecodeData(Read(kPresetValues, iMode, iID))) return *stored;
   const VisQualityData* values = Catalog().FindPresetValues(iID, iMode);
   return values ? *values : VisQualityData();
@@ -168,13 +187,13 @@ VisQualityData VisQualityRepository::GetPresetData(VisQuality::PresetID iID, Vis
 
 bool VisQualityRepository::SetPresetData(VisQuality::PresetID iID, const VisQualityData& iData,
                                          VisQuality::RenderMode iMode) {
-  if (!CheckStorable(iID, iMode)) return false;
+  if (!CheckStorablePreset(iID, iMode)) return false;
   return Write(kPresetValues, iMode, iID, EncodeData(iData),
                "SetPresetData mode=" + ModeText(iMode) + " id=" + IDText(iID) + " data=" + iData.ToText().str());
 }
 
 KORUnicodeString VisQualityRepository::GetPresetName(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
-  if (!CheckMode(iMode)) return {};
+  if (!CheckPresetMode(iID, iMode)) return {};
   if (auto stored = Read(kPresetName, iMode, iID)) return *stored;
   const VisQualityCatalog::Preset* preset = Catalog().FindPreset(iID);
   return preset && preset->displayName[iMode] ? *preset->displayName[iMode] : KORUnicodeString();
@@ -182,7 +201,7 @@ KORUnicodeString VisQualityRepository::GetPresetName(VisQuality::PresetID iID, V
 
 bool VisQualityRepository::SetPresetName(VisQuality::PresetID iID, const KORUnicodeString& iName,
                                          VisQuality::RenderMode iMode) {
-  if (!CheckStorable(iID, iMode)) return false;
+  if (!CheckStorablePreset(iID, iMode)) return false;
   return Write(kPresetName, iMode, iID, iName.str(),
                "SetPresetName mode=" + ModeText(iMode) + " id=" + IDText(iID) +
                    " name=" + VisQualityJournal::Quote(iName.str()));
@@ -190,37 +209,37 @@ bool VisQualityRepository::SetPresetName(VisQuality::PresetID iID, const KORUnic
 
 bool VisQualityRepository::SetVQMPresetName(VisQuality::PresetID iID, const KORUnicodeString& iName,
                                             VisQuality::RenderMode iMode) {
-  if (!CheckStorable(iID, iMode)) return false;
+  if (!CheckStorablePreset(iID, iMode)) return false;
   return Write(kPresetName, iMode, iID, iName.str(),
                "SetVQMPresetName mode=" + ModeText(iMode) + " id=" + IDText(iID) +
                    " name=" + VisQualityJournal::Quote(iName.str()));
 }
 
 bool VisQualityRepository::GetIsActive(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
-  if (!CheckMode(iMode)) return false;
+  if (!CheckPresetMode(iID, iMode)) return false;
   return ReadFlag(kActive, iMode, iID).value_or(CatalogKnows(iID, iMode));
 }
 
 bool VisQualityRepository::SetIsActive(VisQuality::PresetID iID, bool iActive, VisQuality::RenderMode iMode) {
-  if (!CheckStorable(iID, iMode)) return false;
+  if (!CheckStorablePreset(iID, iMode)) return false;
   return Write(kActive, iMode, iID, iActive ? "1" : "0",
                "SetIsActive mode=" + ModeText(iMode) + " id=" + IDText(iID) + " value=" + FlagText(iActive));
 }
 
 bool VisQualityRepository::GetIsVQMPresetActive(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
-  if (!CheckMode(iMode)) return false;
+  if (!CheckPresetMode(iID, iMode)) return false;
   return ReadFlag(kVQMActive, iMode, iID).value_or(CatalogKnows(iID, iMode));
 }
 
 bool VisQualityRepository::SetIsVQMPresetActive(VisQuality::PresetID iID, bool iActive, VisQuality::RenderMode iMode) {
-  if (!CheckStorable(iID, iMode)) return false;
+  if (!CheckStorablePreset(iID, iMode)) return false;
   return Write(kVQMActive, iMode, iID, iActive ? "1" : "0",
                "SetIsVQMPresetActive mode=" + ModeText(iMode) + " id=" + IDText(iID) + " value=" + FlagText(iActive));
 }
 
 bool VisQualityRepository::SetCustomPresetData(VisQuality::RenderMode iMode, const VisQualityData& iData,
                                                VisQuality::PresetID iID) {
-  if (!CheckStorable(iID, iMode)) return false;
+  if (!CheckStorablePreset(iID, iMode)) return false;
   return Write(kPresetValues, iMode, iID, EncodeData(iData),
                "SetCustomPresetData mode=" + ModeText(iMode) + " id=" + IDText(iID) + " data=" + iData.ToText().str());
 }

@@ -80,7 +80,11 @@ KORUnicodeString VisQualityServices::GetQualityMode(KORVizViewer* iViewer) {
 void VisQualityServices::SetVRQuality(KORVizViewer* iViewer, VisQuality::PresetID iID) {
   if (!KOR_CHECK(iViewer)) return;
   KORVizViewer::AppliedQuality applied{KORVizViewer::AppliedQuality::ByID, iID, {}};
-  if (!VisQualityTools::FindPreset(iID, VisQuality::VRMode, &applied.values)) return;
+  if (!VisQualityTools::FindPreset(iID, VisQuality::VRMode, &applied.values)) {
+    KOR_REPORT(
+        ("virtual reality cannot apply " + VisQuality::Convert(iID).str() + ": no such preset in VRMode").c_str());
+    return;
+  }
   ApplyVR(iViewer, std::move(applied), "id=" + VisQuality::Convert(iID).str());
 }
 

@@ -89,7 +89,12 @@ int VisQualityTools::GetPresetData(VisQuality::PresetID iID, VisQualityData& oDa
 void VisQualityTools::ApplyPresetID(KORVizViewer* iViewer, VisQuality::PresetID iID) {
   if (!KOR_CHECK(iViewer)) return;
   KORVizViewer::AppliedQuality applied;
-  if (!FindPreset(iID, GetRenderMode(), &applied.values)) return;
+  if (!FindPreset(iID, GetRenderMode(), &applied.values)) {
+    KOR_REPORT(("quality tools " + std::to_string(_type) + " cannot apply " + VisQuality::Convert(iID).str() +
+                ": no such preset in " + VisQuality::Convert(GetRenderMode()).str())
+                   .c_str());
+    return;
+  }
   applied.kind = KORVizViewer::AppliedQuality::ByID;
   applied.id = iID;
   iViewer->SetApplied(_type, std::move(applied));
