@@ -1,46 +1,22 @@
 // vqm: the command-line host. It reads its options first and only then loads the session module
 // (and with it the library), as a host loads a plug-in, so that the resource path and locale
 // options are in force when the library reads its texts at load.
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "VqmHostEnvironment.h"
+#include "VqmModuleLoader.h"
 #include "VqmOptions.h"
 
 namespace {
 int Usage() {
-  std::cerr << "usage: vqm run [--catalog FILE] [--repository FILE|:memory:] [--resources DIR] [--locale xx]\n"
+  std::cerr << "usage: vqm run " << VqmHostEnvironment::Usage()
+            << "\n"
                "               [--trace] [--capture RECORD] SCRIPT...\n"
                "       vqm replay [same options] RECORD [SCRIPT...]\n";
   return 2;
-}
-
-// The session module sits beside the executable's directory: in ../lib in the build tree, in
-// the platform's library directory once installed. Loaded by full path: a sanitizer runtime
-// intercepts dlopen, and the executable's own run path would then not be searched.
-void* LoadSessionModule() {
-  char self[4096];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (length > 0) {
-    std::string dir(self, static_cast<size_t>(length));
-    dir.erase(dir.find_last_of('/'));
-    for (const char* libdir : {"lib", VQM_INSTALL_LIBDIR}) {
-      const std::string path = dir + "/../" + libdir + "/libvqm_session.so";
-      if (access(path.c_str(), R_OK) == 0) return dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
-    }
-  }
-  return dlopen("libvqm_session.so", RTLD_NOW | RTLD_GLOBAL);
-}
-
-void PrependResourceDir(const std::string& dir) {
-  const char* current = std::getenv("VQM_RESOURCE_PATH");
-  const std::string path = current && *current ? dir + ":" + current : dir;
-  setenv("VQM_RESOURCE_PATH", path.c_str(), 1);
 }
 }  // namespace
 
@@ -52,7 +28,7 @@ int main(int argc, char** argv) {
   VqmOptions options;
   options.replay = mode == "replay";
   std::vector<const char*> scripts;
-  std::string repository = ":memory:";
+  setenv("VQM_REPOSITORY", ":memory:", 1);
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&]() -> const char* {
@@ -62,14 +38,8 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (arg == "--catalog")
-      setenv("VQM_CATALOG", value(), 1);
-    else if (arg == "--repository")
-      repository = value();
-    else if (arg == "--resources")
-      PrependResourceDir(value());
-    else if (arg == "--locale")
-      setenv("VQM_LOCALE", value(), 1);
+    if (VqmHostEnvironment::IsOption(arg))
+      VqmHostEnvironment::Apply(arg, value());
     else if (arg == "--trace")
       options.trace = true;
     else if (arg == "--capture" && !options.replay)
@@ -80,16 +50,15 @@ int main(int argc, char** argv) {
       scripts.push_back(argv[i]);
   }
   if (scripts.empty()) return Usage();
-  setenv("VQM_REPOSITORY", repository.c_str(), 1);
   options.scripts = scripts.data();
   options.scriptCount = static_cast<int>(scripts.size());
 
-  void* module = LoadSessionModule();
+  void* module = VqmModuleLoader::Load("libvqm_session.so");
   if (!module) {
-    std::cerr << "error: cannot load the session module: " << dlerror() << "\n";
+    std::cerr << "error: cannot load the session module: " << VqmModuleLoader::Error() << "\n";
     return 1;
   }
-  auto* entry = reinterpret_cast<int (*)(const VqmOptions*)>(dlsym(module, "VqmSessionMain"));
+  auto* entry = reinterpret_cast<int (*)(const VqmOptions*)>(VqmModuleLoader::Entry(module, "VqmSessionMain"));
   if (!entry) {
     std::cerr << "error: the session module has no entry point\n";
     return 1;

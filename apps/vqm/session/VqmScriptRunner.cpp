@@ -9,13 +9,13 @@
 #include "VqmSession.h"
 #include "kor/KORDelayedDestruction.h"
 
-VqmScriptRunner::VqmScriptRunner(VqmSession& iSession, const VqmCommandTable& iCommands)
-    : _session(iSession), _commands(iCommands) {}
+VqmScriptRunner::VqmScriptRunner(VqmSession& iSession, const VqmCommandTable& iCommands, std::ostream& iErrors)
+    : _session(iSession), _commands(iCommands), _errors(iErrors) {}
 
 int VqmScriptRunner::RunFile(const std::string& iPath) {
   std::ifstream in(iPath);
   if (!in) {
-    std::cerr << "error: cannot read script " << iPath << "\n";
+    _errors << "error: cannot read script " << iPath << "\n";
     return 1;
   }
   std::vector<KORRecord::Line> lines;
@@ -46,10 +46,10 @@ bool VqmScriptRunner::RunLine(int iNumber, const std::string& iText) {
     return true;
   } catch (const VqmExpectationFailure& failure) {
     _session.Out().flush();
-    std::cerr << "expect failed: line " << iNumber << ": " << failure.what() << "\n";
+    _errors << "expect failed: line " << iNumber << ": " << failure.what() << "\n";
   } catch (const VqmCommandError& failure) {
     _session.Out().flush();
-    std::cerr << "error: line " << iNumber << ": " << failure.what() << "\n";
+    _errors << "error: line " << iNumber << ": " << failure.what() << "\n";
   }
   KORDelayedDestruction::Perform();
   return false;

@@ -1,6 +1,8 @@
 #pragma once
 // Runs script lines: one command a line; stops at the first failing command or expectation.
-// Delayed destruction is performed after every command.
+// Delayed destruction is performed after every command. Failures go to the error stream
+// ("error: line N: ..." or "expect failed: line N: ...").
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -11,15 +13,16 @@ class VqmSession;
 
 class VqmScriptRunner {
  public:
-  VqmScriptRunner(VqmSession& iSession, const VqmCommandTable& iCommands);
+  VqmScriptRunner(VqmSession& iSession, const VqmCommandTable& iCommands, std::ostream& iErrors = std::cerr);
 
   // 0 when every line ran and every expectation held, 1 otherwise.
   int RunFile(const std::string& iPath);
   int RunLines(const std::vector<KORRecord::Line>& iLines);
-
- private:
+  // False when the command failed or its expectation did not hold.
   bool RunLine(int iNumber, const std::string& iText);
 
+ private:
   VqmSession& _session;
   const VqmCommandTable& _commands;
+  std::ostream& _errors;
 };

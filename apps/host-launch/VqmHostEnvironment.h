@@ -1,0 +1,14 @@
+#pragma once
+// The options every host reads before it loads the library, turned into the environment the
+// library and its back-end read at load: --catalog FILE, --repository FILE|:memory:,
+// --resources DIR (searched before the resources already on the path; several stack, the
+// first given wins) and --locale xx.
+#include <string>
+
+class VqmHostEnvironment {
+ public:
+  static bool IsOption(const std::string& iOption);
+  // Applies one of those options with its value.
+  static void Apply(const std::string& iOption, const char* iValue);
+  static const char* Usage() { return "[--catalog FILE] [--repository FILE|:memory:] [--resources DIR] [--locale xx]"; }
+};

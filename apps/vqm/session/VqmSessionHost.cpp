@@ -1,0 +1,33 @@
+#include "VqmSessionHost.h"
+
+#include <ostream>
+
+#include "VqmSessionCommands.h"
+#include "kor/KORRecord.h"
+
+VqmSessionHost::VqmSessionHost(std::ostream& iOut, std::ostream& iErrors, bool iTrace)
+    : _errors(iErrors), _session(iOut, iTrace), _runner(_session, _commands, iErrors) {
+  VqmSessionCommands::Install(_session, _commands);
+  KORRecord::SetPathNamer([this](const KORVidWidget* widget) { return _session.Paths().PathOf(widget); });
+}
+
+VqmSessionHost::~VqmSessionHost() {
+  VqmSessionCommands::Shutdown(_session);
+  KORRecord::SetPathNamer(nullptr);
+  KORRecord::StopMain();
+}
+
+bool VqmSessionHost::StartCapture(const std::string& iRecord) {
+  if (KORRecord::StartCapture(iRecord)) return true;
+  _errors << "error: cannot write the record " << iRecord << "\n";
+  return false;
+}
+
+int VqmSessionHost::Replay(const std::string& iRecord) {
+  std::string error;
+  if (!KORRecord::StartReplay(iRecord, &error)) {
+    _errors << "error: " << error << "\n";
+    return 1;
+  }
+  return _runner.RunLines(KORRecord::GetMain()->GetReplayLines());
+}
