@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
 #include "kor/KORCapturingFailureSink.h"
 #include "kor/KORDelayedDestruction.h"
 #include "kor/KORDictionary.h"
@@ -23,6 +20,7 @@
 #include "kor/KORSypTemplateInstance.h"
 #include "kor/KORVidCtl.h"
 #include "kor/KORVidCtlSlider.h"
+#include "support/OwnProcess.h"
 
 namespace {
 std::vector<std::string>& Log() {
@@ -474,17 +472,17 @@ void WriteCacheFixtures(const std::string& iChild) {
 }
 }  // namespace
 
-TEST_F(SypStyle, FilesAreParsedOncePerProcess) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("kor_cache_" + std::to_string(getpid()));
+class SypStyleInOwnProcess : public SypStyle {};
+
+// Started with a resource path of one folder of its own, where it writes.
+TEST_F(SypStyleInOwnProcess, FilesAreParsedOncePerProcess) {
+  VQM_NEEDS_OWN_PROCESS("VQM_RESOURCE_PATH");
+  const std::filesystem::path root = KORResourcePath::GetDirectories().front();
+  ASSERT_EQ(root.filename(), "parse-cache") << "the files are rewritten: a folder of its own";
   std::filesystem::create_directories(root / "styles");
   std::filesystem::create_directories(root / "msg/en");
   std::ofstream(root / "styles/TplCache.sypstyle");
   std::ofstream(root / "msg/en/TplCache.json");
-  EXPECT_TRUE(RunTestInChildProcess("SypStyle.DISABLED_CacheInChild", {{"VQM_RESOURCE_PATH", root.c_str()}}));
-  std::filesystem::remove_all(root);
-}
-
-TEST_F(SypStyle, DISABLED_CacheInChild) {
   WriteCacheFixtures("First");
   EXPECT_NE(Named<TplControl>(Build("TplCache"), "First"), nullptr);
   EXPECT_EQ(KORMsgCatalog::BuildMessage("TplCache", "Which", ""), "First");

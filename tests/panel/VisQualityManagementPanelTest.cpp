@@ -5,6 +5,7 @@
 #include "kor/KORCapturingFailureSink.h"
 #include "kor/KORRecord.h"
 #include "kor/KORVidCtlCheckBox.h"
+#include "support/OwnProcess.h"
 
 TEST_F(PanelTest, OnePanelPerViewerUntilItIsStopped) {
   KORVidFraPanel* first = Start(viewer.get(), true);
@@ -109,20 +110,32 @@ TEST_F(PanelTest, TheFirstBuildFixesTheGenerationForLaterPanels) {
   KORRecord::StopMain();
 }
 
+class PanelInOwnProcess : public PanelTest {
+ protected:
+  // One replay a process: the record's level chooses the generation.
+  void ExpectReplayedLevelChoosesTheGeneration(const std::string& iLevel) {
+    const std::string file = testing::TempDir() + "/replayed-level.vqm";
+    std::ofstream(file) << "# recorded\nlevel NewQualityManager " << iLevel << "\n";
+    ASSERT_TRUE(KORRecord::StartReplay(file));
+    EXPECT_EQ(ShowsNewGeneration(Start(viewer.get(), false)), iLevel == "2");
+    KORRecord::StopMain();
+  }
+};
+
 // Started with OldQualityManager defined.
-TEST_F(PanelTest, DISABLED_OldQualityManagerWinsOverForcing) {
+TEST_F(PanelInOwnProcess, OldQualityManagerWinsOverForcing) {
+  VQM_NEEDS_OWN_PROCESS("OldQualityManager");
   EXPECT_TRUE(ShowsOldGeneration(Start(viewer.get(), true)));
 }
 
-// Started with VQM_TEST_REPLAYED_LEVEL: one replay a process, its level from the entry.
-TEST_F(PanelTest, DISABLED_AReplayedRecordChoosesTheGenerationByItsLevel) {
-  const char* which = std::getenv("VQM_TEST_REPLAYED_LEVEL");
-  ASSERT_NE(which, nullptr);
-  const std::string file = testing::TempDir() + "/replayed-level.vqm";
-  std::ofstream(file) << "# recorded\nlevel NewQualityManager " << which << "\n";
-  ASSERT_TRUE(KORRecord::StartReplay(file));
-  EXPECT_EQ(ShowsNewGeneration(Start(viewer.get(), false)), std::string(which) == "2");
-  KORRecord::StopMain();
+TEST_F(PanelInOwnProcess, AReplayedRecordOfLevel1ShowsTheOldGeneration) {
+  VQM_NEEDS_OWN_PROCESS();
+  ExpectReplayedLevelChoosesTheGeneration("1");
+}
+
+TEST_F(PanelInOwnProcess, AReplayedRecordOfLevel2ShowsTheNewGeneration) {
+  VQM_NEEDS_OWN_PROCESS();
+  ExpectReplayedLevelChoosesTheGeneration("2");
 }
 
 TEST_F(PanelTest, ACaptureWritesTheNewGenerationLevel) {
@@ -137,7 +150,8 @@ TEST_F(PanelTest, ACaptureWritesTheNewGenerationLevel) {
 }
 
 // Started with a resource path that has no templates: no controller can be made.
-TEST_F(PanelTest, DISABLED_AControllerThatCannotBeMadeLeavesAnEmptyPanel) {
+TEST_F(PanelInOwnProcess, AControllerThatCannotBeMadeLeavesAnEmptyPanel) {
+  VQM_NEEDS_OWN_PROCESS("VQM_CATALOG");
   KORCapturingFailureSink sink;
   KORVidFraPanel* panel = Start(viewer.get(), true);
   ASSERT_NE(panel, nullptr);

@@ -1,9 +1,10 @@
-// Failure paths: templates without the editors (run by their own test entries, with the fault
+// Failure paths: templates without the editors (each in a process started with the fault
 // templates first on the resource path), a back-end without static tools, a template without
 // its style, and no event factory.
 #include <string>
 
 #include "ControllerTestSupport.h"
+#include "support/OwnProcess.h"
 
 namespace {
 using Q = VisQuality;
@@ -16,9 +17,12 @@ class NewControllerFaults : public NewControllerTest {
     return ctl;
   }
 };
+
+class NewControllerFaultsInOwnProcess : public NewControllerFaults {};
 }  // namespace
 
-TEST_F(NewControllerFaults, DISABLED_ATemplateWithoutEditorsStillShowsItsCombos) {
+TEST_F(NewControllerFaultsInOwnProcess, ATemplateWithoutEditorsStillShowsItsCombos) {
+  VQM_NEEDS_OWN_PROCESS("VQM_RESOURCE_PATH");
   KORCapturingFailureSink sink;
   VisQualityJournal::Clear();
   MakeWithStyle("NoEditors");
@@ -58,7 +62,8 @@ TEST_F(NewControllerFaults, DISABLED_ATemplateWithoutEditorsStillShowsItsCombos)
   EXPECT_TRUE(sink.Has("_pViewer"));
 }
 
-TEST_F(NewControllerFaults, DISABLED_ARayTracingEditorAloneIsLetGoWithTheViewer) {
+TEST_F(NewControllerFaultsInOwnProcess, ARayTracingEditorAloneIsLetGoWithTheViewer) {
+  VQM_NEEDS_OWN_PROCESS("VQM_RESOURCE_PATH");
   KORCapturingFailureSink sink;
   MakeWithStyle("RayTracingEditorOnly");
   EXPECT_TRUE(sink.Has("_pCustomEditor"));
@@ -108,7 +113,8 @@ TEST_F(NewControllerFaults, AMissingStyleLeavesAControllerWithoutChildren) {
   EXPECT_EQ(ctl->GetEditorFrame(Q::StaticMode, false), nullptr);
 }
 
-TEST_F(NewControllerFaults, DISABLED_WithoutAnEventFactoryTheEditionEventsAreReported) {
+TEST_F(NewControllerFaultsInOwnProcess, WithoutAnEventFactoryTheEditionEventsAreReported) {
+  VQM_NEEDS_OWN_PROCESS("KOR_NO_EVENT_FACTORY");
   KORCapturingFailureSink sink;
   EXPECT_EQ(Ctl::CustomEditionStarted(), nullptr);
   EXPECT_EQ(Ctl::CustomEditionEnded(), nullptr);

@@ -4,6 +4,7 @@
 #include "EditorTestSupport.h"
 #include "VisQualityManagementUIModule.h"
 #include "kor/KORVidCtlCheckBox.h"
+#include "support/OwnProcess.h"
 #include "visquality/KORManageLumoraRepository.h"
 #include "visquality/KORVisBaseEnv.h"
 #include "visquality/KORVisInfiniteEnvironment.h"
@@ -172,8 +173,11 @@ TEST_F(WarningButtonTest, OutlineAndBloomFollowTheViewer) {
   EXPECT_EQ(Warning(raster, "LightingGr", "AllowBloom"), "hidden");
 }
 
-// GIDYNAMIC_ACTIVATE defined at load (own CTest entry).
-TEST_F(EditorTest, DISABLED_GroupWithGIDynamicShowsTheRayTracingDynamicColumn) {
+class EditorInOwnProcess : public EditorTest {};
+
+// Started with GIDYNAMIC_ACTIVATE, read at load.
+TEST_F(EditorInOwnProcess, GroupWithGIDynamicShowsTheRayTracingDynamicColumn) {
+  VQM_NEEDS_OWN_PROCESS("GIDYNAMIC_ACTIVATE");
   VisNewQualityParamGroupUI* gi = Group(MakeFrame(VQ::GIStaticMode), "GISamplingGr");
   EXPECT_FALSE(gi->GetIsDynamicHidden());
   EXPECT_TRUE(Param(gi, "SamplesPerFrame")->GetIsDynVisible());

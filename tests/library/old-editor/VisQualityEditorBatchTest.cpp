@@ -1,10 +1,12 @@
-// The frame in a process started with GIBATCH_ACTIVATE (run by its own CTest entry).
+// The frame in a process started with GIBATCH_ACTIVATE.
 #include "OldEditorTestSupport.h"
+#include "support/OwnProcess.h"
 
 namespace {
-class OldEditorInBatch : public OldEditorTest {};
+class OldEditorInOwnProcess : public OldEditorTest {};
 
-TEST_F(OldEditorInBatch, DISABLED_BatchHidesSamplingAndSendsUngroupedParametersToThePreviousGroup) {
+TEST_F(OldEditorInOwnProcess, BatchHidesSamplingAndSendsUngroupedParametersToThePreviousGroup) {
+  VQM_NEEDS_OWN_PROCESS("GIBATCH_ACTIVATE");
   auto frame = MakeFrame(VisQuality::GIBatchMode);
   EXPECT_EQ(ParamOf(frame.get(), "SamplesPerPixel"), nullptr);
   EXPECT_EQ(ParamOf(frame.get(), "GIDownsamplingFactor"), nullptr);

@@ -22,7 +22,7 @@
 #include "kor/KORVidFraDialog.h"
 #include "kor/KORVidLayIterator.h"
 #include "kor/KORVidLayStack.h"
-#include "library/ParamUITestSupport.h"
+#include "library/param-ui/ParamUITestSupport.h"
 
 using PagePtr = std::unique_ptr<KORVidCtl, DestroyWidget>;
 

@@ -10,6 +10,7 @@
 #include "kor/KORSYPEventArgs.h"
 #include "kor/KORSYPWeakMethodHandler.h"
 #include "kor/KORVidGPLabel.h"
+#include "support/OwnProcess.h"
 
 namespace {
 using Row = VisQualityUserPresetCtl;
@@ -179,7 +180,8 @@ TEST_F(UserPresetRowTest, TheRowEventsAreOnePerProcessAndOwnedByTheRowClass) {
 }
 
 // In a process started without an event factory.
-TEST(UserPresetRowEvents, DISABLED_WithoutAnEventFactoryTheRowEventsAreMissing) {
+TEST(UserPresetRowInOwnProcess, WithoutAnEventFactoryTheRowEventsAreMissing) {
+  VQM_NEEDS_OWN_PROCESS("KOR_NO_EVENT_FACTORY");
   KORCapturingFailureSink failures;
   EXPECT_EQ(Row::DeletePreset(), nullptr);
   EXPECT_EQ(Row::RenamePreset(), nullptr);

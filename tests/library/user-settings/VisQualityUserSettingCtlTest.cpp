@@ -10,6 +10,7 @@
 #include "kor/KORDictionary.h"
 #include "kor/KORSYPMetaClassBuilder.h"
 #include "kor/KORVidGPLabel.h"
+#include "support/OwnProcess.h"
 
 namespace {
 using Names = std::vector<std::string>;
@@ -400,10 +401,13 @@ TEST_F(UserSettingPageTest, BothTemplatesHoldTheirNamedChildrenAndBuildCleanly) 
   EXPECT_STREQ(page->GetResourceFilename(0), "VisQualityUserSettingCtl");
 }
 
+class UserSettingPageInOwnProcess : public UserSettingPageTest {};
+
 // In a process started without an event factory: the rows are listed, but the page cannot hear
 // them and says so for each of the two events of each row (the toolkit's own bindings of the
 // templates' buttons fail there too, and say so on their side).
-TEST_F(UserSettingPageTest, DISABLED_WithoutAnEventFactoryTheRowsAreListedUnheard) {
+TEST_F(UserSettingPageInOwnProcess, WithoutAnEventFactoryTheRowsAreListedUnheard) {
+  VQM_NEEDS_OWN_PROCESS("KOR_NO_EVENT_FACTORY");
   KORCapturingFailureSink failures;
   auto page = OpenPage();
   EXPECT_EQ(RowNames(page.get()), (Names{"Fast", "Review", "Night"}));
@@ -422,7 +426,8 @@ TEST_F(UserSettingPageTest, DISABLED_WithoutAnEventFactoryTheRowsAreListedUnhear
 }
 
 // In a process whose catalogs are French: the stem of new names comes from "UserLabel".
-TEST_F(UserSettingPageTest, DISABLED_InFrenchNewPresetsTakeTheTranslatedStem) {
+TEST_F(UserSettingPageInOwnProcess, InFrenchNewPresetsTakeTheTranslatedStem) {
+  VQM_NEEDS_OWN_PROCESS("VQM_LOCALE");
   auto page = OpenPage();
   ASSERT_TRUE(Click(page.get(), "AddUserPresetBtn"));
   EXPECT_EQ(RowNames(page.get()).back(), "Perso.1");

@@ -1,8 +1,12 @@
 // What the environment changes in the old quality manager. The flags are read once per process,
-// so each case runs only in a process started with its variable (tests/library/CMakeLists-o2.cmake).
+// so each case runs in a process started with its variable.
 #include "OldControllerTestSupport.h"
+#include "support/OwnProcess.h"
 
-TEST_F(OldControllerTest, DISABLED_WithGIBatchTheGIEditionWorksOnTheBatchMode) {
+class OldControllerInOwnProcess : public OldControllerTest {};
+
+TEST_F(OldControllerInOwnProcess, WithGIBatchTheGIEditionWorksOnTheBatchMode) {
+  VQM_NEEDS_OWN_PROCESS("GIBATCH_ACTIVATE");
   Open(true);
   ctl->SetEditGICustom(true);
   auto* editor = KORCast<VisQualityEditorFrame>(Child("GIPresetEditor"));
@@ -16,7 +20,8 @@ TEST_F(OldControllerTest, DISABLED_WithGIBatchTheGIEditionWorksOnTheBatchMode) {
   EXPECT_FALSE(VisQualityRepository::IsCustomPresetSet(VisQuality::GIDynamicMode));
 }
 
-TEST_F(OldControllerTest, DISABLED_WithGIBatchTheDenoiserGoesToTheBatchMode) {
+TEST_F(OldControllerInOwnProcess, WithGIBatchTheDenoiserGoesToTheBatchMode) {
+  VQM_NEEDS_OWN_PROCESS("GIBATCH_ACTIVATE");
   Open(true);
   ASSERT_TRUE(Child<KORVidCtlCheckBox>("GlobalDenoiserCheckBox")->UserCheck(true));
   KORUnicodeString value;
@@ -25,7 +30,8 @@ TEST_F(OldControllerTest, DISABLED_WithGIBatchTheDenoiserGoesToTheBatchMode) {
   EXPECT_FALSE(VisQualityRepository::IsCustomPresetSet(VisQuality::GIStaticMode));
 }
 
-TEST_F(OldControllerTest, DISABLED_WithGIDynamicTheGIEditionOffersTheMovingView) {
+TEST_F(OldControllerInOwnProcess, WithGIDynamicTheGIEditionOffersTheMovingView) {
+  VQM_NEEDS_OWN_PROCESS("GIDYNAMIC_ACTIVATE");
   Open(true);
   EXPECT_FALSE(Shown("GIDynamicRBtn"));
   ctl->SetEditGICustom(true);
@@ -36,7 +42,8 @@ TEST_F(OldControllerTest, DISABLED_WithGIDynamicTheGIEditionOffersTheMovingView)
   EXPECT_TRUE(VisQualityRepository::GetPresetLinked(VisQuality::GIStaticMode));
 }
 
-TEST_F(OldControllerTest, DISABLED_WithTheGICustomButtonTheUserStartsTheGIEdition) {
+TEST_F(OldControllerInOwnProcess, WithTheGICustomButtonTheUserStartsTheGIEdition) {
+  VQM_NEEDS_OWN_PROCESS("ENABLE_GI_CUST_BTN");
   Open(true);
   ASSERT_TRUE(Shown("EditGICustomBtn"));
   ASSERT_TRUE(Click("EditGICustomBtn"));

@@ -1,12 +1,16 @@
-// Run only by the CTest entry that starts this binary with KOR_NO_EVENT_FACTORY defined: the
-// toolkit then has no event factory for the whole process.
+// Started with KOR_NO_EVENT_FACTORY defined: the toolkit then has no event factory for the whole
+// process.
 #include <gtest/gtest.h>
 
 #include "ParamUITestSupport.h"
 #include "kor/KORCapturingFailureSink.h"
+#include "support/OwnProcess.h"
 
 namespace {
-TEST_F(ParamUITest, DISABLED_WithoutAnEventFactoryEachNeedIsReportedAndTheValueStays) {
+class ParamUIInOwnProcess : public ParamUITest {};
+
+TEST_F(ParamUIInOwnProcess, WithoutAnEventFactoryEachNeedIsReportedAndTheValueStays) {
+  VQM_NEEDS_OWN_PROCESS("KOR_NO_EVENT_FACTORY");
   KORCapturingFailureSink sink;
   auto ui = Make("IntPlain");
   ui->SetValue("5", true, false);
