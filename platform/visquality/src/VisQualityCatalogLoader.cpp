@@ -1,50 +1,15 @@
 #include "visquality/VisQualityCatalogLoader.h"
 
 #include <fstream>
-#include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "VisQualityJsonFields.h"
 #include "visquality/VisQualityCatalog.h"
 #include "visquality/VisQualityValueText.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-// Thrown inside the loader only; LoadText turns it into the error text.
-struct CatalogFault {
-  std::string message;
-};
-
-[[noreturn]] void Fail(const std::string& path, const std::string& what) { throw CatalogFault{path + ": " + what}; }
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-void CheckKeys(const Json& object, const std::string& path, std::initializer_list<const char*> allowed) {
-  if (!object.is_object()) Fail(path, "must be an object");
-  for (const auto& item : object.items()) {
-    bool known = false;
-    for (const char* key : allowed) known = known || item.key() == key;
-    if (!known) Fail(path + "." + item.key(), "unknown key");
-  }
-}
-
-const Json* Member(const Json& object, const char* key) {
-  const auto found = object.find(key);
-  return found == object.end() ? nullptr : &*found;
-}
-
-const Json& Required(const Json& object, const std::string& path, const char* key) {
-  const Json* member = Member(object, key);
-  if (!member) Fail(path, std::string("missing key \"") + key + "\"");
-  return *member;
-}
-
-std::string Text(const Json& value, const std::string& path) {
-  if (!value.is_string()) Fail(path, "must be a string");
-  return value.get<std::string>();
-}
+using namespace VisQualityJsonFields;
 
 bool Flag(const Json& value, const std::string& path) {
   if (!value.is_boolean()) Fail(path, "must be true or false");
@@ -54,13 +19,6 @@ bool Flag(const Json& value, const std::string& path) {
 const Json& Array(const Json& value, const std::string& path) {
   if (!value.is_array()) Fail(path, "must be an array");
   return value;
-}
-
-VisQuality::RenderMode ModeOf(const std::string& name, const std::string& path) {
-  VisQuality::RenderMode mode = VisQuality::NoMode;
-  if (!VisQuality::Convert(KORUnicodeString(name), mode) || mode == VisQuality::NoMode)
-    Fail(path, Quoted(name) + " is not a render mode (StaticMode ... GIBatchMode)");
-  return mode;
 }
 
 VisQuality::PresetID PresetOf(const std::string& name, const std::string& path) {
@@ -293,12 +251,7 @@ class VisQualityCatalogLoader::Builder {
       if (!p) Fail(valuePath, Quoted(item.key()) + " is not a parameter of " + VisQuality::Convert(mode).str());
       const std::string value = Text(item.value(), valuePath);
       std::string why;
-      if (p->type == VisQuality::Group) {
-        if (VisQuality::Convert(KORUnicodeString(value)) == VisQuality::Invalid && value != "Invalid")
-          Fail(valuePath, Quoted(value) + " is not a preset id name");
-      } else if (!VisQualityValueText::CheckValue(p->type, p->range, value, why)) {
-        Fail(valuePath, why);
-      }
+      if (!VisQualityValueText::CheckPresetValue(p->type, p->range, value, why)) Fail(valuePath, why);
       data.SetValue(item.key(), value);
     }
     // Every group of the mode names the preset its values come from unless told otherwise.
@@ -339,7 +292,7 @@ std::shared_ptr<const VisQualityCatalog> VisQualityCatalogLoader::LoadText(const
   } catch (const Json::parse_error& error) {
     oError = std::string("malformed JSON: ") + error.what();
     return nullptr;
-  } catch (const CatalogFault& fault) {
+  } catch (const VisQualityJsonFields::Fault& fault) {
     oError = fault.message;
     return nullptr;
   } catch (const Json::exception& error) {

@@ -159,6 +159,14 @@ bool VisQualityValueText::CheckValue(VisQuality::ParamType type, const KORUnicod
   }
 }
 
+bool VisQualityValueText::CheckPresetValue(VisQuality::ParamType type, const KORUnicodeString& range,
+                                           const KORUnicodeString& value, std::string& why) {
+  if (type != VisQuality::Group) return CheckValue(type, range, value, why);
+  if (VisQuality::Convert(value) != VisQuality::Invalid || value == "Invalid") return true;
+  why = "\"" + value.str() + "\" is not a preset id name";
+  return false;
+}
+
 bool VisQualityValueText::RangeWithin(VisQuality::ParamType type, const KORUnicodeString& inner,
                                       const KORUnicodeString& outer) {
   if (IsDecimal(type)) {

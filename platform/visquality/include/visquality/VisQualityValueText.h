@@ -28,6 +28,10 @@ class VisQualityValueText {
   // Checks that value is canonical for the type and lies within range.
   static bool CheckValue(VisQuality::ParamType type, const KORUnicodeString& range, const KORUnicodeString& value,
                          std::string& why);
+  // As CheckValue for a value in a preset's value set, where a group entry names the preset its
+  // values come from (an id name, or "Invalid").
+  static bool CheckPresetValue(VisQuality::ParamType type, const KORUnicodeString& range, const KORUnicodeString& value,
+                               std::string& why);
   // Whether the inner range lies within the outer one (both already valid for the type).
   static bool RangeWithin(VisQuality::ParamType type, const KORUnicodeString& inner, const KORUnicodeString& outer);
 };

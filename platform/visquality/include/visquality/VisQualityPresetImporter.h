@@ -1,0 +1,45 @@
+#pragma once
+// Brings the presets of a preset file into the repository. The whole file is checked against
+// the catalogue in force first; then each preset takes the first free slot of its kind (user
+// presets ids 8 to 17, saved custom presets ids 28 to 37 of their family), or replaces the
+// preset of its kind and name when the user asked for that name. A user preset keeps its name,
+// duplicates included, as the settings page does; a saved custom preset whose name its family
+// already shows takes the editor's suffixes (N_1, N_1_2, ...). The overrides are written when
+// the user has none in force or asked to replace them. Everything is one transaction: any
+// refusal or failed write leaves the repository as it was.
+#include <string>
+#include <vector>
+
+#include "kor/KORUnicodeString.h"
+#include "visquality/VisQuality.h"
+#include "visquality/VisQualityPresetFile.h"
+
+class VisQualityPresetImporter {
+ public:
+  struct Request {
+    // Presets of the file to write over the preset of the same kind and name.
+    std::vector<KORUnicodeString> replace;
+    bool replaceOverrides = false;
+  };
+
+  struct Placement {
+    VisQualityPresetFile::Kind kind = VisQualityPresetFile::UserPreset;
+    KORUnicodeString nameInFile;
+    // The name stored, which differs for a saved preset given a suffix.
+    KORUnicodeString name;
+    VisQuality::PresetID id = VisQuality::Invalid;
+    bool replaced = false;
+  };
+
+  enum OverridesOutcome { NoOverridesInFile, OverridesWritten, OverridesLeftOut };
+
+  struct Result {
+    std::vector<Placement> presets;
+    OverridesOutcome overrides = NoOverridesInFile;
+  };
+
+  // False, with oError naming the JSON path or what is short, when nothing was written.
+  static bool Import(const VisQualityPresetFile& iFile, const Request& iRequest, Result& oResult, std::string& oError);
+  // The check against the catalogue in force alone.
+  static bool Check(const VisQualityPresetFile& iFile, std::string& oError);
+};

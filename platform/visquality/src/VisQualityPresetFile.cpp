@@ -1,0 +1,28 @@
+#include "visquality/VisQualityPresetFile.h"
+
+namespace {
+constexpr const char* kKindNames[VisQualityPresetFile::KindCount] = {"user", "saved", "saved-gi"};
+}
+
+const char* VisQualityPresetFile::KindName(Kind iKind) { return kKindNames[iKind]; }
+
+bool VisQualityPresetFile::KindOf(const std::string& iName, Kind& oKind) {
+  for (int kind = 0; kind < KindCount; ++kind) {
+    if (iName != kKindNames[kind]) continue;
+    oKind = static_cast<Kind>(kind);
+    return true;
+  }
+  return false;
+}
+
+VisQuality::RenderMode VisQualityPresetFile::ModeOf(Kind iKind) {
+  return iKind == SavedGIPreset ? VisQuality::GIStaticMode : VisQuality::StaticMode;
+}
+
+VisQuality::PresetID VisQualityPresetFile::FirstSlot(Kind iKind) {
+  return iKind == UserPreset ? VisQuality::User1 : VisQuality::VQMPreset1;
+}
+
+VisQuality::PresetID VisQualityPresetFile::LastSlot(Kind iKind) {
+  return iKind == UserPreset ? VisQuality::User10 : VisQuality::VQMPreset10;
+}

@@ -1,0 +1,184 @@
+#include "visquality/VisQualityPresetFileReader.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <vector>
+
+#include "VisQualityJsonFields.h"
+#include "visquality/VisQualityPresetFile.h"
+
+namespace {
+
+using namespace VisQualityJsonFields;
+
+// The one place the file's JSON is parsed: refuses nesting past the cap before it is built and
+// duplicate keys, which the parser would otherwise resolve silently by keeping the last.
+Json ParseJson(const std::string& iText) {
+  std::vector<std::set<std::string>> keysOfOpenObjects;
+  const Json::parser_callback_t guard = [&keysOfOpenObjects](int depth, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+      case Json::parse_event_t::array_start:
+        if (depth >= VisQualityPresetFileReader::MaxDepth)
+          Fail("$", "nested deeper than " + std::to_string(VisQualityPresetFileReader::MaxDepth) + " levels");
+        if (event == Json::parse_event_t::object_start) keysOfOpenObjects.emplace_back();
+        break;
+      case Json::parse_event_t::object_end: keysOfOpenObjects.pop_back(); break;
+      case Json::parse_event_t::key:
+        if (!keysOfOpenObjects.back().insert(parsed.get<std::string>()).second)
+          Fail("$", "the key " + Quoted(parsed.get<std::string>()) + " appears twice in one object");
+        break;
+      default: break;
+    }
+    return true;
+  };
+  return Json::parse(iText, guard);
+}
+
+// Names and values: bounded, and free of control characters, which no editor types and a
+// journal line or combo entry would carry along.
+std::string BoundedText(const Json& value, const std::string& path) {
+  const std::string text = VisQualityJsonFields::Text(value, path);
+  if (text.size() > VisQualityPresetFileReader::MaxTextBytes)
+    Fail(path, "longer than " + std::to_string(VisQualityPresetFileReader::MaxTextBytes) + " bytes");
+  for (const unsigned char c : text) {
+    if (c < 0x20 || c == 0x7f) Fail(path, "holds a control character");
+  }
+  return text;
+}
+
+int Integer(const Json& value, const std::string& path) {
+  if (!value.is_number_integer()) Fail(path, "must be an integer");
+  constexpr std::int64_t min = std::numeric_limits<int>::min();
+  constexpr std::int64_t max = std::numeric_limits<int>::max();
+  const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(max)
+                                               : value.get<std::int64_t>() >= min && value.get<std::int64_t>() <= max;
+  if (!fits) Fail(path, "is outside the integer range");
+  return static_cast<int>(value.get<std::int64_t>());
+}
+
+const Json& Array(const Json& value, const std::string& path, std::size_t cap) {
+  if (!value.is_array()) Fail(path, "must be an array");
+  if (value.size() > cap) Fail(path, "holds more than " + std::to_string(cap) + " entries");
+  return value;
+}
+
+std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+
+VisQualityData Values(const Json& values, const std::string& path) {
+  if (!values.is_object()) Fail(path, "must be an object from parameter to value");
+  if (values.size() > VisQualityPresetFileReader::MaxEntries)
+    Fail(path, "holds more than " + std::to_string(VisQualityPresetFileReader::MaxEntries) + " values");
+  VisQualityData data;
+  for (const auto& item : values.items()) {
+    const std::string valuePath = path + "." + item.key();
+    const std::string name = BoundedText(Json(item.key()), valuePath);
+    if (name.empty()) Fail(valuePath, "a parameter name must not be empty");
+    data.SetValue(name, BoundedText(item.value(), valuePath));
+  }
+  return data;
+}
+
+VisQualityPresetFile::Preset ReadPreset(const Json& entry, const std::string& path) {
+  CheckKeys(entry, path, {"kind", "name", "values"});
+  VisQualityPresetFile::Preset preset;
+  const std::string kind = BoundedText(Required(entry, path, "kind"), path + ".kind");
+  if (!VisQualityPresetFile::KindOf(kind, preset.kind))
+    Fail(path + ".kind", Quoted(kind) + " is not a kind of preset (user, saved, saved-gi)");
+  preset.name = BoundedText(Required(entry, path, "name"), path + ".name");
+  const Json& values = Required(entry, path, "values");
+  const std::string mode = VisQuality::Convert(VisQualityPresetFile::ModeOf(preset.kind)).str();
+  if (!values.is_object() || values.size() != 1 || !Member(values, mode.c_str()))
+    Fail(path + ".values", "a " + kind + " preset holds its values under " + mode + " alone");
+  preset.values = Values(values.at(mode), path + ".values." + mode);
+  return preset;
+}
+
+VisQualityPresetFile::Overrides ReadOverrides(const Json& entry) {
+  const std::string path = "$.overrides";
+  CheckKeys(entry, path, {"names", "values"});
+  VisQualityPresetFile::Overrides overrides;
+  const Json& names = Array(Required(entry, path, "names"), path + ".names", VisQualityPresetFileReader::MaxEntries);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string name = BoundedText(names[i], Index(path + ".names", i));
+    if (overrides.names.Locate(name) != 0) Fail(Index(path + ".names", i), Quoted(name) + " is listed twice");
+    overrides.names.Append(name);
+  }
+  const Json& values = Required(entry, path, "values");
+  if (!values.is_object()) Fail(path + ".values", "must be an object from render mode to values");
+  for (const auto& item : values.items()) {
+    const std::string valuesPath = path + ".values." + item.key();
+    overrides.values[ModeOf(item.key(), valuesPath)] = Values(item.value(), valuesPath);
+  }
+  return overrides;
+}
+
+VisQualityPresetFile ReadRoot(const Json& root) {
+  CheckKeys(root, "$", {"format", "version", "qualityManagerVersion", "parameters", "presets", "overrides"});
+  const Json& format = Required(root, "$", "format");
+  if (format != VisQualityPresetFile::Format)
+    Fail("$.format", std::string("must be \"") + VisQualityPresetFile::Format + "\": this is not a preset file");
+  const int version = Integer(Required(root, "$", "version"), "$.version");
+  if (version != VisQualityPresetFile::Version)
+    Fail("$.version", "version " + std::to_string(version) + " is not read here; this host reads version " +
+                          std::to_string(VisQualityPresetFile::Version));
+  VisQualityPresetFile file;
+  if (const Json* v = Member(root, "qualityManagerVersion"))
+    file.qualityManagerVersion = Integer(*v, "$.qualityManagerVersion");
+  if (const Json* parameters = Member(root, "parameters")) {
+    Array(*parameters, "$.parameters", VisQualityPresetFileReader::MaxEntries);
+    for (std::size_t i = 0; i < parameters->size(); ++i)
+      file.parameters.emplace_back(BoundedText((*parameters)[i], Index("$.parameters", i)));
+  }
+  const Json& presets = Array(Required(root, "$", "presets"), "$.presets", VisQualityPresetFileReader::MaxPresets);
+  for (std::size_t i = 0; i < presets.size(); ++i)
+    file.presets.push_back(ReadPreset(presets[i], Index("$.presets", i)));
+  if (const Json* overrides = Member(root, "overrides")) file.overrides = ReadOverrides(*overrides);
+  return file;
+}
+
+}  // namespace
+
+bool VisQualityPresetFileReader::ReadText(const std::string& iText, VisQualityPresetFile& oFile, std::string& oError) {
+  if (iText.size() > MaxFileBytes) {
+    oError = "larger than " + std::to_string(MaxFileBytes) + " bytes";
+    return false;
+  }
+  const char* stage = "malformed JSON: ";
+  try {
+    const Json root = ParseJson(iText);
+    stage = "unexpected JSON content: ";
+    oFile = ReadRoot(root);
+    return true;
+  } catch (const VisQualityJsonFields::Fault& fault) {
+    oError = fault.message;
+  } catch (const Json::exception& error) {
+    oError = stage + std::string(error.what());
+  }
+  return false;
+}
+
+bool VisQualityPresetFileReader::ReadFile(const std::string& iPath, VisQualityPresetFile& oFile, std::string& oError) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(iPath, error)) {
+    oError = iPath + ": not a file that can be read";
+    return false;
+  }
+  const auto size = std::filesystem::file_size(iPath, error);
+  if (error || size > MaxFileBytes) {
+    oError = iPath + ": " + (error ? "cannot be read" : "larger than " + std::to_string(MaxFileBytes) + " bytes");
+    return false;
+  }
+  std::string text(static_cast<std::size_t>(size), '\0');
+  std::ifstream file(iPath, std::ios::binary);
+  if (!file || !file.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+    oError = iPath + ": cannot be read";
+    return false;
+  }
+  if (ReadText(text, oFile, oError)) return true;
+  oError = iPath + ": " + oError;
+  return false;
+}
