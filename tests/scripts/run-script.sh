@@ -6,6 +6,7 @@
 #   # vqm-options: OPTIONS      (extra options for vqm run; @DIR@ is the script's folder,
 #                                @TMP@ a scratch folder removed afterwards)
 #   # vqm-env: NAME=VALUE ...   (environment variables of the vqm process)
+# vqm runs in the scratch folder, so files a script writes by a relative path land there.
 # Usage: run-script.sh VQM SCRIPT
 set -u
 vqm="$1"; script="$2"
@@ -18,7 +19,7 @@ trap 'rm -rf "$out" "$err" "$scratch"' EXIT
 options="${options//@TMP@/$scratch}"
 environment=$(sed -n 's/^# vqm-env: *//p' "$script" | head -n1)
 # shellcheck disable=SC2086
-env $environment "$vqm" run $options "$script" >"$out" 2>"$err"
+(cd "$scratch" && env $environment "$vqm" run $options "$script") >"$out" 2>"$err"
 status=$?
 fail=0
 if [ "$status" != "${expected_exit:-0}" ]; then

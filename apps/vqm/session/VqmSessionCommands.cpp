@@ -7,6 +7,7 @@
 #include "VqmCommandTable.h"
 #include "VqmExpectationFailure.h"
 #include "VqmPanelCommands.h"
+#include "VqmPresetFileCommands.h"
 #include "VqmScriptArgs.h"
 #include "VqmSession.h"
 #include "VqmSettingsCommands.h"
@@ -59,6 +60,7 @@ void VqmSessionCommands::Install(VqmSession& ioSession, VqmCommandTable& ioTable
   VqmWidgetCommands::Register(ioTable);
   VqmWidgetCommands::AddRoots(ioSession.Paths());
   VqmBackEndCommands::Register(ioTable);
+  VqmPresetFileCommands::Register(ioTable);
   VqmBackEndCommands::StartTrace(ioSession);
   ioTable.Add("expect-report", ExpectReport);
   ioTable.Add("expect-no-report", ExpectNoReport);
