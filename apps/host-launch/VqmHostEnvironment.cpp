@@ -3,10 +3,17 @@
 #include <cstdlib>
 
 namespace {
-void PrependResourceDir(const std::string& dir) {
-  const char* current = std::getenv("VQM_RESOURCE_PATH");
-  const std::string path = current && *current ? dir + ":" + current : dir;
-  setenv("VQM_RESOURCE_PATH", path.c_str(), 1);
+// The folders given so far, in their order, go before the resource path in force before the
+// first of them: the environment's, else the built-in one, so that a folder holding a single
+// file adds that file.
+void AddResourceDir(const std::string& dir) {
+  static const std::string inForce = [] {
+    const char* current = std::getenv("VQM_RESOURCE_PATH");
+    return std::string(current && *current ? current : VQM_BUILT_IN_RESOURCE_PATH);
+  }();
+  static std::string given;
+  given += dir + ":";
+  setenv("VQM_RESOURCE_PATH", (given + inForce).c_str(), 1);
 }
 }  // namespace
 
@@ -20,7 +27,7 @@ void VqmHostEnvironment::Apply(const std::string& iOption, const char* iValue) {
   else if (iOption == "--repository")
     setenv("VQM_REPOSITORY", iValue, 1);
   else if (iOption == "--resources")
-    PrependResourceDir(iValue);
+    AddResourceDir(iValue);
   else if (iOption == "--locale")
     setenv("VQM_LOCALE", iValue, 1);
 }

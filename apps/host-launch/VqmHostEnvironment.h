@@ -1,8 +1,8 @@
 #pragma once
 // The options every host reads before it loads the library, turned into the environment the
 // library and its back-end read at load: --catalog FILE, --repository FILE|:memory:,
-// --resources DIR (searched before the resources already on the path; several stack, the
-// first given wins) and --locale xx.
+// --resources DIR (searched before the resources already on the path, or before the built-in
+// ones; several are searched in the order given) and --locale xx.
 #include <string>
 
 class VqmHostEnvironment {

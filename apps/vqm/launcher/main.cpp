@@ -14,7 +14,7 @@ namespace {
 int Usage() {
   std::cerr << "usage: vqm run " << VqmHostEnvironment::Usage()
             << "\n"
-               "               [--trace] [--capture RECORD] SCRIPT...\n"
+               "               [--trace] [--trace-events] [--capture RECORD] SCRIPT...\n"
                "       vqm replay [same options] RECORD [SCRIPT...]\n";
   return 2;
 }
@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
       VqmHostEnvironment::Apply(arg, value());
     else if (arg == "--trace")
       options.trace = true;
+    else if (arg == "--trace-events")
+      options.traceEvents = true;
     else if (arg == "--capture" && !options.replay)
       options.capture = value();
     else if (arg.rfind("--", 0) == 0)

@@ -5,6 +5,7 @@
 #include "VqmCommandError.h"
 #include "VqmCommandTable.h"
 #include "VqmExpectationFailure.h"
+#include "VqmInOrder.h"
 #include "VqmRepositoryOperations.h"
 #include "VqmScriptArgs.h"
 #include "VqmSession.h"
@@ -79,13 +80,18 @@ void Applied(VqmSession& session, const Args& args) {
 }
 
 void ExpectApplied(VqmSession& session, const Args& args) {
-  A::Need(args, 3, "expect-applied V TOOLS NAME|custom");
+  A::Need(args, 3, "expect-applied V TOOLS NAME|custom|none");
   const KORVizViewer* viewer = session.GetViewer(args[0]);
   const int slot = SlotOf(args[1]);
   const KORVizViewer::AppliedQuality& applied = viewer->GetApplied(slot);
-  const bool holds = args[2] == "custom" ? applied.kind == KORVizViewer::AppliedQuality::ByData
-                                         : applied.kind == KORVizViewer::AppliedQuality::ByID &&
-                                               VisQuality::Convert(applied.id).str() == args[2];
+  using Kind = KORVizViewer::AppliedQuality;
+  bool holds = false;
+  if (args[2] == "custom")
+    holds = applied.kind == Kind::ByData;
+  else if (args[2] == "none")
+    holds = applied.kind == Kind::None;
+  else
+    holds = applied.kind == Kind::ByID && VisQuality::Convert(applied.id).str() == args[2];
   if (!holds)
     throw VqmExpectationFailure("applied " + args[0] + " tools=" + args[1] + " " + AppliedText(*viewer, slot));
 }
@@ -132,6 +138,14 @@ void ExpectJournal(VqmSession&, const Args& args) {
   for (const auto& line : VisQualityJournal::Lines()) count += line.find(args[0]) != std::string::npos ? 1 : 0;
   const bool holds = args.size() == 2 ? count == A::Int(args[1]) : count > 0;
   if (!holds) throw VqmExpectationFailure(std::to_string(count) + " journal lines contain \"" + args[0] + "\"");
+}
+
+void ExpectJournalOrder(VqmSession&, const Args& args) {
+  if (args.empty()) throw VqmCommandError("usage: expect-journal-order \"TEXT1\" \"TEXT2\" ...");
+  const size_t missing = VqmInOrder::FirstMissing(
+      VisQualityJournal::Lines(), args,
+      [](const std::string& line, const std::string& text) { return line.find(text) != std::string::npos; });
+  if (missing < args.size()) throw VqmExpectationFailure(VqmInOrder::Failure("journal line containing", args, missing));
 }
 
 void Level(VqmSession&, const Args& args) {
@@ -181,6 +195,7 @@ void VqmBackEndCommands::Register(VqmCommandTable& ioTable) {
   ioTable.Add("expect-repository", ExpectRepository);
   ioTable.Add("journal", Journal);
   ioTable.Add("expect-journal", ExpectJournal);
+  ioTable.Add("expect-journal-order", ExpectJournalOrder);
   ioTable.Add("level", Level);
 }
 

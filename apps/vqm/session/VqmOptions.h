@@ -3,6 +3,7 @@
 struct VqmOptions {
   bool replay = false;
   bool trace = false;
+  bool traceEvents = false;
   const char* capture = nullptr;  // record file of a captured `run`, or null
   int scriptCount = 0;
   // `run`: the scripts; `replay`: the record, then scripts run after it in the same session

@@ -5,6 +5,7 @@
 #include "VisQualityManagementPanel.h"
 #include "VqmCommandError.h"
 #include "VqmCommandTable.h"
+#include "VqmExpectationFailure.h"
 #include "VqmScriptArgs.h"
 #include "VqmSession.h"
 #include "kor/KORCommand.h"
@@ -23,6 +24,12 @@ KORCommand* PanelCommand() {
 VisQualityManagementPanel* LivePanel(KORVizViewer* viewer) {
   if (!VisQualityManagementPanel::IsStarted(viewer)) return nullptr;
   return static_cast<VisQualityManagementPanel*>(VisQualityManagementPanel::s_Panels[viewer].Peek());
+}
+
+// A destroyed viewer has no panel; any other name must be a viewer of the session.
+bool IsStarted(const VqmSession& session, const std::string& name) {
+  if (!session.FindViewer(name) && session.WasDestroyed(name)) return false;
+  return VisQualityManagementPanel::IsStarted(session.GetViewer(name));
 }
 
 void Start(VqmSession& session, const Args& args) {
@@ -60,14 +67,19 @@ void VqmPanelCommands::Install(VqmSession& ioSession, VqmCommandTable& ioTable) 
   });
   ioTable.Add("started", [](VqmSession& s, const Args& a) {
     VqmScriptArgs::Need(a, 1, "started V");
-    s.Out() << "started " << a[0] << " " << (VisQualityManagementPanel::IsStarted(s.GetViewer(a[0])) ? "true" : "false")
-            << "\n";
+    s.Out() << "started " << a[0] << " " << (IsStarted(s, a[0]) ? "true" : "false") << "\n";
+  });
+  ioTable.Add("expect-started", [](VqmSession& s, const Args& a) {
+    VqmScriptArgs::Need(a, 2, "expect-started V true|false");
+    const bool started = IsStarted(s, a[0]);
+    if (started != VqmScriptArgs::Bool(a[1]))
+      throw VqmExpectationFailure("started " + a[0] + " " + (started ? "true" : "false"));
   });
   VqmSession* session = &ioSession;
   ioSession.Paths().AddRoot(VqmWidgetPaths::Root{"panel:", true,
                                                  [session](const std::string& name) -> KORVidWidget* {
-                                                   KORVizViewer* viewer = session->FindViewer(name);
-                                                   return viewer ? LivePanel(viewer) : nullptr;
+                                                   if (session->WasDestroyed(name)) return nullptr;
+                                                   return LivePanel(session->GetViewer(name));
                                                  },
                                                  [session](const KORVidWidget* window) -> std::string {
                                                    for (const auto& [viewer, panel] :

@@ -5,7 +5,8 @@
 #include "VqmCommandError.h"
 #include "visquality/KORVizViewer.h"
 
-VqmSession::VqmSession(std::ostream& iOut, bool iTrace) : _out(iOut), _trace(iTrace), _reports(iOut) {}
+VqmSession::VqmSession(std::ostream& iOut, bool iTrace, bool iTraceEvents)
+    : _out(iOut), _trace(iTrace), _reports(iOut), _events(_paths, iTraceEvents ? &iOut : nullptr) {}
 
 VqmSession::~VqmSession() = default;
 
@@ -22,9 +23,12 @@ KORVizViewer* VqmSession::GetViewer(const std::string& iName) const {
 
 void VqmSession::AddViewer(const std::string& iName, KORVizViewer* iViewer) {
   _viewers[iName] = KORRef<KORVizViewer>::Adopt(iViewer);
+  _destroyed.erase(iName);
 }
 
-void VqmSession::RemoveViewer(const std::string& iName) { _viewers.erase(iName); }
+void VqmSession::RemoveViewer(const std::string& iName) {
+  if (_viewers.erase(iName)) _destroyed.insert(iName);
+}
 
 std::string VqmSession::NameOf(const KORVizViewer* iViewer) const {
   for (const auto& [name, viewer] : _viewers)

@@ -5,6 +5,7 @@
 #include "VqmBackEndCommands.h"
 #include "VqmCommandError.h"
 #include "VqmCommandTable.h"
+#include "VqmEventCommands.h"
 #include "VqmExpectationFailure.h"
 #include "VqmPanelCommands.h"
 #include "VqmPresetFileCommands.h"
@@ -20,17 +21,20 @@
 namespace {
 using Args = VqmCommandTable::Arguments;
 
+// With a count, exactly that many reports of the condition; without, at least one.
 void ExpectReport(VqmSession& session, const Args& args) {
-  VqmScriptArgs::Need(args, 1, "expect-report \"CONDITION\"");
-  const auto& pending = session.Reports().Pending();
-  bool found = false;
+  if (args.empty() || args.size() > 2) throw VqmCommandError("usage: expect-report \"CONDITION\" [N]");
+  const int wanted = args.size() == 2 ? VqmScriptArgs::Int(args[1]) : -1;
+  int count = 0;
   std::string seen;
-  for (const auto& report : pending) {
-    found = found || report.condition == args[0];
+  for (const auto& report : session.Reports().Pending()) {
+    count += report.condition == args[0] ? 1 : 0;
     seen += (seen.empty() ? "" : ", ") + KORRecord::QuoteWord(report.condition);
   }
   session.Reports().ClearPending();
-  if (!found) throw VqmExpectationFailure("reports since the last check: " + (seen.empty() ? "none" : seen));
+  if (wanted < 0 ? count > 0 : count == wanted) return;
+  throw VqmExpectationFailure((wanted < 0 ? "" : std::to_string(count) + " matching; ") +
+                              "reports since the last check: " + (seen.empty() ? "none" : seen));
 }
 
 void ExpectNoReport(VqmSession& session, const Args& args) {
@@ -62,6 +66,7 @@ void VqmSessionCommands::Install(VqmSession& ioSession, VqmCommandTable& ioTable
   VqmBackEndCommands::Register(ioTable);
   VqmPresetFileCommands::Register(ioTable);
   VqmBackEndCommands::StartTrace(ioSession);
+  VqmEventCommands::Register(ioTable);
   ioTable.Add("expect-report", ExpectReport);
   ioTable.Add("expect-no-report", ExpectNoReport);
   ioTable.Add("window", OpenWindow, true);

@@ -5,13 +5,15 @@
 #include "VqmSessionCommands.h"
 #include "kor/KORRecord.h"
 
-VqmSessionHost::VqmSessionHost(std::ostream& iOut, std::ostream& iErrors, bool iTrace)
-    : _errors(iErrors), _session(iOut, iTrace), _runner(_session, _commands, iErrors) {
+VqmSessionHost::VqmSessionHost(std::ostream& iOut, std::ostream& iErrors, bool iTrace, bool iTraceEvents)
+    : _errors(iErrors), _session(iOut, iTrace, iTraceEvents), _runner(_session, _commands, iErrors) {
   VqmSessionCommands::Install(_session, _commands);
   KORRecord::SetPathNamer([this](const KORVidWidget* widget) { return _session.Paths().PathOf(widget); });
+  _session.Events().Start();
 }
 
 VqmSessionHost::~VqmSessionHost() {
+  _session.Events().Stop();
   VqmSessionCommands::Shutdown(_session);
   KORRecord::SetPathNamer(nullptr);
   KORRecord::StopMain();

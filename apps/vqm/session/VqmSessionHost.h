@@ -1,8 +1,8 @@
 #pragma once
 // One host's session from start to end: the session with every command group and path root, the
-// recorder's path namer, capture or replay of an interaction record, and the teardown (windows
-// destroyed, journal listener and recorder stopped). The command-line host and the desktop host
-// both run on it.
+// recorder's path namer, the event log, capture or replay of an interaction record, and the
+// teardown (event log stopped, windows destroyed, journal listener and recorder stopped). The
+// command-line host and the desktop host both run on it.
 #include <iosfwd>
 #include <string>
 
@@ -12,7 +12,8 @@
 
 class VqmSessionHost {
  public:
-  VqmSessionHost(std::ostream& iOut, std::ostream& iErrors, bool iTrace);
+  // With iTraceEvents each event of the session's event log is printed as it is raised.
+  VqmSessionHost(std::ostream& iOut, std::ostream& iErrors, bool iTrace, bool iTraceEvents = false);
   ~VqmSessionHost();
   VqmSessionHost(const VqmSessionHost&) = delete;
   VqmSessionHost& operator=(const VqmSessionHost&) = delete;

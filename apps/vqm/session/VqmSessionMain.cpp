@@ -4,7 +4,7 @@
 #include "VqmSessionHost.h"
 
 extern "C" __attribute__((visibility("default"))) int VqmSessionMain(const VqmOptions* iOptions) {
-  VqmSessionHost host(std::cout, std::cerr, iOptions->trace);
+  VqmSessionHost host(std::cout, std::cerr, iOptions->trace, iOptions->traceEvents);
   int status = 0;
   int firstScript = 0;
   if (iOptions->replay) {

@@ -87,6 +87,12 @@ void ExpectWidget(VqmSession& session, const Args& args) {
     throw VqmExpectationFailure(args[0] + " " + args[1] + " = " + VqmValueText::Print(value));
 }
 
+void ExpectAbsent(VqmSession& session, const Args& args) {
+  Need(args, 1, "expect-absent PATH");
+  if (KORVidWidget* widget = session.Paths().Find(args[0]))
+    throw VqmExpectationFailure(args[0] + " names a " + widget->IsA());
+}
+
 void Tree(VqmSession& session, const Args& args) {
   Need(args, 1, "tree PATH");
   session.Out() << KORVidTreeDump::Dump(session.Paths().Resolve(args[0]));
@@ -97,6 +103,7 @@ void VqmWidgetCommands::Register(VqmCommandTable& ioTable) {
   ioTable.Add("get", Get);
   ioTable.Add("set", Set);
   ioTable.Add("expect", ExpectWidget);
+  ioTable.Add("expect-absent", ExpectAbsent);
   ioTable.Add("tree", Tree);
   ioTable.Add("select", [](VqmSession& s, const Args& a) {
     Need(a, 2, "select PATH INDEX");

@@ -33,6 +33,18 @@ KORVidWidget* VqmWidgetPaths::FindChild(KORVidWidget* iFrom, const std::string& 
 }
 
 KORVidWidget* VqmWidgetPaths::Resolve(const std::string& iPath) const {
+  std::string missing;
+  KORVidWidget* widget = Walk(iPath, missing);
+  if (!widget) throw VqmCommandError(missing);
+  return widget;
+}
+
+KORVidWidget* VqmWidgetPaths::Find(const std::string& iPath) const {
+  std::string missing;
+  return Walk(iPath, missing);
+}
+
+KORVidWidget* VqmWidgetPaths::Walk(const std::string& iPath, std::string& oMissing) const {
   const std::vector<std::string> parts = SplitPath(iPath);
   const std::string& rootWord = parts.front();
   KORVidWidget* widget = nullptr;
@@ -45,11 +57,17 @@ KORVidWidget* VqmWidgetPaths::Resolve(const std::string& iPath) const {
     }
   }
   if (!rootKnown) throw VqmCommandError("unknown path root '" + rootWord + "'");
-  if (!widget) throw VqmCommandError("no widget for '" + rootWord + "'");
+  if (!widget) {
+    oMissing = "no widget for '" + rootWord + "'";
+    return nullptr;
+  }
   std::string reached = rootWord;
   for (size_t i = 1; i < parts.size(); ++i) {
     KORVidWidget* next = FindChild(widget, parts[i]);
-    if (!next) throw VqmCommandError("no widget '" + parts[i] + "' under " + reached);
+    if (!next) {
+      oMissing = "no widget '" + parts[i] + "' under " + reached;
+      return nullptr;
+    }
     widget = next;
     reached += "/" + parts[i];
   }
@@ -64,7 +82,7 @@ std::string VqmWidgetPaths::PathOf(const KORVidWidget* iWidget) const {
     path = root.name(window);
     if (!path.empty()) break;
   }
-  if (path.empty()) return "";
+  if (path.empty() || iWidget == window) return path;
   std::vector<std::string> names;
   for (const KORVidWidget* w = iWidget; w && w != window; w = w->GetParentWidget())
     if (!w->GetName().IsEmpty()) names.insert(names.begin(), w->GetName().str());
@@ -72,10 +90,7 @@ std::string VqmWidgetPaths::PathOf(const KORVidWidget* iWidget) const {
   for (size_t first = names.size(); first-- > 0;) {
     std::string candidate = path;
     for (size_t i = first; i < names.size(); ++i) candidate += "/" + names[i];
-    try {
-      if (Resolve(candidate) == iWidget) return candidate;
-    } catch (const VqmCommandError&) {
-    }
+    if (Find(candidate) == iWidget) return candidate;
   }
   return "";
 }
