@@ -187,10 +187,21 @@ TEST_F(PresetFile, ImportTakesTheFirstFreeSlotsAndEachKindsNameRule) {
   StoreSavedPreset(VisQuality::VQMPreset1, VisQuality::StaticMode, "Walk", Rasterizer("0.8"));
   StoreSavedPreset(VisQuality::VQMPreset3, VisQuality::StaticMode, "Walk_1", Rasterizer("0.9"));
   VisQualityJournal::Clear();
-  const Outcome outcome = ImportText(
+  const std::string text =
       FileWith(UserEntry("Fast") + "," + SavedEntry("Walk") + "," + SavedEntry("High") + "," + SavedEntry("Fast") +
-               "," + SavedEntry("") + "," + SavedEntry("Standard", "saved-gi") + "," + SavedEntry("Walk", "saved-gi")));
+               "," + SavedEntry("") + "," + SavedEntry("Standard", "saved-gi") + "," + SavedEntry("Walk", "saved-gi"));
+  // Planning writes nothing and finds what the import then does.
+  VisQualityPresetFile file;
+  std::string error;
+  ASSERT_TRUE(VisQualityPresetFileReader::ReadText(text, file, error)) << error;
+  Importer::Result planned;
+  ASSERT_TRUE(Importer::Plan(file, {}, planned, error)) << error;
+  EXPECT_EQ(RepositoryWrites(), 0);
+  const Outcome outcome = ImportText(text);
   ASSERT_TRUE(outcome.imported) << outcome.error;
+  ASSERT_EQ(planned.presets.size(), outcome.result.presets.size());
+  EXPECT_EQ(Importer::Describe(planned.presets[1]),
+            R"(saved preset of StaticMode "Walk" as "Walk_1_2" into VQMPreset2)");
   struct Expected {
     VisQuality::PresetID id;
     const char* name;
@@ -210,6 +221,7 @@ TEST_F(PresetFile, ImportTakesTheFirstFreeSlotsAndEachKindsNameRule) {
     EXPECT_EQ(placement.id, expected[i].id) << i;
     EXPECT_EQ(placement.name, expected[i].name) << i;
     EXPECT_FALSE(placement.replaced);
+    EXPECT_EQ(planned.presets[i].id, placement.id) << i;
     EXPECT_EQ(VisQualityRepository::GetPresetName(placement.id, VisQualityPresetFile::ModeOf(placement.kind)),
               expected[i].name);
   }

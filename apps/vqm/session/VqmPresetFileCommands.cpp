@@ -7,7 +7,6 @@
 #include "VqmSession.h"
 #include "kor/KORMetaClass.h"
 #include "kor/KORVidFraWindow.h"
-#include "visquality/VisQualityJournal.h"
 #include "visquality/VisQualityPresetExporter.h"
 #include "visquality/VisQualityPresetFile.h"
 #include "visquality/VisQualityPresetFileReader.h"
@@ -17,13 +16,6 @@
 namespace {
 using Args = VqmCommandTable::Arguments;
 using File = VisQualityPresetFile;
-
-std::string Quoted(const KORUnicodeString& text) { return VisQualityJournal::Quote(text.str()); }
-
-std::string Describe(File::Kind kind) {
-  return kind == File::UserPreset ? "user preset"
-                                  : std::string("saved preset of ") + VisQuality::Convert(File::ModeOf(kind)).str();
-}
 
 // A settings page's OK rewrites ids 8 to 17 from its rows, which would drop imported presets.
 bool SettingsPageOpen() {
@@ -58,7 +50,7 @@ void Export(VqmSession& session, const Args& args) {
       !VisQualityPresetFileWriter::WriteFile(file, args[0], error))
     throw VqmCommandError("nothing exported: " + error);
   for (const File::Preset& preset : file.presets)
-    session.Out() << "exported " << Describe(preset.kind) << " " << Quoted(preset.name) << "\n";
+    session.Out() << "exported " << File::Describe(preset.kind, preset.name) << "\n";
   if (file.overrides) session.Out() << "exported the overrides of " << file.overrides->names.Size() << " parameters\n";
   session.Out() << "wrote " << args[0] << "\n";
 }
@@ -84,10 +76,8 @@ void Import(VqmSession& session, const Args& args) {
       !VisQualityPresetImporter::Import(file, request, result, error))
     throw VqmCommandError("nothing imported: " + error);
   for (const VisQualityPresetImporter::Placement& placement : result.presets) {
-    session.Out() << (placement.replaced ? "replaced " : "imported ") << Describe(placement.kind) << " "
-                  << Quoted(placement.nameInFile);
-    if (placement.name != placement.nameInFile) session.Out() << " as " << Quoted(placement.name);
-    session.Out() << " into " << VisQuality::Convert(placement.id).str() << "\n";
+    session.Out() << (placement.replaced ? "replaced " : "imported ") << VisQualityPresetImporter::Describe(placement)
+                  << "\n";
   }
   if (result.overrides == VisQualityPresetImporter::OverridesWritten)
     session.Out() << "imported the overrides of " << file.overrides->names.Size() << " parameters\n";

@@ -1,5 +1,7 @@
 #include "visquality/VisQualityPresetFile.h"
 
+#include "visquality/VisQualityJournal.h"
+
 namespace {
 constexpr const char* kKindNames[VisQualityPresetFile::KindCount] = {"user", "saved", "saved-gi"};
 }
@@ -25,4 +27,10 @@ VisQuality::PresetID VisQualityPresetFile::FirstSlot(Kind iKind) {
 
 VisQuality::PresetID VisQualityPresetFile::LastSlot(Kind iKind) {
   return iKind == UserPreset ? VisQuality::User10 : VisQuality::VQMPreset10;
+}
+
+std::string VisQualityPresetFile::Describe(Kind iKind, const KORUnicodeString& iName) {
+  const std::string kind =
+      iKind == UserPreset ? "user preset" : "saved preset of " + VisQuality::Convert(ModeOf(iKind)).str();
+  return kind + " " + VisQualityJournal::Quote(iName.str());
 }

@@ -5,8 +5,10 @@
 #include <map>
 #include <set>
 
+#include "VisQualityJsonFields.h"
 #include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityCatalog.h"
+#include "visquality/VisQualityJournal.h"
 #include "visquality/VisQualityRepository.h"
 #include "visquality/VisQualityRepositoryTransaction.h"
 #include "visquality/VisQualityTools.h"
@@ -16,7 +18,7 @@ namespace {
 
 using File = VisQualityPresetFile;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+using VisQualityJsonFields::Quoted;
 
 bool Contains(const std::vector<KORUnicodeString>& iNames, const KORUnicodeString& iName) {
   return std::find(iNames.begin(), iNames.end(), iName) != iNames.end();
@@ -196,8 +198,8 @@ bool VisQualityPresetImporter::Check(const VisQualityPresetFile& iFile, std::str
   return true;
 }
 
-bool VisQualityPresetImporter::Import(const VisQualityPresetFile& iFile, const Request& iRequest, Result& oResult,
-                                      std::string& oError) {
+bool VisQualityPresetImporter::Plan(const VisQualityPresetFile& iFile, const Request& iRequest, Result& oResult,
+                                    std::string& oError) {
   if (iFile.presets.empty() && !iFile.overrides) {
     oError = "the file holds no preset and no overrides";
     return false;
@@ -212,6 +214,14 @@ bool VisQualityPresetImporter::Import(const VisQualityPresetFile& iFile, const R
     const bool noneInForce = VisQualityRepository::GetOverrideParameters(VisQuality::StaticMode).Size() == 0;
     result.overrides = iRequest.replaceOverrides || noneInForce ? OverridesWritten : OverridesLeftOut;
   }
+  oResult = std::move(result);
+  return true;
+}
+
+bool VisQualityPresetImporter::Import(const VisQualityPresetFile& iFile, const Request& iRequest, Result& oResult,
+                                      std::string& oError) {
+  Result result;
+  if (!Plan(iFile, iRequest, result, oError)) return false;
   VisQualityRepositoryTransaction transaction;
   bool written = true;
   for (std::size_t i = 0; i < result.presets.size() && written; ++i)
@@ -223,4 +233,10 @@ bool VisQualityPresetImporter::Import(const VisQualityPresetFile& iFile, const R
   }
   oResult = std::move(result);
   return true;
+}
+
+std::string VisQualityPresetImporter::Describe(const Placement& iPlacement) {
+  std::string text = File::Describe(iPlacement.kind, iPlacement.nameInFile);
+  if (iPlacement.name != iPlacement.nameInFile) text += " as " + VisQualityJournal::Quote(iPlacement.name.str());
+  return text + " into " + VisQuality::Convert(iPlacement.id).str();
 }

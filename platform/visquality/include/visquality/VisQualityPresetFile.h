@@ -37,6 +37,8 @@ class VisQualityPresetFile {
   static bool KindOf(const std::string& iName, Kind& oKind);
   // The render mode the kind's values are stored under.
   static VisQuality::RenderMode ModeOf(Kind iKind);
+  // For a person: `user preset "Fast"`, `saved preset of GIStaticMode "Night"`.
+  static std::string Describe(Kind iKind, const KORUnicodeString& iName);
   // The first and last id of the kind's slots.
   static VisQuality::PresetID FirstSlot(Kind iKind);
   static VisQuality::PresetID LastSlot(Kind iKind);

@@ -38,8 +38,13 @@ class VisQualityPresetImporter {
     OverridesOutcome overrides = NoOverridesInFile;
   };
 
-  // False, with oError naming the JSON path or what is short, when nothing was written.
+  // What Import would do, writing nothing: false, with oError naming the JSON path or what is
+  // short, when it would refuse.
+  static bool Plan(const VisQualityPresetFile& iFile, const Request& iRequest, Result& oResult, std::string& oError);
+  // False, with oError as Plan gives it or for a failed write, when nothing was written.
   static bool Import(const VisQualityPresetFile& iFile, const Request& iRequest, Result& oResult, std::string& oError);
   // The check against the catalogue in force alone.
   static bool Check(const VisQualityPresetFile& iFile, std::string& oError);
+  // One placement for a person: `saved preset of StaticMode "Walk" as "Walk_1" into VQMPreset2`.
+  static std::string Describe(const Placement& iPlacement);
 };
