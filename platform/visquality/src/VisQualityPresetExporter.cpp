@@ -12,11 +12,6 @@ namespace {
 
 using File = VisQualityPresetFile;
 
-bool IsInUse(File::Kind iKind, VisQuality::PresetID iID) {
-  return iKind == File::UserPreset ? VisQualityRepository::GetIsActive(iID, File::ModeOf(iKind))
-                                   : VisQualityRepository::GetIsVQMPresetActive(iID, File::ModeOf(iKind));
-}
-
 std::vector<KORUnicodeString> CatalogueParameters() {
   std::set<KORUnicodeString> names;
   for (int mode = VisQuality::StaticMode; mode < VisQuality::RenderModeCount; ++mode) {
@@ -40,7 +35,7 @@ bool VisQualityPresetExporter::Collect(const Selection& iSelection, VisQualityPr
     const bool wholeKind = k == File::UserPreset ? iSelection.userPresets : iSelection.savedPresets;
     for (int id = File::FirstSlot(k); id <= File::LastSlot(k); ++id) {
       const auto slot = static_cast<VisQuality::PresetID>(id);
-      if (!IsInUse(k, slot)) continue;
+      if (!File::IsInUse(k, slot)) continue;
       const KORUnicodeString name = VisQualityRepository::GetPresetName(slot, File::ModeOf(k));
       const bool named = std::find(iSelection.names.begin(), iSelection.names.end(), name) != iSelection.names.end();
       if (!wholeKind && !named) continue;

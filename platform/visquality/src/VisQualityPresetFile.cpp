@@ -1,6 +1,7 @@
 #include "visquality/VisQualityPresetFile.h"
 
 #include "visquality/VisQualityJournal.h"
+#include "visquality/VisQualityRepository.h"
 
 namespace {
 constexpr const char* kKindNames[VisQualityPresetFile::KindCount] = {"user", "saved", "saved-gi"};
@@ -33,4 +34,9 @@ std::string VisQualityPresetFile::Describe(Kind iKind, const KORUnicodeString& i
   const std::string kind =
       iKind == UserPreset ? "user preset" : "saved preset of " + VisQuality::Convert(ModeOf(iKind)).str();
   return kind + " " + VisQualityJournal::Quote(iName.str());
+}
+
+bool VisQualityPresetFile::IsInUse(Kind iKind, VisQuality::PresetID iID) {
+  return iKind == UserPreset ? VisQualityRepository::GetIsActive(iID, ModeOf(iKind))
+                             : VisQualityRepository::GetIsVQMPresetActive(iID, ModeOf(iKind));
 }

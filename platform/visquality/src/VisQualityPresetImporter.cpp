@@ -67,9 +67,7 @@ SlotsOfKind ReadSlots(File::Kind iKind) {
   const VisQuality::RenderMode mode = File::ModeOf(iKind);
   for (int id = File::FirstSlot(iKind); id <= File::LastSlot(iKind); ++id) {
     const auto slot = static_cast<VisQuality::PresetID>(id);
-    const bool inUse = iKind == File::UserPreset ? VisQualityRepository::GetIsActive(slot, mode)
-                                                 : VisQualityRepository::GetIsVQMPresetActive(slot, mode);
-    if (inUse)
+    if (File::IsInUse(iKind, slot))
       slots.byName.emplace(VisQualityRepository::GetPresetName(slot, mode), slot);
     else
       slots.free.push_back(slot);

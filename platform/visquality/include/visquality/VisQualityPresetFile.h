@@ -39,6 +39,8 @@ class VisQualityPresetFile {
   static VisQuality::RenderMode ModeOf(Kind iKind);
   // For a person: `user preset "Fast"`, `saved preset of GIStaticMode "Night"`.
   static std::string Describe(Kind iKind, const KORUnicodeString& iName);
+  // Whether the repository holds a preset of the kind in that slot.
+  static bool IsInUse(Kind iKind, VisQuality::PresetID iID);
   // The first and last id of the kind's slots.
   static VisQuality::PresetID FirstSlot(Kind iKind);
   static VisQuality::PresetID LastSlot(Kind iKind);
