@@ -332,7 +332,7 @@ void VisNewQualityEditorFrame::GroupValueChanged(KORBaseUnknown* iSource, KORSYP
     // The column's own tools: _pTools is left on whichever mode was loaded last.
     const VisQualityTools* tools = ToolsOf(mode) ? ToolsOf(mode) : _pTools;
     VisQualityData values;
-    tools->GetPresetData(preset, values, VisQualityServices::GetQualityMode(_pViewer));
+    tools->GetPresetData(preset, values, QualityModeText(mode));
     // Loading with notification copies each changed value into the column through
     // ParamValueChanged, inside this modification.
     pCtl->UpdateParamValues(mode, values, true);
@@ -363,6 +363,13 @@ KORSYPEvent* VisNewQualityEditorFrame::PresetModified() {
 
 // ---------------------------------------------------------------------------------------------
 // Preset choice
+
+KORUnicodeString VisNewQualityEditorFrame::QualityModeText(VisQuality::RenderMode iMode) const {
+  // Virtual reality renders a preset's VRMode values (SetVRQuality), which no tools give in
+  // their own mode: the dynamic tools would answer with the moving view's.
+  if (iMode == VisQuality::VRMode) return VisQuality::Convert(VisQuality::VRMode);
+  return VisQualityServices::GetQualityMode(_pViewer);
+}
 
 VisQuality::RenderMode VisNewQualityEditorFrame::DynamicColumnMode() const {
   return GetGIMode() ? VisQuality::GIDynamicMode : VisQuality::DynamicMode;
@@ -424,7 +431,7 @@ void VisNewQualityEditorFrame::SetPreset(VisQuality::PresetID iPresetID, VisQual
   } else {
     _pTools = ToolsOf(iMode);
     if (!KOR_CHECK(_pTools)) return;
-    KOR_CHECK(0 == _pTools->GetPresetData(iPresetID, oData, VisQualityServices::GetQualityMode(_pViewer)));
+    KOR_CHECK(0 == _pTools->GetPresetData(iPresetID, oData, QualityModeText(iMode)));
   }
   VisQualityRepository::SetCustomProfilePresetID(iMode, iPresetID);
   const bool dynamic = IsDynamicMode(iMode);

@@ -118,6 +118,8 @@ class VQMUI_EXPORT VisNewQualityEditorFrame : public KORVidCtl {
   void BuildGroupStack();
 
   // Preset choice.
+  // The mode text the tools are asked a column's preset values in.
+  KORUnicodeString QualityModeText(VisQuality::RenderMode iMode) const;
   // The dynamic column of a ray-tracing frame stands for GIDynamicMode, never DynamicMode.
   VisQuality::RenderMode DynamicColumnMode() const;
   // The list and display mode of the dynamic column's combo.
