@@ -82,7 +82,7 @@ const char* VisQualityEditorFrame::GetResourceFilename(int iLevel) const {
 }
 
 void VisQualityEditorFrame::TemplateDataUpdated() {
-  VisQualityParamGroupUI::DisableUnknownPresetButtons(this, _pTools);
+  UpdateFixedPresetButtons();
 
   KORBaseUnknown* pObj = TryRetrieveSypNamedObject("StandardPresetBtn");
   if (!pObj) return;
@@ -101,6 +101,12 @@ void VisQualityEditorFrame::AssociateViewer(KORVizViewer* ipViewer) {
   if (!KOR_CHECK(ipViewer)) return;
   _pViewer = ipViewer;
   _environmentName = ipViewer->GetInfiniteEnvironmentRootName();
+  UpdateFixedPresetButtons();
+}
+
+void VisQualityEditorFrame::UpdateFixedPresetButtons() {
+  // Asked as SetFixedPreset asks, so that an enabled button always loads its preset.
+  VisQualityParamGroupUI::EnableKnownPresetButtons(this, _pTools, VisQualityServices::GetQualityMode(_pViewer));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -110,6 +116,7 @@ void VisQualityEditorFrame::SetRenderMode(VisQuality::RenderMode iMode) {
   // The other modes keep the tools they have: one frame serves a whole family of modes.
   if (iMode == VisQuality::GIStaticMode || !_pTools)
     _pTools = VisQualityTools::GetTools(VisQualityTools::GetToolType(iMode));
+  UpdateFixedPresetButtons();
   if (iMode != _renderMode) {
     _renderMode = iMode;
     UpdateUI(false, KORString());
@@ -240,8 +247,8 @@ void VisQualityEditorFrame::EndPresetModification() {
 void VisQualityEditorFrame::SetFixedPreset(VisQuality::PresetID iPresetID) {
   if (!KOR_CHECK(_pTools)) return;
   VisQualityData oData;
-  // The record is used as the tools leave it, even when they cannot give the preset.
-  KOR_CHECK(0 == _pTools->GetPresetData(iPresetID, oData, VisQualityServices::GetQualityMode(_pViewer)));
+  // As for a group's preset, one the tools cannot give leaves the values as they are.
+  if (!KOR_CHECK(0 == _pTools->GetPresetData(iPresetID, oData, VisQualityServices::GetQualityMode(_pViewer)))) return;
   StartPresetModification();
   _currentData = oData;
   UpdateUI(true, _environmentName);

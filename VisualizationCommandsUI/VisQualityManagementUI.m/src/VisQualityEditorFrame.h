@@ -94,6 +94,8 @@ class VQMUI_EXPORT VisQualityEditorFrame : public KORVidCtl {
   void EndPresetModification();
   bool IsHidden(const KORUnicodeString& iName) const;
   void FixedPresetClicked(VisQuality::PresetID iPresetID);
+  // The fixed-preset buttons are enabled for the presets the frame's tools can give.
+  void UpdateFixedPresetButtons();
   void UseCaseClicked(VisQuality::PresetID iPresetID);
   void OnOverrideModified(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification, void* iClientData,
                           int iCallbackId);

@@ -104,7 +104,7 @@ const char* VisQualityParamGroupUI::GetResourceFilename(int iLevel) const {
 
 void VisQualityParamGroupUI::TemplateDataUpdated() {
   if (!_giMode) {
-    DisableUnknownPresetButtons(this, VisQualityTools::GetTools(VisQualityTools::StaticRasterizer));
+    EnableKnownPresetButtons(this, VisQualityTools::GetTools(VisQualityTools::StaticRasterizer), "");
   } else if (_groupName == "GIAccumulativeSettingsGr") {
     KORBaseUnknown* pWidget = TryRetrieveSypNamedObject("GroupChkBtn");
     if (!KOR_CHECK(pWidget)) return;
@@ -114,17 +114,18 @@ void VisQualityParamGroupUI::TemplateDataUpdated() {
   }
 }
 
-void VisQualityParamGroupUI::DisableUnknownPresetButtons(const KORVidCtl* iOwner, const VisQualityTools* iTools) {
+void VisQualityParamGroupUI::EnableKnownPresetButtons(const KORVidCtl* iOwner, const VisQualityTools* iTools,
+                                                      const KORUnicodeString& iModeText) {
   if (!iTools) return;
-  const std::pair<const char*, VisQuality::PresetID> buttons[] = {{"LowPresetBtn", VisQuality::Low},
-                                                                  {"MediumPresetBtn", VisQuality::Medium},
-                                                                  {"HighPresetBtn", VisQuality::High},
-                                                                  {"UltraPresetBtn", VisQuality::Ultra}};
+  const std::pair<const char*, VisQuality::PresetID> buttons[] = {
+      {"LowPresetBtn", VisQuality::Low},         {"MediumPresetBtn", VisQuality::Medium},
+      {"HighPresetBtn", VisQuality::High},       {"UltraPresetBtn", VisQuality::Ultra},
+      {"DefaultPresetBtn", VisQuality::Default}, {"ImmersivePresetBtn", VisQuality::Immersive}};
   for (const auto& [name, id] : buttons) {
     auto* button = KORCast<KORVidWidget>(iOwner->TryRetrieveSypNamedObject(name));
     VisQualityData scratch;
     // A preset the back-end cannot give stays in view, disabled.
-    if (button && iTools->GetPresetData(id, scratch, "") != 0) button->SetEnableFlag(false);
+    if (button) button->SetEnableFlag(iTools->GetPresetData(id, scratch, iModeText) == 0);
   }
 }
 

@@ -68,9 +68,11 @@ class VisQualityParamGroupUI : public VisQualityItemUI {
 
   static KORSYPEvent* ValueChanged();
 
-  // Disables the owner's "LowPresetBtn" to "UltraPresetBtn" whose preset the tools cannot
-  // give; without tools nothing is disabled. The editor frame's buttons follow the same rule.
-  static void DisableUnknownPresetButtons(const KORVidCtl* iOwner, const VisQualityTools* iTools);
+  // Enables each of the owner's fixed-preset buttons ("LowPresetBtn" to "ImmersivePresetBtn")
+  // exactly when the tools give its preset in that mode text; without tools nothing changes.
+  // The editor frame's buttons follow the same rule.
+  static void EnableKnownPresetButtons(const KORVidCtl* iOwner, const VisQualityTools* iTools,
+                                       const KORUnicodeString& iModeText);
 
   static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder();
 

@@ -45,11 +45,6 @@ TEST_F(OldEditorFrame, RasterizerPresetsDoNothingInAGIMode) {
   frame->LowBtnClicked(nullptr, nullptr);
   EXPECT_EQ(frame->GetPresetData(), before);
   EXPECT_EQ(modified->count, 0);
-  // Default is asked of the tools in every mode; this catalogue has no GI values for it.
-  ASSERT_TRUE(Button(frame.get(), "DefaultPresetBtn")->UserClick());
-  EXPECT_EQ(modified->count, 1);
-  EXPECT_TRUE(
-      _failures.Has("0 == _pTools->GetPresetData(iPresetID, oData, VisQualityServices::GetQualityMode(_pViewer))"));
 }
 
 TEST_F(OldEditorFrame, GroupLoadRaisesOnceAfterTheDataHoldsTheGroupPreset) {
