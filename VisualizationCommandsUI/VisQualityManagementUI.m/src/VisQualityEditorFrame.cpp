@@ -1,6 +1,7 @@
 #include "VisQualityEditorFrame.h"
 
 #include <map>
+#include <utility>
 
 #include "VisQualityEventSlot.h"
 #include "VisQualityItemUI.h"
@@ -119,7 +120,7 @@ void VisQualityEditorFrame::SetRenderMode(VisQuality::RenderMode iMode) {
   UpdateFixedPresetButtons();
   if (iMode != _renderMode) {
     _renderMode = iMode;
-    UpdateUI(false, KORString());
+    UpdateUI(false, _environmentName);
     NotifyProperty(VisQuality::IsGIMode(iMode) ? "GIMode" : "VRMode");
   }
   if (VisQuality::IsGIMode(_renderMode)) SetUseCaseGIID();
@@ -206,6 +207,9 @@ KORVidWidget* VisQualityEditorFrame::GetGroupUI() {
 }
 
 void VisQualityEditorFrame::UpdateUI(bool iOutlineCheck, KORString iEnvironment) {
+  // The owner passes the viewer's new environment when the background changes; the frame's own
+  // refreshes pass the one stored, so the warnings keep following it.
+  _environmentName = std::move(iEnvironment);
   if (!KOR_CHECK(_pGroupStack)) return;
   auto itr = KORRef<KORVidLayIterator>::Adopt(new KORVidLayIterator(_pGroupStack));
   if (!KOR_CHECK(itr)) return;
@@ -214,7 +218,7 @@ void VisQualityEditorFrame::UpdateUI(bool iOutlineCheck, KORString iEnvironment)
   while (KORVidWidget* child = itr->Next()) {
     auto* pGroupUI = KORCast<VisQualityParamGroupUI>(child);
     if (!pGroupUI) continue;
-    pGroupUI->UpdateWarningButtons(iEnvironment, outline, _renderMode);
+    pGroupUI->UpdateWarningButtons(_environmentName, outline, _renderMode);
     pGroupUI->SetVRMode(_renderMode == VisQuality::VRMode);
     // Refreshes the parameters' states even before the owner gave the frame any values; an
     // empty value set then has no group entry to show, which is not a set that lacks one.
@@ -227,7 +231,7 @@ void VisQualityEditorFrame::UpdateUI(bool iOutlineCheck, KORString iEnvironment)
 }
 
 void VisQualityEditorFrame::OnOverrideModified(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
-  UpdateUI(false, KORString());
+  UpdateUI(false, _environmentName);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -46,6 +46,7 @@ class VQMUI_EXPORT VisQualityEditorFrame : public KORVidCtl {
   void SetPresetData(const VisQualityData& iData);
   VisQualityData GetPresetData() const { return _currentData; }
   const KORListValKORUnicodeString& GetOverrideParameterNames() const { return _overrideParamList; }
+  // iEnvironment is the viewer's environment in force from then on: later refreshes use it.
   void UpdateUI(bool iOutlineCheck, KORString iEnvironment);
   // Built at the first call, from the parameter list of the render mode in force then.
   KORVidWidget* GetGroupUI();
