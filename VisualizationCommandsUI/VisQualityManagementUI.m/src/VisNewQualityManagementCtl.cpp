@@ -153,7 +153,7 @@ void VisNewQualityManagementCtl::AssociateViewer(KORVizViewer* iViewer) {
   if (_dynamicPreset != Q::Modified) VisQualityRepository::SetLastPreset(_dynamicPreset, Q::DynamicMode);
   NotifyPresetShown(Q::DynamicMode);
   NotifyPresetShown(Q::GIStaticMode);
-  NotifyProperty("PresetLinked");
+  _echoes.Announce(this, "PresetLinked");
 
   _viewModeFlag = RayTracingFlag();
   SetActiveLabel();
@@ -234,7 +234,11 @@ void VisNewQualityManagementCtl::ViewerViewModeChangedCB(const char*, KORBaseUnk
     _activeTabIndex = _viewModeFlag;
     SetActiveLabel();
     SetNonActiveLabel();
-    if (_advancedMode) NotifyProperty("ActiveRenderModeTabIndex");
+    if (_advancedMode) {
+      // The edition moves with the tab to the family the viewer now renders with.
+      SetEdit(_viewModeFlag == kRayTracing ? EditGI : EditRaster);
+      _echoes.Announce(this, "ActiveRenderModeTabIndex");
+    }
   }
   if (_pCustomEditor) _pCustomEditor->UpdateUI(true);
 }
@@ -291,17 +295,19 @@ int VisNewQualityManagementCtl::GetUseCasePresetIndex() const {
   return VisVQMResources::IndexFromPresetID(_giStaticPreset, Q::GIStaticMode);
 }
 
+// The index setters are the combos' write-backs: a user's pick, or the echo of the controller's
+// own refresh, which is dropped (a re-pick of the entry shown is a pick).
 void VisNewQualityManagementCtl::SetStaticPresetIndex(const int& iIndex) {
-  if (iIndex >= 0) SetStaticPreset(GetPresetID(iIndex));
+  if (iIndex >= 0 && !_echoes.IsEcho("StaticPresetIndex")) SetStaticPreset(GetPresetID(iIndex));
 }
 void VisNewQualityManagementCtl::SetDynamicPresetIndex(const int& iIndex) {
-  if (iIndex >= 0) SetDynamicPreset(GetPresetID(iIndex));
+  if (iIndex >= 0 && !_echoes.IsEcho("DynamicPresetIndex")) SetDynamicPreset(GetPresetID(iIndex));
 }
 void VisNewQualityManagementCtl::SetVRPresetIndex(const int& iIndex) {
-  if (iIndex >= 0) SetVRPreset(GetPresetID(iIndex));
+  if (iIndex >= 0 && !_echoes.IsEcho("VRPresetIndex")) SetVRPreset(GetPresetID(iIndex));
 }
 void VisNewQualityManagementCtl::SetUseCasePresetIndex(const int& iIndex) {
-  if (iIndex < 0) return;
+  if (iIndex < 0 || _echoes.IsEcho("UseCasePresetIndex")) return;
   const Q::PresetID id = GetGIPresetID(iIndex);
   SetGIStaticData(id);
   SetGIDynamicData(id);
@@ -338,7 +344,10 @@ void VisNewQualityManagementCtl::SetModePreset(VisQuality::RenderMode iMode, Vis
     else
       UpdateViewerQuality(iMode);
   }
-  if (!modified) VisQualityRepository::SetCustomProfilePresetID(iMode, iID);
+  if (!modified) {
+    VisQualityRepository::SetCustomProfilePresetID(iMode, iID);
+    _knownProfiles[iMode] = iID;
+  }
   if (iMode == Q::StaticMode || iMode == Q::DynamicMode || iMode == Q::VRMode)
     VisRenderingStatUsage::Use(kPresetCommand);
 }
@@ -349,12 +358,12 @@ void VisNewQualityManagementCtl::SetModePreset(VisQuality::RenderMode iMode, Vis
 void VisNewQualityManagementCtl::NotifyPresetShown(VisQuality::RenderMode iMode) {
   const ModeNames names = NamesOf(iMode);
   if (PresetOf(iMode) != Q::Modified) {
-    if (names.index) NotifyProperty(names.index);
+    if (names.index) _echoes.Announce(this, names.index);
   } else if (names.combo) {
     if (auto* pCombo = KORCast<KORVidCtlSimpleCombo>(TryRetrieveSypNamedObject(names.combo)))
       pCombo->SetSelectedIndex(-1);
   }
-  if (names.modified) NotifyProperty(names.modified);
+  if (names.modified) _echoes.Announce(this, names.modified);
 }
 
 void VisNewQualityManagementCtl::ApplyPresetToViewer(VisQuality::RenderMode iMode, VisQuality::PresetID iID,
@@ -423,11 +432,12 @@ bool VisNewQualityManagementCtl::GetPresetLinked(VisQuality::RenderMode iMode) c
 }
 
 void VisNewQualityManagementCtl::SetPresetLinked(bool iLinked) {
+  if (_echoes.IsEcho("PresetLinked")) return;
   if (VisQualityServices::IsPresetLinked(_pViewer, Q::StaticMode) == iLinked) return;
   VisQualityServices::SetPresetLinked(_pViewer, iLinked, Q::StaticMode);
   VisQualityRepository::SetPresetLinked(Q::StaticMode, iLinked);
   UpdateViewerQuality(Q::DynamicMode);
-  NotifyProperty("PresetLinked");
+  _echoes.Announce(this, "PresetLinked");
 }
 
 void VisNewQualityManagementCtl::StaticPresetModified(bool iModified) {
@@ -452,6 +462,9 @@ void VisNewQualityManagementCtl::TakeEditorValues(VisNewQualityEditorFrame* iEdi
   if (iModified) DataOf(iMode) = iEditor->GetPresetData(iMode);
   const Q::PresetID id = VisQualityRepository::GetCustomProfilePresetID(iMode);
   if (PresetOf(iMode) == Q::Custom && iModified) return UpdateViewerQuality(iMode);
+  // A column the editor neither edited nor gave another preset keeps the mode's preset: the
+  // profile may still name what an earlier session chose (opening a panel writes none).
+  if (!iModified && id == _knownProfiles[iMode] && id != PresetOf(iMode)) return;
   SetModePreset(iMode, id);
 }
 
@@ -475,6 +488,7 @@ void VisNewQualityManagementCtl::SetEdit(EEditMode iMode) {
       if (!KOR_CHECK(_pCustomEditor)) return;
       _pCustomEditor->SetRenderMode(Q::StaticMode);
       _pCustomEditor->UpdateAdvancedPresetID();
+      ReadProfiles({Q::StaticMode, Q::DynamicMode});
       _activeTabIndex = 0;
       break;
     case EditVR:
@@ -488,6 +502,7 @@ void VisNewQualityManagementCtl::SetEdit(EEditMode iMode) {
       if (!KOR_CHECK(_pCustomEditor)) return;
       _pCustomEditor->SetRenderMode(Q::VRMode);
       _pCustomEditor->UpdateVRAdvancedPresetID();
+      ReadProfiles({Q::VRMode});
       _activeTabIndex = 1;
       break;
     case EditGI:
@@ -499,6 +514,7 @@ void VisNewQualityManagementCtl::SetEdit(EEditMode iMode) {
       if (!KOR_CHECK(_pGICustomEditor)) return;
       _pGICustomEditor->SetRenderMode(Q::GIStaticMode);
       _pGICustomEditor->UpdateGIAdvancedPresetID();
+      ReadProfiles({Q::GIStaticMode, Q::GIDynamicMode});
       _activeTabIndex = 2;
       break;
     case EditNone:
@@ -510,11 +526,16 @@ void VisNewQualityManagementCtl::SetEdit(EEditMode iMode) {
   _editMode = iMode;
 }
 
+void VisNewQualityManagementCtl::ReadProfiles(std::initializer_list<VisQuality::RenderMode> iModes) {
+  for (Q::RenderMode mode : iModes) _knownProfiles[mode] = VisQualityRepository::GetCustomProfilePresetID(mode);
+}
+
 void VisNewQualityManagementCtl::DispatchEdition(KORSYPEvent* iEvent) {
   if (!DispatchEvent(iEvent)) KOR_REPORT("Dispatch(event)");
 }
 
 void VisNewQualityManagementCtl::SetActiveRenderModeTabIndex(const int& iIndex) {
+  if (_echoes.IsEcho("ActiveRenderModeTabIndex")) return;
   if (_pViewer) {
     _activeTabIndex = iIndex;
     if (iIndex == 0)
@@ -524,11 +545,11 @@ void VisNewQualityManagementCtl::SetActiveRenderModeTabIndex(const int& iIndex) 
     else if (iIndex == 2)
       SetEdit(EditGI);
   }
-  NotifyProperty("ActiveRenderModeTabIndex");
+  _echoes.Announce(this, "ActiveRenderModeTabIndex");
 }
 
 void VisNewQualityManagementCtl::SetAdvancedMode(bool iOn) {
-  if (iOn == _advancedMode) return;
+  if (iOn == _advancedMode || _echoes.IsEcho("AdvancedMode")) return;
   _advancedMode = iOn;
   if (iOn && _pViewer) {
     _activeTabIndex = RayTracingFlag();
@@ -536,9 +557,9 @@ void VisNewQualityManagementCtl::SetAdvancedMode(bool iOn) {
   } else if (!iOn) {
     SetEdit(EditNone);
   }
-  NotifyProperty("AdvancedMode");
-  NotifyProperty("BasicMode");
-  NotifyProperty("ActiveRenderModeTabIndex");
+  _echoes.Announce(this, "AdvancedMode");
+  _echoes.Announce(this, "BasicMode");
+  _echoes.Announce(this, "ActiveRenderModeTabIndex");
   if (iOn) VisRenderingStatUsage::Use(kAdvancedCommand);
 }
 
@@ -606,7 +627,7 @@ void VisNewQualityManagementCtl::CustomPresetOK(KORBaseUnknown*, KORSYPEventArgs
   if (_rasterEdited || _editMode == EditRaster) {
     StoreCustomData(Q::StaticMode);
     StoreCustomData(Q::DynamicMode);
-    NotifyProperty("PresetLinked");
+    _echoes.Announce(this, "PresetLinked");
   }
   _vrEdited = _rasterEdited = _giEdited = false;
   SetAdvancedMode(false);
@@ -638,7 +659,7 @@ void VisNewQualityManagementCtl::CustomPresetCancel(KORBaseUnknown*, KORSYPEvent
     SetDynamicPreset(_dynamicPresetBackup);
     if (_staticPresetBackup == Q::Custom) UpdateViewerQuality(Q::StaticMode);
     if (_dynamicPresetBackup == Q::Custom) UpdateViewerQuality(Q::DynamicMode);
-    NotifyProperty("PresetLinked");
+    _echoes.Announce(this, "PresetLinked");
   }
   _vrEdited = _rasterEdited = _giEdited = false;
   SetAdvancedMode(false);

@@ -12,7 +12,9 @@
 // Modified (the viewer's quality matches no preset) is shown, never applied by id nor stored:
 // where it must be applied it stands for the values that made the mode Modified.
 #include <array>
+#include <initializer_list>
 
+#include "VisQualityEchoGuard.h"
 #include "VisQualityManagementUIExport.h"
 #include "kor/KORVidCtl.h"
 #include "visquality/VisQuality.h"
@@ -135,6 +137,8 @@ class VisNewQualityManagementCtl : public KORVidCtl {
   // Custom edition, tabs and labels.
   void SetEdit(EEditMode iMode);
   void DispatchEdition(KORSYPEvent* iEvent);
+  // Reads the repository's custom-profile ids of the modes an edition shows.
+  void ReadProfiles(std::initializer_list<VisQuality::RenderMode> iModes);
   void SetActiveLabel();
   void SetNonActiveLabel();
   void SetLabel(const char* iLabel, const KORUnicodeString& iText, int iTab, bool iActive);
@@ -182,6 +186,10 @@ class VisNewQualityManagementCtl : public KORVidCtl {
   int _destroyCookie = 0;
   KORUnicodeString _modifiedText;
   bool _storeGIOnActivation = false;
+  VisQualityEchoGuard _echoes;
   // Per render mode, the values in force when the mode was last found Modified.
   std::array<VisQualityData, VisQuality::RenderModeCount> _modifiedValues;
+  // Per render mode, the custom-profile id as the controller last read or wrote it: a report of
+  // an edition that finds another one there tells of a preset the editor chose.
+  std::array<VisQuality::PresetID, VisQuality::RenderModeCount> _knownProfiles{};
 };

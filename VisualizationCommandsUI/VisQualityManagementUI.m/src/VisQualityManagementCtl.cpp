@@ -145,23 +145,24 @@ void VisQualityManagementCtl::AssociateViewer(KORVizViewer* iViewer) {
   _pCustomEditor->AssociateViewer(_pViewer);
   _pCustomEditor->SetRenderMode(VQ::StaticMode);
   _pCustomEditor->SetPresetData(_staticData);
-  NotifyProperty("IsCustomStatic");
-  NotifyProperty("VRPresetIndex");
+  _echoes.Announce(this, "IsCustomStatic");
+  _echoes.Announce(this, "VRPresetIndex");
   if (_staticPreset != VQ::Modified) {
     RecordLastPreset(_staticPreset, VQ::StaticMode);
-    NotifyProperty("StaticPresetIndex");
+    _echoes.Announce(this, "StaticPresetIndex");
   } else {
-    NotifyProperty("StaticPresetModified");
+    _echoes.Announce(this, "StaticPresetModified");
   }
   if (_dynamicPreset != VQ::Modified) {
     RecordLastPreset(_dynamicPreset, VQ::DynamicMode);
-    NotifyProperty("DynamicPresetIndex");
+    _echoes.Announce(this, "DynamicPresetIndex");
   } else {
-    NotifyProperty("DynamicPresetModified");
+    _echoes.Announce(this, "DynamicPresetModified");
   }
-  NotifyProperty(_giStaticPreset != VQ::Modified ? "UseCasePresetIndex" : "UseCasePresetModified");
-  NotifyProperty("PresetLinked");
-  NotifyProperty("GIPresetLinked");
+  _echoes.Announce(this, _giStaticPreset != VQ::Modified ? "UseCasePresetIndex" : "UseCasePresetModified");
+  _echoes.Announce(this, "PresetLinked");
+  _echoes.Announce(this, "GIPresetLinked");
+  SetGlobalDenoiser();
   ShowSection(IsRayTracing() ? 2 : 1);
   _viewModeCookie =
       AddCallback(_pViewer, KORVizViewer::VIEWER_VIEWMODE_CHANGED, &VisQualityManagementCtl::ViewerViewModeChangedCB);
@@ -215,7 +216,7 @@ void VisQualityManagementCtl::NoteOutsideChange(VisQuality::RenderMode iMode, co
   VisQualityData scratch;
   if (GetAppliedPreset(iMode, scratch) != VQ::Modified) return;
   PresetOf(iMode) = VQ::Modified;
-  NotifyProperty(iProperty);
+  _echoes.Announce(this, iProperty);
 }
 
 void VisQualityManagementCtl::GIModeActivatedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
@@ -273,6 +274,20 @@ VisQuality::PresetID VisQualityManagementCtl::GetPresetID(int index) const {
   return VisQualityTools::GetPresetID(_presetList[index + 1], VQ::StaticMode);
 }
 
+// The index setters are the combos' write-backs: a user's pick, or the echo of the controller's
+// own refresh, which is dropped.
+void VisQualityManagementCtl::SetStaticPresetIndex(const int& iIndex) {
+  if (!_echoes.IsEcho("StaticPresetIndex")) SetStaticPreset(GetPresetID(iIndex));
+}
+
+void VisQualityManagementCtl::SetDynamicPresetIndex(const int& iIndex) {
+  if (!_echoes.IsEcho("DynamicPresetIndex")) SetDynamicPreset(GetPresetID(iIndex));
+}
+
+void VisQualityManagementCtl::SetVRPresetIndex(const int& iIndex) {
+  if (!_echoes.IsEcho("VRPresetIndex")) SetVRPreset(GetPresetID(iIndex));
+}
+
 int VisQualityManagementCtl::IndexOfPreset(VisQuality::PresetID iID) const {
   const int position = _presetList.Locate(VisQualityTools::GetPresetDisplayName(iID, VQ::StaticMode));
   return position > 0 ? position - 1 : 0;
@@ -287,9 +302,9 @@ bool VisQualityManagementCtl::ChangePreset(VisQuality::RenderMode iMode, VisQual
   current = iID;
   RecordLastPreset(iID, iMode);
   if (iID != VQ::Modified)
-    NotifyProperty(iIndexProperty);
+    _echoes.Announce(this, iIndexProperty);
   else if (iModifiedProperty)
-    NotifyProperty(iModifiedProperty);
+    _echoes.Announce(this, iModifiedProperty);
   return true;
 }
 
@@ -359,6 +374,7 @@ int VisQualityManagementCtl::GetPresetLinked() const {
 }
 
 void VisQualityManagementCtl::SetPresetLinked(bool iFlag) {
+  if (_echoes.IsEcho("PresetLinked")) return;
   if (_editGICustom) {
     SetGIPresetLinked(iFlag);
     return;
@@ -367,7 +383,7 @@ void VisQualityManagementCtl::SetPresetLinked(bool iFlag) {
   VisQualityServices::SetPresetLinked(_pViewer, iFlag, VQ::StaticMode);
   VisQualityRepository::SetPresetLinked(VQ::StaticMode, iFlag);
   UpdateViewerQuality(VQ::DynamicMode);
-  NotifyProperty("PresetLinked");
+  _echoes.Announce(this, "PresetLinked");
 }
 
 int VisQualityManagementCtl::GetGIPresetLinked() const {
@@ -375,12 +391,13 @@ int VisQualityManagementCtl::GetGIPresetLinked() const {
 }
 
 void VisQualityManagementCtl::SetGIPresetLinked(bool iFlag) {
+  if (_echoes.IsEcho("GIPresetLinked")) return;
   if (VisQualityServices::IsPresetLinked(_pViewer, VQ::GIStaticMode) != iFlag) {
     VisQualityServices::SetPresetLinked(_pViewer, iFlag, VQ::GIStaticMode);
     VisQualityRepository::SetPresetLinked(VQ::GIStaticMode, iFlag);
     UpdateViewerQuality(VQ::GIDynamicMode);
   }
-  NotifyProperty("GIPresetLinked");
+  _echoes.Announce(this, "GIPresetLinked");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -427,11 +444,13 @@ int VisQualityManagementCtl::GetUseCasePresetIndex() const {
 }
 
 void VisQualityManagementCtl::SetUseCasePresetIndex(const int& iIndex) {
-  // A GI edition holds the three GI presets at Custom until it ends: what the use-case combo
-  // writes back while the edition announces its state must not replace them.
-  if (_editGICustom) return;
-  const VQ::PresetID id = _GIProfileMap[iIndex];
-  _giBatchPreset = _giDynamicPreset = _giStaticPreset = id;
+  // A GI edition holds the three GI presets at Custom until it ends.
+  if (_editGICustom || _echoes.IsEcho("UseCasePresetIndex")) return;
+  ChooseUseCase(_GIProfileMap[iIndex]);
+}
+
+void VisQualityManagementCtl::ChooseUseCase(VisQuality::PresetID iID) {
+  _giBatchPreset = _giDynamicPreset = _giStaticPreset = iID;
   RecordLastPreset(_giStaticPreset, VQ::GIStaticMode);
   UpdateViewerQuality(VQ::GIStaticMode);
   RecordLastPreset(_giDynamicPreset, VQ::GIDynamicMode);
@@ -452,7 +471,12 @@ void VisQualityManagementCtl::SetGICustomProfile() {
     customIndex = InsertCustomUseCase(combo);
   }
   _giStaticPreset = _GIProfileMap[customIndex];
-  NotifyProperty("UseCasePresetIndex");
+  _echoes.Announce(this, "UseCasePresetIndex");
+}
+
+void VisQualityManagementCtl::UseGICustomProfile() {
+  SetGICustomProfile();
+  ChooseUseCase(VQ::Custom);
 }
 
 int VisQualityManagementCtl::InsertCustomUseCase(KORVidCtlSimpleCombo* iCombo) {
@@ -469,7 +493,7 @@ int VisQualityManagementCtl::InsertCustomUseCase(KORVidCtlSimpleCombo* iCombo) {
     auto* combo = KORCast<KORVidCtlSimpleCombo>(other->TryRetrieveSypNamedObject("UseCaseCombo"));
     if (!combo || combo->GetLineCount() < index) continue;
     InsertLine(combo, index, CustomText());
-    other->NotifyProperty("UseCasePresetIndex");
+    other->_echoes.Announce(other, "UseCasePresetIndex");
   }
   return index;
 }
@@ -509,11 +533,11 @@ void VisQualityManagementCtl::SetEditCustom(bool iFlag) {
     if (!KOR_CHECK(_pCustomEditor)) return;
     _pCustomEditor->SetRenderMode(VQ::StaticMode);
     _pCustomEditor->SetPresetData(_staticData);
-    NotifyProperty("IsCustomStatic");
+    _echoes.Announce(this, "IsCustomStatic");
   }
   ShowEditors();
   RaiseEditionEvent(iFlag);
-  NotifyProperty("EditCustom");
+  _echoes.Announce(this, "EditCustom");
 }
 
 void VisQualityManagementCtl::SetEditVRCustom(bool iFlag) {
@@ -536,11 +560,11 @@ void VisQualityManagementCtl::SetEditVRCustom(bool iFlag) {
       VisQualityServices::StopVirtualRealityMode(_pViewer);
       _vrStartedHere = false;
     }
-    NotifyProperty("VRPresetIndex");
+    _echoes.Announce(this, "VRPresetIndex");
   }
   ShowEditors();
   RaiseEditionEvent(iFlag);
-  NotifyProperty("EditVRCustom");
+  _echoes.Announce(this, "EditVRCustom");
 }
 
 void VisQualityManagementCtl::SetEditGICustom(bool iFlag) {
@@ -557,7 +581,7 @@ void VisQualityManagementCtl::SetEditGICustom(bool iFlag) {
     _giProfileBackup[1] = VisQualityRepository::GetCustomProfilePresetID(VQ::GIDynamicMode);
     _giProfileBackup[2] = VisQualityRepository::GetCustomProfilePresetID(VQ::GIBatchMode);
     _giBatchPreset = _giDynamicPreset = _giStaticPreset = VQ::Custom;
-    NotifyProperty("UseCasePresetIndex");
+    _echoes.Announce(this, "UseCasePresetIndex");
     if (!KOR_CHECK(_pGICustomEditor)) return;
     if (GIBatchActivated()) {
       _pGICustomEditor->SetRenderMode(VQ::GIBatchMode);
@@ -570,7 +594,7 @@ void VisQualityManagementCtl::SetEditGICustom(bool iFlag) {
       _pGICustomEditor->SetRenderMode(VQ::GIStaticMode);
       if (hasDenoiser) _giStaticData.SetValue(kDenoiser, denoiser);
       _pGICustomEditor->SetPresetData(_giStaticData);
-      NotifyProperty("IsCustomStatic");
+      _echoes.Announce(this, "IsCustomStatic");
       if (GIDynamicActivated() &&
           (!SetChildVisible("GICostomPresetLinkBtn", true) || !SetChildVisible("GIDynamicRBtn", true)))
         return;
@@ -579,7 +603,7 @@ void VisQualityManagementCtl::SetEditGICustom(bool iFlag) {
   }
   ShowEditors();
   RaiseEditionEvent(iFlag);
-  NotifyProperty("EditGICustom");
+  _echoes.Announce(this, "EditGICustom");
 }
 
 int VisQualityManagementCtl::GetIsCustomStatic() const {
@@ -606,7 +630,7 @@ void VisQualityManagementCtl::SetIsCustomStatic(bool iFlag) {
     editor->SetRenderMode(target);
     editor->SetPresetData(current);
   }
-  NotifyProperty("IsCustomStatic");
+  _echoes.Announce(this, "IsCustomStatic");
 }
 
 void VisQualityManagementCtl::CustomPresetModified(KORBaseUnknown*, KORSYPEventArgs*) {
@@ -672,7 +696,7 @@ void VisQualityManagementCtl::CustomPresetCancle(KORBaseUnknown*, KORSYPEventArg
     UpdateViewerQuality(VQ::GIStaticMode);
     UpdateViewerQuality(VQ::GIDynamicMode);
     UpdateViewerQuality(VQ::GIBatchMode);
-    NotifyProperty("UseCasePresetIndex");
+    _echoes.Announce(this, "UseCasePresetIndex");
     SetEditGICustom(false);
     return;
   }
@@ -722,8 +746,8 @@ void VisQualityManagementCtl::SetGlobalDenoiser() {
   KORVidCtlCheckBox* checkBox = FindDenoiserCheckBox();
   if (!checkBox) return;
   checkBox->SetCheckState(value == "true");
-  NotifyProperty("IsDenoiserOverride");
-  NotifyProperty("IsDenoiserEnabled");
+  _echoes.Announce(this, "IsDenoiserOverride");
+  _echoes.Announce(this, "IsDenoiserEnabled");
 }
 
 void VisQualityManagementCtl::GlobalDenoiserModified(KORBaseUnknown*, KORSYPEventArgs*) {
@@ -735,7 +759,7 @@ void VisQualityManagementCtl::GlobalDenoiserModified(KORBaseUnknown*, KORSYPEven
     if (_giBatchPreset == VQ::Custom)
       UpdateViewerQuality(VQ::GIBatchMode);
     else
-      SetGICustomProfile();
+      UseGICustomProfile();
     VisQualityRepository::SetCustomPresetData(VQ::GIBatchMode, _giBatchData, VQ::Custom);
     return;
   }
@@ -745,7 +769,7 @@ void VisQualityManagementCtl::GlobalDenoiserModified(KORBaseUnknown*, KORSYPEven
     UpdateViewerQuality(VQ::GIStaticMode);
     UpdateViewerQuality(VQ::GIDynamicMode);
   } else {
-    SetGICustomProfile();
+    UseGICustomProfile();
   }
   VisQualityRepository::SetCustomPresetData(VQ::GIStaticMode, _giStaticData, VQ::Custom);
   VisQualityRepository::SetCustomPresetData(VQ::GIDynamicMode, _giDynamicData, VQ::Custom);

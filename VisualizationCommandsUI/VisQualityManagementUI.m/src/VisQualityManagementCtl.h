@@ -11,6 +11,7 @@
 // shared by every controller of the process.
 #include <map>
 
+#include "VisQualityEchoGuard.h"
 #include "VisQualityManagementUIExport.h"
 #include "kor/KORListValKORUnicodeString.h"
 #include "kor/KORUnicodeString.h"
@@ -46,13 +47,13 @@ class VQMUI_EXPORT VisQualityManagementCtl : public KORVidCtl {
   int GetEditCustom() const { return _editCustom; }
   void SetEditCustom(bool iFlag);
   int GetStaticPresetIndex() const { return IndexOfPreset(_staticPreset); }
-  void SetStaticPresetIndex(const int& iIndex) { SetStaticPreset(GetPresetID(iIndex)); }
+  void SetStaticPresetIndex(const int& iIndex);
   int GetDynamicPresetIndex() const { return IndexOfPreset(_dynamicPreset); }
-  void SetDynamicPresetIndex(const int& iIndex) { SetDynamicPreset(GetPresetID(iIndex)); }
+  void SetDynamicPresetIndex(const int& iIndex);
   int GetPresetLinked() const;
   void SetPresetLinked(bool iFlag);
   int GetVRPresetIndex() const { return IndexOfPreset(_vrPreset); }
-  void SetVRPresetIndex(const int& iIndex) { SetVRPreset(GetPresetID(iIndex)); }
+  void SetVRPresetIndex(const int& iIndex);
   int GetEditVRCustom() const { return _editVRCustom; }
   void SetEditVRCustom(bool iFlag);
   int GetUseCasePresetIndex() const;
@@ -115,6 +116,10 @@ class VQMUI_EXPORT VisQualityManagementCtl : public KORVidCtl {
   // Puts the "Custom" entry at the place InitUseCaseComboList gives it when a GI custom preset
   // is set, moving the user presets after it down one index, in every controller's combo; answers its index.
   int InsertCustomUseCase(KORVidCtlSimpleCombo* iCombo);
+  // Makes the preset the use case of the three GI modes: recorded, applied, the denoiser shown.
+  void ChooseUseCase(VisQuality::PresetID iID);
+  // The denoiser toggled outside an edition: the GI modes take their custom values.
+  void UseGICustomProfile();
   void ApplyPresetToViewer(VisQuality::RenderMode iMode, VisQuality::PresetID iID, VisQualityData iData);
   void UpdateViewerQuality(VisQuality::RenderMode iMode);
 
@@ -195,4 +200,5 @@ class VQMUI_EXPORT VisQualityManagementCtl : public KORVidCtl {
   bool _isDenoiserDisabled = false;
   bool _lowVramForDenoiser = false;
   bool _externalEdition = false;
+  VisQualityEchoGuard _echoes;
 };
