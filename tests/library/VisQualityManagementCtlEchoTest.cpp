@@ -1,5 +1,6 @@
 // The old quality manager reads when it shows its state: opening a panel applies and records no
-// use case. Also the behaviours that used to ride on the use-case combo's write-back.
+// use case. Also the behaviours that used to ride on the use-case combo's write-back, and the
+// rasterizer tools after an edition in virtual reality.
 #include <string>
 #include <vector>
 
@@ -7,6 +8,10 @@
 
 namespace {
 using Q = VisQuality;
+
+KORVidCtlButton* FrameButton(VisQualityEditorFrame* iFrame, const char* iName) {
+  return KORCast<KORVidCtlButton>(iFrame->TryRetrieveSypNamedObject(iName));
+}
 }  // namespace
 
 TEST_F(OldControllerTest, OpeningAPanelWritesOnlyTheRasterizerLastPresetsAndAppliesNothing) {
@@ -45,4 +50,40 @@ TEST_F(OldControllerTest, TogglingTheDenoiserRecordsAndRendersTheCustomUseCase) 
   // Toggled back, the Custom use case renders the new value at once.
   ASSERT_TRUE(Child<KORVidCtlCheckBox>("GlobalDenoiserCheckBox")->UserCheck(false));
   EXPECT_EQ(Applied(kGIStatic), "custom {Denoiser=false,GIGr=Custom,SamplesPerPixel=8}");
+}
+
+TEST_F(OldControllerTest, AfterAVirtualRealityEditionTheStillAndMovingViewsRenderWhatIsInForce) {
+  const struct {
+    const char* name;
+    bool inVirtualReality;  // before the edition, and so after it
+    const char* button;
+  } cases[] = {
+      {"cancelled, still in virtual reality", true, "CustomPresetCancelBtn"},
+      {"cancelled, virtual reality stopped", false, "CustomPresetCancelBtn"},
+      {"accepted, virtual reality stopped", false, "CustomPresetOKBtn"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Close();
+    if (viewer) DestroyViewer();
+    UseCatalog("catalog/old-controller-quality.json");
+    viewer = KORVizViewer::Create("V1");
+    viewer->SetVirtualReality(c.inVirtualReality);
+    Open();
+    ASSERT_TRUE(Pick("StaticCombo", 0));  // Low
+    ASSERT_TRUE(Click("EditVRCustomBtn"));
+    ASSERT_TRUE(FrameButton(KORCast<VisQualityEditorFrame>(Child("PresetEditor")), "LowPresetBtn")->UserClick());
+    ASSERT_EQ(Applied(kStatic).rfind("custom ", 0), 0u);
+
+    ASSERT_TRUE(Click(c.button));
+    EXPECT_EQ(viewer->IsInVirtualReality(), c.inVirtualReality);
+    if (c.inVirtualReality) {
+      EXPECT_EQ(Applied(kVR), "preset Default");
+      EXPECT_EQ(Applied(kStatic), "preset Default");
+      EXPECT_EQ(Applied(kDynamic), "preset Default");
+    } else {
+      EXPECT_EQ(Applied(kStatic), "preset Low");
+      EXPECT_EQ(Applied(kDynamic), ctl->GetPresetLinked() ? "preset Low" : "preset Medium");
+    }
+  }
 }

@@ -477,6 +477,8 @@ void VisNewQualityManagementCtl::SetEdit(EEditMode iMode) {
   if (iMode != EditVR && _vrStartedHere) {
     VisQualityServices::StopVirtualRealityMode(_pViewer);
     _vrStartedHere = false;
+    // Out of virtual reality the still and moving views render their own presets again.
+    UpdateViewerQuality(Q::VRMode);
   }
   switch (iMode) {
     case EditRaster:
@@ -636,12 +638,12 @@ void VisNewQualityManagementCtl::CustomPresetOK(KORBaseUnknown*, KORSYPEventArgs
 void VisNewQualityManagementCtl::CustomPresetCancel(KORBaseUnknown*, KORSYPEventArgs*) {
   if (_vrEdited || _editMode == EditVR) {
     _vrData = _vrDataBackup;
-    if (_vrPresetBackup == Q::Custom) {
+    if (_vrPresetBackup == Q::Custom)
       ApplyPresetToViewer(Q::VRMode, _vrPreset, _vrData);
-      UpdateViewerQuality(Q::VRMode);
-    } else {
+    else
       SetVRPreset(_vrPresetBackup);
-    }
+    // In virtual reality the still and moving views rendered the cancelled edits.
+    UpdateViewerQuality(Q::VRMode);
   }
   if (_giEdited || _editMode == EditGI) {
     _giStaticData = _giStaticDataBackup;

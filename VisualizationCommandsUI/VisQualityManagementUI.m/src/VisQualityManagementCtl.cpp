@@ -559,6 +559,8 @@ void VisQualityManagementCtl::SetEditVRCustom(bool iFlag) {
     if (_vrStartedHere) {
       VisQualityServices::StopVirtualRealityMode(_pViewer);
       _vrStartedHere = false;
+      // Out of virtual reality the still and moving views render their own presets again.
+      UpdateViewerQuality(VQ::VRMode);
     }
     _echoes.Announce(this, "VRPresetIndex");
   }
@@ -672,13 +674,13 @@ void VisQualityManagementCtl::CustomPresetOK(KORBaseUnknown*, KORSYPEventArgs*) 
 void VisQualityManagementCtl::CustomPresetCancle(KORBaseUnknown*, KORSYPEventArgs*) {
   if (_editVRCustom) {
     _vrData = _vrDataBackup;
-    const bool wasCustom = _vrPresetBackup == VQ::Custom;
-    if (wasCustom)
+    if (_vrPresetBackup == VQ::Custom)
       ApplyPresetToViewer(VQ::VRMode, _vrPreset, _vrData);
     else
       SetVRPreset(_vrPresetBackup);
     SetEditVRCustom(false);
-    if (wasCustom) UpdateViewerQuality(VQ::VRMode);
+    // Still in virtual reality, the still and moving views rendered the cancelled edits.
+    if (VisQualityServices::IsInVirtualRealityMode(_pViewer)) UpdateViewerQuality(VQ::VRMode);
     return;
   }
   if (_editGICustom) {

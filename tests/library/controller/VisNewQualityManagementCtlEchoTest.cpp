@@ -1,6 +1,7 @@
 // What the quality manager shows of its own state never comes back as a choice: opening a panel
 // and refreshing the combos read, and only the user's picks record, count and apply. Also the
-// behaviours that used to ride on the combos' write-backs.
+// behaviours that used to ride on the combos' write-backs, and the rasterizer tools after an
+// edition in virtual reality.
 #include <string>
 #include <vector>
 
@@ -112,4 +113,43 @@ TEST_F(NewControllerEchoTest, AViewModeSwitchInTheAdvancedDisplayMovesTheTabAndT
   EXPECT_EQ(Applied(VisQualityTools::StaticRasterizer).rfind("custom ", 0), 0u);
   EXPECT_EQ(started->count, 1);
   EXPECT_EQ(ended->count, 0);
+}
+
+TEST_F(NewControllerEchoTest, AfterAVirtualRealityEditionTheStillAndMovingViewsRenderWhatIsInForce) {
+  const struct {
+    const char* name;
+    bool inVirtualReality;  // before the edition, and so after it
+    const char* button;
+  } cases[] = {
+      {"cancelled, still in virtual reality", true, "CancelButton"},
+      {"cancelled, virtual reality stopped", false, "CancelButton"},
+      {"accepted, virtual reality stopped", false, "OKButton"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseCatalog("catalog/controller-quality.json");
+    viewer->SetVirtualReality(c.inVirtualReality);
+    Make();
+    ASSERT_TRUE(Pick("StaticCombo", "Low"));
+    ASSERT_TRUE(Pick("DynamicCombo", "High"));
+    ASSERT_TRUE(Check("AdvancedSwitch", true));
+    ASSERT_TRUE(SelectTab(1));
+    ASSERT_TRUE(Toggle(Editor(), "AllowSSAO"));
+    ASSERT_TRUE(Toggle(Editor(), "AllowSSAO"));
+    ASSERT_TRUE(Toggle(Editor(), "AllowSSAO"));
+    ASSERT_EQ(Applied(VisQualityTools::StaticRasterizer).rfind("custom ", 0), 0u);
+
+    ASSERT_TRUE(Click(c.button));
+    EXPECT_EQ(viewer->IsInVirtualReality(), c.inVirtualReality);
+    if (c.inVirtualReality) {
+      EXPECT_EQ(Applied(kVR), "preset Default");
+      EXPECT_EQ(Applied(VisQualityTools::StaticRasterizer), "preset Default");
+      EXPECT_EQ(Applied(VisQualityTools::DynamicRasterizer), "preset Default");
+    } else {
+      EXPECT_EQ(Applied(VisQualityTools::StaticRasterizer), "preset Low");
+      EXPECT_EQ(Applied(VisQualityTools::DynamicRasterizer),
+                ctl->GetPresetLinked(Q::StaticMode) ? "preset Low" : "preset High");
+    }
+    Drop();
+  }
 }
