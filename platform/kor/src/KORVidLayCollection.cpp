@@ -3,6 +3,7 @@
 #include "kor/KORDictionary.h"
 #include "kor/KORSYPMetaClassBuilder.h"
 #include "kor/KORVidLayIterator.h"
+#include "kor/KORVidObservation.h"
 
 KOR_DEFINE_METACLASS(KORVidLayCollection, KORVidWidget, "KOR")
 
@@ -19,8 +20,15 @@ KORSYPMetaClassBuilder* KORVidLayCollection::CreateSYPMetaClassBuilder() {
 
 void KORVidLayCollection::AddChild(KORVidWidget* iChild, const KORVidLayConstraints& iConstraints) {
   if (!iChild) return;
+  const bool alreadyHere = iChild->GetParentWidget() == this;
+  // Stored first, so that observers of the placement read the child's constraints.
+  _constraints[iChild] = iConstraints.Clone();
+  if (alreadyHere) {
+    if (KORVidObservation::IsObserved()) KORVidObservation::AnnounceChildPlaced(this, iChild);
+    return;
+  }
   AppendChild(iChild);
-  if (iChild->GetParentWidget() == this) _constraints[iChild] = iConstraints.Clone();
+  if (iChild->GetParentWidget() != this) _constraints.erase(iChild);
 }
 
 const KORVidLayConstraints* KORVidLayCollection::GetConstraints(const KORVidWidget* iChild) const {

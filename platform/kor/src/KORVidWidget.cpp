@@ -11,6 +11,7 @@
 #include "kor/KORSYPEventHook.h"
 #include "kor/KORSYPIntrospectableAdapter.h"
 #include "kor/KORSYPMetaClassBuilder.h"
+#include "kor/KORVidObservation.h"
 
 KOR_DEFINE_METACLASS(KORVidWidget, KORBaseUnknown, "KOR")
 
@@ -43,10 +44,12 @@ KORSYPMetaClassBuilder* KORVidWidget::CreateSYPMetaClassBuilder() {
 }
 
 KORVidWidget::KORVidWidget(KORBaseUnknown* iParent, const KORString& iName) : _name(iName), _parentCommand(iParent) {
-  if (auto* owner = KORCast<KORVidWidget>(iParent)) owner->AppendChild(this);
+  if (auto* owner = KORCast<KORVidWidget>(iParent)) owner->Link(this);
+  if (KORVidObservation::IsObserved()) KORVidObservation::AnnounceCreated(this);
 }
 
 KORVidWidget::~KORVidWidget() {
+  if (KORVidObservation::IsObserved()) KORVidObservation::AnnounceDestroying(this);
   UnregisterWindow(this);
   std::vector<KORVidWidget*> children;
   children.swap(_children);
@@ -72,11 +75,16 @@ int KORVidWidget::IndexOfChild(const KORVidWidget* iChild) const {
 }
 
 void KORVidWidget::AppendChild(KORVidWidget* iChild) {
-  if (!iChild || iChild == this || iChild->IsAncestorOf(this)) return;
-  if (iChild->_parentWidget == this) return;
+  if (Link(iChild) && KORVidObservation::IsObserved()) KORVidObservation::AnnounceChildPlaced(this, iChild);
+}
+
+bool KORVidWidget::Link(KORVidWidget* iChild) {
+  if (!iChild || iChild == this || iChild->IsAncestorOf(this)) return false;
+  if (iChild->_parentWidget == this) return false;
   if (KORVidWidget* previous = iChild->_parentWidget) previous->RemoveChild(iChild);
   iChild->_parentWidget = this;
   _children.push_back(iChild);
+  return true;
 }
 
 KORVidWidget* KORVidWidget::RemoveChild(KORVidWidget* iChild) {
@@ -84,6 +92,7 @@ KORVidWidget* KORVidWidget::RemoveChild(KORVidWidget* iChild) {
   if (it == _children.end()) return nullptr;
   _children.erase(it);
   iChild->_parentWidget = nullptr;
+  if (KORVidObservation::IsObserved()) KORVidObservation::AnnounceChildRemoved(this, iChild);
   return iChild;
 }
 
@@ -229,6 +238,7 @@ KORSYPIntrospectableAdapter* KORVidWidget::GetIntrospectableAdapter() {
 
 void KORVidWidget::NotifyProperty(const char* iName) {
   if (GetRefCount() <= 0) return;  // nothing may read a widget whose destruction has started
+  if (KORVidObservation::IsObserved()) KORVidObservation::AnnouncePropertyChanged(this, iName);
   // Nobody can listen before the adapter was asked for; looking it up now, from a constructor,
   // would settle it on a base class's builder.
   if (!_adapterLookedUp) return;

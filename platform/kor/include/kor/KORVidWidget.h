@@ -11,6 +11,9 @@
 // User actions (the User... entry points of the controls) are refused unless the widget can
 // take them: not destroyed, effectively visible and enabled (its own flags and every
 // ancestor's, tab pages included), and inside the topmost open modal dialog if there is one.
+//
+// Every change of a tree (a widget made, placed, taken out, destroyed, a published property
+// changed) is announced to the observers registered through KORVidObservation.
 #include <map>
 #include <memory>
 #include <vector>
@@ -111,6 +114,9 @@ class KORVidWidget : public KORBaseUnknown {
   ~KORVidWidget() override;
 
  private:
+  // Links the child last, without announcing it; false when it cannot be placed or is here.
+  bool Link(KORVidWidget* iChild);
+
   struct HandlerBinding {
     KORSYPEvent* event;
     KORSYPEventHandler* handler;
