@@ -1,0 +1,19 @@
+#pragma once
+// KORVidCtlButton and KORVidCtlButtonIcon: a push button, checkable in check mode 1, or a tool
+// button showing its icon (its text when the icon is not on the resource path). A person's click
+// is UserClick. Push buttons never take Enter: in a dialog Enter is the dialog's.
+#include "KORQtView.h"
+
+class KORQtButtonView : public KORQtView {
+  Q_OBJECT
+ public:
+  KORQtButtonView(KORVidWidget* iToolkit, KORQtMirror& iMirror, bool iIconButton)
+      : KORQtView(iToolkit, iMirror), _iconButton(iIconButton) {}
+
+ protected:
+  QWidget* MakeWidget() override;
+  void Apply(const char* iName) override;
+
+ private:
+  bool _iconButton;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// A combo box that can show a text of its own over its selection (a "Modified" preset shows as
+// such while the selection, and so the bound index, stays where it is).
+#include <QComboBox>
+
+class KORQtComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  using QComboBox::QComboBox;
+
+  void SetDisplayText(const QString& iText);
+  // What the closed combo shows.
+  QString ShownText() const { return _displayText.isEmpty() ? currentText() : _displayText; }
+
+ protected:
+  void paintEvent(QPaintEvent* iEvent) override;
+
+ private:
+  QString _displayText;
+};

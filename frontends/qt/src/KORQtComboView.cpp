@@ -1,0 +1,33 @@
+#include "KORQtComboView.h"
+
+#include "KORQtComboBox.h"
+#include "kor/KORVidCtlSimpleCombo.h"
+
+namespace {
+QString ToQt(const KORUnicodeString& iText) { return QString::fromStdString(iText.str()); }
+}  // namespace
+
+QWidget* KORQtComboView::MakeWidget() {
+  auto* combo = new KORQtComboBox;
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  connect(combo, &QComboBox::activated, this,
+          [this](int iIndex) { Act([&] { static_cast<KORVidCtlSimpleCombo*>(Toolkit())->UserSelect(iIndex); }); });
+  return combo;
+}
+
+void KORQtComboView::Apply(const char* iName) {
+  auto* toolkit = static_cast<KORVidCtlSimpleCombo*>(Toolkit());
+  auto* combo = static_cast<KORQtComboBox*>(Widget());
+  if (Wants(iName, "Items")) {
+    QStringList lines;
+    for (const KORUnicodeString& line : toolkit->GetLines()) lines << ToQt(line);
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+    if (lines != shown) {
+      combo->clear();
+      combo->addItems(lines);
+    }
+  }
+  if (Wants(iName, "Items") || Wants(iName, "SelectedIndex")) combo->setCurrentIndex(toolkit->GetSelectedIndex());
+  if (Wants(iName, "DisplayText")) combo->SetDisplayText(ToQt(toolkit->GetDisplayText()));
+}

@@ -1,0 +1,66 @@
+#include "KORQtDialogView.h"
+
+#include <QPushButton>
+
+#include "KORQtDialogFrame.h"
+#include "kor/KORVidFraDialog.h"
+
+namespace {
+KORVidFraDialog* Dialog(const KORQtView* iView) { return static_cast<KORVidFraDialog*>(iView->Toolkit()); }
+
+struct StandardButton {
+  int bit;
+  QDialogButtonBox::StandardButton qt;
+};
+constexpr StandardButton kStandardButtons[] = {{KORVidFraDialog::AcceptButton, QDialogButtonBox::Ok},
+                                               {KORVidFraDialog::RejectButton, QDialogButtonBox::Cancel}};
+}  // namespace
+
+QWidget* KORQtDialogView::MakeWidget() {
+  auto* frame = new KORQtDialogFrame(nullptr, Kind());
+  frame->setSizeGripEnabled(false);
+  connect(frame, &KORQtDialogFrame::escapePressed, this, [this] { Act([&] { Dialog(this)->UserEscape(); }); });
+  connect(frame, &KORQtDialogFrame::closeRequested, this, [this] { Act([&] { Dialog(this)->UserClose(); }); });
+  connect(frame, &KORQtDialogFrame::enterPressed, this, [this] { PressEnter(); });
+  _buttons = new QDialogButtonBox(frame);
+  for (const StandardButton& button : kStandardButtons) {
+    QPushButton* shown = _buttons->addButton(button.qt);
+    shown->setAutoDefault(false);
+    connect(shown, &QPushButton::clicked, this,
+            [this, bit = button.bit] { Act([&] { Dialog(this)->UserPressButton(bit); }); });
+  }
+  return frame;
+}
+
+void KORQtDialogView::PressEnter() {
+  const int button = Dialog(this)->GetDefaultButton();
+  Act([&] { Dialog(this)->UserPressButton(button); });
+}
+
+void KORQtDialogView::AddFooter(QBoxLayout* iLayout) { iLayout->addWidget(_buttons); }
+
+void KORQtDialogView::Apply(const char* iName) {
+  KORQtWindowView::Apply(iName);
+  if (Wants(iName, "StandardButtons") || Wants(iName, "DefaultButton")) ApplyButtons();
+  if (Wants(iName, "Modal")) {
+    const Qt::WindowModality modality = Dialog(this)->GetModal() ? Qt::WindowModal : Qt::NonModal;
+    QWidget* frame = Widget();
+    if (frame->windowModality() == modality) return;
+    // Qt takes a new modality only while the window is hidden.
+    const bool shown = frame->isVisible();
+    if (shown) frame->hide();
+    frame->setWindowModality(modality);
+    if (shown) frame->show();
+  }
+}
+
+void KORQtDialogView::ApplyButtons() {
+  const KORVidFraDialog* dialog = Dialog(this);
+  for (const StandardButton& button : kStandardButtons) {
+    QPushButton* shown = _buttons->button(button.qt);
+    shown->setVisible((dialog->GetStandardButtons() & button.bit) != 0);
+    shown->setDefault(dialog->GetDefaultButton() == button.bit);
+  }
+  _buttons->setVisible(
+      (dialog->GetStandardButtons() & (KORVidFraDialog::AcceptButton | KORVidFraDialog::RejectButton)) != 0);
+}

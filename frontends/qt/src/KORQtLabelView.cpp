@@ -1,0 +1,32 @@
+#include "KORQtLabelView.h"
+
+#include <QLabel>
+
+#include "kor/KORVidGPLabel.h"
+
+QWidget* KORQtLabelView::MakeWidget() { return new QLabel; }
+
+void KORQtLabelView::Apply(const char* iName) {
+  auto* toolkit = static_cast<KORVidGPLabel*>(Toolkit());
+  auto* label = static_cast<QLabel*>(Widget());
+  if (Wants(iName, "Text")) label->setText(QString::fromStdString(toolkit->GetText().str()));
+  if (Wants(iName, "TextColor")) {
+    const KORColor& color = toolkit->GetTextColor();
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(color.GetRed(), color.GetGreen(), color.GetBlue(), color.GetAlpha()));
+    label->setPalette(palette);
+  }
+  if (Wants(iName, "TextHeight")) {
+    QFont font = label->font();
+    if (toolkit->GetTextHeight() > 0)
+      font.setPixelSize(toolkit->GetTextHeight());
+    else
+      font = QFont();
+    label->setFont(font);
+  }
+  if (Wants(iName, "Crop")) {
+    const bool crop = toolkit->GetCrop();
+    label->setSizePolicy(crop ? QSizePolicy::Ignored : QSizePolicy::Preferred, QSizePolicy::Preferred);
+    label->setMinimumWidth(crop ? 0 : label->minimumWidth());
+  }
+}

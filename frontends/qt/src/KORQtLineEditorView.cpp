@@ -1,0 +1,24 @@
+#include "KORQtLineEditorView.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+#include "kor/KORVidCtlLineEditor.h"
+
+QWidget* KORQtLineEditorView::MakeWidget() {
+  auto* edit = new QLineEdit;
+  connect(edit, &QLineEdit::textEdited, this, [this](const QString& iText) {
+    Act([&] { static_cast<KORVidCtlLineEditor*>(Toolkit())->UserType(iText.toStdString()); });
+  });
+  return edit;
+}
+
+void KORQtLineEditorView::Apply(const char* iName) {
+  if (!Wants(iName, "Text")) return;
+  auto* edit = static_cast<QLineEdit*>(Widget());
+  const QString text = QString::fromStdString(static_cast<KORVidCtlLineEditor*>(Toolkit())->GetText().str());
+  if (edit->text() == text) return;
+  const int cursor = edit->cursorPosition();
+  edit->setText(text);
+  if (edit->hasFocus()) edit->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+}

@@ -1,0 +1,168 @@
+#include "KORQtMirror.h"
+
+#include <QTimer>
+#include <algorithm>
+
+#include "KORQtClassTable.h"
+#include "KORQtView.h"
+#include "kor/KORDelayedDestruction.h"
+#include "kor/KORFailureReport.h"
+#include "kor/KORVidWidget.h"
+
+KORQtMirror::KORQtMirror(QWidget* iHost) : _host(iHost) {}
+
+KORQtMirror::~KORQtMirror() {
+  // Qt widgets first, while their views still know them; the views are this object's children.
+  std::vector<const KORVidWidget*> roots = _roots;
+  for (const KORVidWidget* root : roots)
+    if (KORQtView* view = ViewFor(root)) Retire(view, true);
+}
+
+QWidget* KORQtMirror::Attach(KORVidWidget* iRoot) {
+  if (!iRoot) return nullptr;
+  BuildPending();
+  if (KORQtView* view = ViewFor(iRoot)) return view->Widget();
+  KORQtView* view = Build(iRoot, nullptr);
+  _roots.push_back(iRoot);
+  return view->Widget();
+}
+
+void KORQtMirror::Detach(KORVidWidget* iRoot) {
+  auto it = std::find(_roots.begin(), _roots.end(), iRoot);
+  if (it == _roots.end()) return;
+  _roots.erase(it);
+  if (KORQtView* view = ViewFor(iRoot)) Retire(view, true);
+}
+
+QWidget* KORQtMirror::WidgetFor(const KORVidWidget* iWidget) {
+  BuildPending();
+  KORQtView* view = ViewFor(iWidget);
+  return view ? view->Widget() : nullptr;
+}
+
+KORQtView* KORQtMirror::ViewFor(const KORVidWidget* iWidget) const {
+  auto it = _views.find(iWidget);
+  return it == _views.end() ? nullptr : it->second;
+}
+
+KORQtView* KORQtMirror::Build(KORVidWidget* iWidget, KORQtView* iParent) {
+  KORQtView* view = KORQtClassTable::MakeView(iWidget, *this);
+  view->setParent(this);
+  _views[iWidget] = view;
+  view->Create();
+  view->SetBuilding(true);
+  if (iParent)
+    iParent->AdoptChild(view);
+  else if (view->IsWindowView())
+    view->SetOwner(_host);
+  for (int i = 0; i < iWidget->GetChildCount(); ++i) {
+    KORVidWidget* child = iWidget->GetChild(i);
+    if (!ViewFor(child)) Build(child, view);
+  }
+  view->SetBuilding(false);
+  view->Relayout();
+  view->Refresh(nullptr);
+  return view;
+}
+
+void KORQtMirror::Retire(KORQtView* iView, bool iDisposeWidget) {
+  // The children first, so that nothing Qt does while the widgets go reaches the toolkit; their
+  // Qt widgets go with this one, except windows, which are Qt windows of their own.
+  const std::vector<KORQtView*> children = iView->ChildViews();
+  for (KORQtView* child : children) Retire(child, child->IsWindowView());
+  _views.erase(iView->Toolkit());
+  auto root = std::find(_roots.begin(), _roots.end(), iView->Toolkit());
+  if (root != _roots.end()) _roots.erase(root);
+  KORQtView* parent = iView->ParentView();
+  if (parent) parent->ReleaseChild(iView);
+  QWidget* widget = iDisposeWidget ? iView->Widget() : nullptr;
+  iView->Retire();
+  if (!widget) return;
+  widget->hide();
+  if (parent)
+    parent->TakeOut(widget);
+  else
+    widget->setParent(nullptr);
+  // A widget whose signal is being handled must outlive the handler.
+  if (InAction())
+    widget->deleteLater();
+  else
+    delete widget;
+}
+
+void KORQtMirror::WidgetLost(KORQtView* iView) {
+  if (iView->Toolkit()) Retire(iView, false);
+}
+
+void KORQtMirror::ActionEnded() {
+  if (--_actionDepth > 0) return;
+  BuildPending();
+  QueueDelayedDestruction();
+}
+
+void KORQtMirror::NoteUnknownClass(const char* iClassName) {
+  if (!_unknownClasses.insert(iClassName).second) return;
+  const std::string condition = std::string("Qt rendering of ") + iClassName;
+  KORReportFailure(condition.c_str(), __FILE__, __LINE__);
+}
+
+void KORQtMirror::BuildPending() {
+  std::vector<KORVidWidget*> pending;
+  pending.swap(_pending);
+  for (KORVidWidget* widget : pending) {
+    if (ViewFor(widget)) continue;
+    if (KORQtView* parent = ViewFor(widget->GetParentWidget())) Build(widget, parent);
+  }
+}
+
+void KORQtMirror::QueuePendingBuild() {
+  if (_pendingQueued) return;
+  _pendingQueued = true;
+  QTimer::singleShot(0, this, [this] {
+    _pendingQueued = false;
+    BuildPending();
+  });
+}
+
+void KORQtMirror::QueueDelayedDestruction() {
+  if (_destructionQueued) return;
+  _destructionQueued = true;
+  QTimer::singleShot(0, this, [this] {
+    _destructionQueued = false;
+    KORDelayedDestruction::Perform();
+  });
+}
+
+void KORQtMirror::WidgetCreated(KORVidWidget* iWidget) {
+  if (!ViewFor(iWidget->GetParentWidget())) return;
+  _pending.push_back(iWidget);
+  QueuePendingBuild();
+}
+
+void KORQtMirror::WidgetDestroying(KORVidWidget* iWidget) {
+  _pending.erase(std::remove(_pending.begin(), _pending.end(), iWidget), _pending.end());
+  if (KORQtView* view = ViewFor(iWidget)) Retire(view, true);
+}
+
+void KORQtMirror::ChildPlaced(KORVidWidget* iParent, KORVidWidget* iChild) {
+  KORQtView* parent = ViewFor(iParent);
+  KORQtView* child = ViewFor(iChild);
+  if (child && child->ParentView() == parent) {
+    if (parent) parent->Relayout();  // placed again, with new constraints
+    return;
+  }
+  if (child) Retire(child, true);  // moved in from elsewhere: built again where it now is
+  if (parent) Build(iChild, parent);
+}
+
+void KORQtMirror::ChildRemoved(KORVidWidget* iParent, KORVidWidget* iChild) {
+  KORQtView* child = ViewFor(iChild);
+  if (child && child->ParentView() && child->ParentView() == ViewFor(iParent)) Retire(child, true);
+}
+
+void KORQtMirror::PropertyChanged(KORVidWidget* iWidget, const char* iName) {
+  if (KORQtView* view = ViewFor(iWidget)) return view->Refresh(iName);
+  const bool shownWindow = _follow && iWidget->IsWindow() && !iWidget->GetParentWidget() &&
+                           std::string_view(iName) == "Visible" && iWidget->GetVisibleFlag();
+  if (shownWindow) Attach(iWidget);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The renderer's inside: the map from toolkit widgets to their views, kept in step with the
+// toolkit through its observer.
+//
+// A widget made with a parent widget is announced from its base constructor, before its class
+// is known: its view is built once construction is over (at the end of the person's action that
+// made it, or from the Qt event loop). A widget placed later, whole, is shown at once.
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "kor/KORVidObservation.h"
+#include "kor/KORVidWidgetObserver.h"
+
+class KORQtView;
+
+class KORQtMirror : public QObject, public KORVidWidgetObserver {
+  Q_OBJECT
+ public:
+  explicit KORQtMirror(QWidget* iHost);
+  ~KORQtMirror() override;
+
+  QWidget* Attach(KORVidWidget* iRoot);
+  void Detach(KORVidWidget* iRoot);
+  QWidget* WidgetFor(const KORVidWidget* iWidget);
+  KORQtView* ViewFor(const KORVidWidget* iWidget) const;
+  void SetFollowNewWindows(bool iFollow) { _follow = iFollow; }
+  QWidget* Host() const { return _host; }
+
+  // A view's Qt widget was destroyed by Qt (its Qt parent went): the subtree is no longer shown.
+  void WidgetLost(KORQtView* iView);
+  // Around a person's action handed to the toolkit: what it built shows when it returns, and the
+  // toolkit's delayed destructions run from the event loop after it.
+  void ActionStarted() { ++_actionDepth; }
+  void ActionEnded();
+  bool InAction() const { return _actionDepth > 0; }
+  // A class shown by no mapping of its own; reported once per class.
+  void NoteUnknownClass(const char* iClassName);
+
+  void WidgetCreated(KORVidWidget* iWidget) override;
+  void WidgetDestroying(KORVidWidget* iWidget) override;
+  void ChildPlaced(KORVidWidget* iParent, KORVidWidget* iChild) override;
+  void ChildRemoved(KORVidWidget* iParent, KORVidWidget* iChild) override;
+  void PropertyChanged(KORVidWidget* iWidget, const char* iName) override;
+
+ private:
+  KORQtView* Build(KORVidWidget* iWidget, KORQtView* iParent);
+  // Ends the views of the subtree; the Qt widgets go too unless Qt is destroying them already.
+  void Retire(KORQtView* iView, bool iDisposeWidget);
+  void BuildPending();
+  void QueuePendingBuild();
+  void QueueDelayedDestruction();
+
+  QPointer<QWidget> _host;
+  std::unordered_map<const KORVidWidget*, KORQtView*> _views;
+  std::vector<const KORVidWidget*> _roots;
+  std::vector<KORVidWidget*> _pending;
+  std::set<std::string> _unknownClasses;
+  bool _follow = false;
+  bool _pendingQueued = false;
+  bool _destructionQueued = false;
+  int _actionDepth = 0;
+  KORVidObservation _observation{this};
+};

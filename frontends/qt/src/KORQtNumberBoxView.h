@@ -1,0 +1,51 @@
+#pragma once
+// KORVidCtlSpinBox and KORVidCtlDoubleSpinBox: a spin box showing the toolkit's value as it is
+// (its range widened to hold a value outside the toolkit's range, so that nothing is clamped for
+// showing). A typed value is handed over when the person commits it (Enter, leaving the box), so
+// an edit is never overwritten while being typed: UserSpin. The arrows are UserStep.
+#include <algorithm>
+#include <type_traits>
+
+#include "KORQtDoubleSpinBox.h"
+#include "KORQtSpinBox.h"
+#include "KORQtView.h"
+#include "kor/KORVidCtlDoubleSpinBox.h"
+#include "kor/KORVidCtlSpinBox.h"
+
+template <class Box, class QtBox>
+class KORQtNumberBoxView : public KORQtView {
+ public:
+  using KORQtView::KORQtView;
+
+ protected:
+  QWidget* MakeWidget() override {
+    auto* box = new QtBox;
+    box->setKeyboardTracking(false);
+    box->setAccelerated(false);
+    QObject::connect(box, &QtBox::valueChanged, this,
+                     [this](auto iValue) { Act([&] { Number()->UserSpin(iValue); }); });
+    QObject::connect(box, &QtBox::stepRequested, this,
+                     [this](int iSteps) { Act([&] { Number()->UserStep(iSteps); }); });
+    return box;
+  }
+
+  void Apply(const char* iName) override {
+    auto* box = static_cast<QtBox*>(Widget());
+    Box* toolkit = Number();
+    if constexpr (std::is_same_v<Box, KORVidCtlDoubleSpinBox>) {
+      if (Wants(iName, "Decimals")) box->setDecimals(toolkit->GetDecimals());
+    }
+    const bool shown =
+        Wants(iName, "Value") || Wants(iName, "Minimum") || Wants(iName, "Maximum") || Wants(iName, "Decimals");
+    if (!shown) return;  // an edit being typed stays as it is
+    const auto value = toolkit->GetValue();
+    box->setRange(std::min(toolkit->GetMinimum(), value), std::max(toolkit->GetMaximum(), value));
+    box->setValue(value);
+  }
+
+ private:
+  Box* Number() const { return static_cast<Box*>(Toolkit()); }
+};
+
+using KORQtSpinBoxView = KORQtNumberBoxView<KORVidCtlSpinBox, KORQtSpinBox>;
+using KORQtDoubleSpinBoxView = KORQtNumberBoxView<KORVidCtlDoubleSpinBox, KORQtDoubleSpinBox>;

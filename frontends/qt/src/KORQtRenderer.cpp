@@ -1,0 +1,17 @@
+#include "korqt/KORQtRenderer.h"
+
+#include "KORQtMirror.h"
+
+KORQtRenderer::KORQtRenderer(QWidget* hostWindow) : _mirror(new KORQtMirror(hostWindow)) {}
+
+KORQtRenderer::~KORQtRenderer() { delete _mirror; }
+
+QWidget* KORQtRenderer::Attach(KORVidWidget* toolkitWindow) { return _mirror->Attach(toolkitWindow); }
+
+void KORQtRenderer::Detach(KORVidWidget* toolkitWindow) { _mirror->Detach(toolkitWindow); }
+
+QWidget* KORQtRenderer::WidgetFor(const KORVidWidget* toolkitWidget) const { return _mirror->WidgetFor(toolkitWidget); }
+
+void KORQtRenderer::SetFollowNewWindows(bool follow) { _mirror->SetFollowNewWindows(follow); }
+
+QWidget* KORQtRenderer::HostWindow() const { return _mirror->Host(); }

@@ -1,0 +1,18 @@
+#pragma once
+// An integer spin box whose arrows (buttons, keys, wheel) ask for steps instead of taking them,
+// so that the toolkit steps its own value.
+#include <QSpinBox>
+
+class KORQtSpinBox : public QSpinBox {
+  Q_OBJECT
+ public:
+  using QSpinBox::QSpinBox;
+  void stepBy(int iSteps) override { emit stepRequested(iSteps); }
+
+ signals:
+  void stepRequested(int iSteps);
+
+ protected:
+  // Every arrow stays available: the toolkit decides what a step leads to.
+  StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+};

@@ -1,0 +1,100 @@
+#include "KORQtView.h"
+
+#include <QLayout>
+#include <algorithm>
+#include <cstring>
+
+#include "KORQtMirror.h"
+
+KORQtView::KORQtView(KORVidWidget* iToolkit, KORQtMirror& iMirror) : _toolkit(iToolkit), _mirror(iMirror) {}
+
+KORQtView::~KORQtView() = default;
+
+void KORQtView::Create() {
+  _widget = MakeWidget();
+  _widget->setObjectName(QString::fromStdString(_toolkit->GetName().str()));
+  connect(_widget, &QObject::destroyed, this, [this] { _mirror.WidgetLost(this); });
+}
+
+bool KORQtView::Wants(const char* iName, const char* iProperty) { return !iName || std::strcmp(iName, iProperty) == 0; }
+
+void KORQtView::Refresh(const char* iName) {
+  if (!_toolkit || !_widget) return;
+  ++_applying;
+  Apply(iName);
+  if (Wants(iName, "Enabled")) _widget->setEnabled(_toolkit->GetEnableFlag());
+  if (Wants(iName, "ShortHelp")) _widget->setToolTip(QString::fromStdString(_toolkit->GetShortHelp().str()));
+  if (Wants(iName, "LongHelp")) _widget->setWhatsThis(QString::fromStdString(_toolkit->GetLongHelp().str()));
+  if (Wants(iName, "MinimumWidth") || Wants(iName, "MinimumHeight"))
+    _widget->setMinimumSize(_toolkit->GetMinimumWidth(), _toolkit->GetMinimumHeight());
+  if (Wants(iName, "Visible")) ApplyVisibility();
+  --_applying;
+}
+
+void KORQtView::ApplyVisibility() {
+  const bool visible = _toolkit->GetVisibleFlag();
+  if (IsWindowView()) return _widget->setVisible(visible);
+  if (_parent) return _parent->ShowChild(this, visible);
+  // A root that is not a window shows wherever its host puts it.
+  if (!visible) _widget->hide();
+}
+
+void KORQtView::ShowChild(KORQtView* iChild, bool iShown) { iChild->Widget()->setVisible(iShown); }
+
+QWidget* KORQtView::OwnerWindow() const { return _widget ? _widget->window() : _mirror.Host(); }
+
+void KORQtView::Embed(QWidget* iChild, QWidget* iContainer) {
+  if (iChild->parentWidget() != iContainer) iChild->setParent(iContainer);
+}
+
+void KORQtView::AdoptChild(KORQtView* iChild) {
+  iChild->_parent = this;
+  _children.push_back(iChild);
+  if (iChild->IsWindowView()) {
+    iChild->SetOwner(OwnerWindow());
+    return;
+  }
+  // At once, so that the child never shows as a window of its own.
+  Embed(iChild->Widget(), ChildContainer());
+  Relayout();
+}
+
+void KORQtView::ReleaseChild(KORQtView* iChild) {
+  _children.erase(std::remove(_children.begin(), _children.end(), iChild), _children.end());
+  iChild->_parent = nullptr;
+}
+
+void KORQtView::TakeOut(QWidget* iChildWidget) {
+  ++_applying;
+  iChildWidget->setParent(nullptr);
+  --_applying;
+}
+
+void KORQtView::Retire() {
+  _toolkit = nullptr;
+  _parent = nullptr;
+  _children.clear();
+  disconnect();
+  deleteLater();
+}
+
+void KORQtView::Relayout() {
+  if (_building || !_toolkit || !_widget) return;
+  // In the toolkit's order, whatever order the views were built in.
+  std::vector<KORQtView*> placed;
+  for (int i = 0; i < _toolkit->GetChildCount(); ++i) {
+    KORQtView* child = _mirror.ViewFor(_toolkit->GetChild(i));
+    if (child && child->_parent == this && !child->IsWindowView() && child->Widget()) placed.push_back(child);
+  }
+  ++_applying;
+  LayOut(placed);
+  --_applying;
+}
+
+void KORQtView::BeginAction() { _mirror.ActionStarted(); }
+
+void KORQtView::EndAction() {
+  // The action may have retired this view; it is deleted only after this Qt event.
+  Refresh(nullptr);
+  _mirror.ActionEnded();
+}

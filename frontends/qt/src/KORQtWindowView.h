@@ -1,0 +1,29 @@
+#pragma once
+// KORVidFraWindow and KORVidFraPanel: a top-level Qt window holding the window's content, with
+// its title, icon and title-bar buttons. A panel is a tool window over its owner. The size
+// follows the content while the window is compact or not resizable; otherwise the person sizes
+// it, never below what the content needs. The close box is UserClose.
+#include <QBoxLayout>
+
+#include "KORQtView.h"
+
+class KORQtWindowView : public KORQtView {
+  Q_OBJECT
+ public:
+  using KORQtView::KORQtView;
+  void SetOwner(QWidget* iOwner) override;
+
+ protected:
+  QWidget* MakeWidget() override;
+  void Apply(const char* iName) override;
+  void LayOut(const std::vector<KORQtView*>& iChildren) override;
+
+  // The kind of Qt window (Qt::Window, Qt::Tool, Qt::Dialog).
+  virtual Qt::WindowFlags Kind() const;
+  // What goes under the content (a dialog's buttons).
+  virtual void AddFooter(QBoxLayout* iLayout) { (void)iLayout; }
+
+ private:
+  Qt::WindowFlags Flags() const;
+  void ApplySizing();
+};

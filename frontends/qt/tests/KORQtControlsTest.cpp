@@ -1,0 +1,434 @@
+// Each mapped class: a toolkit change shows in Qt at once, and a person's action on the real Qt
+// widget does to the toolkit exactly what the matching script command does (the same accepted
+// user actions, the same events, the same state).
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "../src/KORQtComboBox.h"
+#include "KORQtTestSupport.h"
+#include "kor/KORVidCtlButtonIcon.h"
+#include "kor/KORVidCtlCheckBox.h"
+#include "kor/KORVidCtlDoubleSpinBox.h"
+#include "kor/KORVidCtlLineEditor.h"
+#include "kor/KORVidCtlSimpleCombo.h"
+#include "kor/KORVidCtlSlider.h"
+#include "kor/KORVidCtlSpinBox.h"
+#include "kor/KORVidCtlTab.h"
+#include "kor/KORVidFraDialog.h"
+#include "kor/KORVidGPLabel.h"
+#include "kor/KORVidLayStack.h"
+#include "korqt/KORQtRenderer.h"
+
+namespace {
+template <class Control>
+Control* As(KORVidWidget* iWidget) {
+  return static_cast<Control*>(iWidget);
+}
+template <class QtWidget>
+QtWidget* As(QWidget* iWidget) {
+  return qobject_cast<QtWidget*>(iWidget);
+}
+
+KORVidWidget* Combo() {
+  auto* combo = new KORVidCtlSimpleCombo(nullptr, "Control");
+  combo->AddItems({"Low", "Medium", "High"});
+  combo->SetSelectedIndex(1);
+  return combo;
+}
+KORVidWidget* SpinBox() {
+  auto* box = new KORVidCtlSpinBox(nullptr, "Control");
+  box->SetRange(0, 64);
+  box->SetValue(8);
+  return box;
+}
+KORVidWidget* DoubleSpinBox() {
+  auto* box = new KORVidCtlDoubleSpinBox(nullptr, "Control");
+  box->SetDecimals(2);
+  box->SetRange(0.0, 10.0);
+  box->SetValue(2.5);
+  return box;
+}
+KORVidWidget* Tab() {
+  auto* tab = new KORVidCtlTab(nullptr, "Control");
+  for (const char* page : {"General", "RayTracing", "GI"}) {
+    tab->AppendChild(new KORVidGPLabel(nullptr, page));
+    auto header = KORRef<KORVidTabHeaderData>::Adopt(new KORVidTabHeaderData);
+    header->SetLabel(page);
+    tab->SetHeaderData(tab->GetChildCount() - 1, header.get());
+  }
+  return tab;
+}
+KORVidWidget* Dialog() {
+  auto* dialog = new KORVidFraDialog(nullptr, "Control");
+  dialog->SetTitle("Save preset");
+  dialog->SetStandardButtons(KORVidFraDialog::AcceptButton | KORVidFraDialog::RejectButton);
+  dialog->SetDefaultButton(KORVidFraDialog::AcceptButton);
+  dialog->SetEscapeButton(32);
+  dialog->SetModal(true);
+  return dialog;
+}
+
+struct ActionCase {
+  const char* name;
+  std::function<KORVidWidget*()> make;  // a control named "Control"
+  KORSYPEvent* (*event)();
+  std::function<void(QWidget*)> person;       // on the control's Qt widget
+  std::function<void(KORVidWidget*)> script;  // what the script command calls
+};
+
+const std::vector<ActionCase>& ActionCases() {
+  static const std::vector<ActionCase> cases = {
+      {"combo: pick by keyboard", Combo, &KORVidCtlSimpleCombo::SelectionChanged,
+       [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); },
+       [](KORVidWidget* c) { As<KORVidCtlSimpleCombo>(c)->UserSelect(2); }},
+      {"combo: re-pick the selected line in the list", Combo, &KORVidCtlSimpleCombo::SelectionChanged,
+       [](QWidget* w) {
+         As<QComboBox>(w)->showPopup();
+         QTest::keyClick(As<QComboBox>(w)->view(), Qt::Key_Return);
+       },
+       [](KORVidWidget* c) { As<KORVidCtlSimpleCombo>(c)->UserSelect(1); }},
+      {"check box: click", [] { return new KORVidCtlCheckBox(nullptr, "Control"); }, &KORVidCtlCheckBox::Toggled,
+       [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2)); },
+       [](KORVidWidget* c) { As<KORVidCtlCheckBox>(c)->UserCheck(true); }},
+      {"check box: space bar", [] { return new KORVidCtlCheckBox(nullptr, "Control"); }, &KORVidCtlCheckBox::Toggled,
+       [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); },
+       [](KORVidWidget* c) { As<KORVidCtlCheckBox>(c)->UserCheck(true); }},
+      {"slider: arrow key", [] { return new KORVidCtlSlider(nullptr, "Control"); }, &KORVidCtlSlider::ValueChanged,
+       [](QWidget* w) { QTest::keyClick(w, Qt::Key_Right); },
+       [](KORVidWidget* c) { As<KORVidCtlSlider>(c)->UserSlide(1); }},
+      {"slider: End key", [] { return new KORVidCtlSlider(nullptr, "Control"); }, &KORVidCtlSlider::ValueChanged,
+       [](QWidget* w) { QTest::keyClick(w, Qt::Key_End); },
+       [](KORVidWidget* c) { As<KORVidCtlSlider>(c)->UserSlide(100); }},
+      {"spin box: typed value", SpinBox, &KORVidCtlSpinBox::ValueChanged,
+       [](QWidget* w) {
+         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClicks(w, "42");
+         QTest::keyClick(w, Qt::Key_Return);
+       },
+       [](KORVidWidget* c) { As<KORVidCtlSpinBox>(c)->UserSpin(42); }},
+      {"spin box: arrow up", SpinBox, &KORVidCtlSpinBox::ValueChanged,
+       [](QWidget* w) { QTest::keyClick(w, Qt::Key_Up); },
+       [](KORVidWidget* c) { As<KORVidCtlSpinBox>(c)->UserStep(1); }},
+      {"spin box: typed beyond the range", SpinBox, &KORVidCtlSpinBox::ValueChanged,
+       [](QWidget* w) {
+         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClicks(w, "64");
+         QTest::keyClick(w, Qt::Key_Return);
+       },
+       [](KORVidWidget* c) { As<KORVidCtlSpinBox>(c)->UserSpin(64); }},
+      {"decimal spin box: typed value", DoubleSpinBox, &KORVidCtlDoubleSpinBox::ValueChanged,
+       [](QWidget* w) {
+         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClicks(w, "1.25");
+         QTest::keyClick(w, Qt::Key_Enter);
+       },
+       [](KORVidWidget* c) { As<KORVidCtlDoubleSpinBox>(c)->UserSpin(1.25); }},
+      {"decimal spin box: arrow down", DoubleSpinBox, &KORVidCtlDoubleSpinBox::ValueChanged,
+       [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); },
+       [](KORVidWidget* c) { As<KORVidCtlDoubleSpinBox>(c)->UserStep(-1); }},
+      {"line editor: typing", [] { return new KORVidCtlLineEditor(nullptr, "Control"); },
+       &KORVidCtlLineEditor::TextChanged, [](QWidget* w) { QTest::keyClicks(w, "My preset"); },
+       [](KORVidWidget* c) {
+         const std::string text = "My preset";
+         for (size_t n = 1; n <= text.size(); ++n) As<KORVidCtlLineEditor>(c)->UserType(text.substr(0, n));
+       }},
+      {"push button: click",
+       [] {
+         auto* button = new KORVidCtlButton(nullptr, "Control");
+         button->SetText("Edit");
+         return button;
+       },
+       &KORVidCtlButton::Clicked, [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); },
+       [](KORVidWidget* c) { As<KORVidCtlButton>(c)->UserClick(); }},
+      {"toggle button: space bar",
+       [] {
+         auto* button = new KORVidCtlButton(nullptr, "Control");
+         button->SetCheckMode(KORVidCtlButton::ToggleMode);
+         return button;
+       },
+       &KORVidCtlButton::Clicked, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); },
+       [](KORVidWidget* c) { As<KORVidCtlButton>(c)->UserClick(); }},
+      {"icon button: click",
+       [] {
+         auto* button = new KORVidCtlButtonIcon(nullptr, "Control");
+         button->SetIcon("I_VisQualityMgtHdr.png");
+         button->SetCheckMode(KORVidCtlButton::ToggleMode);
+         return button;
+       },
+       &KORVidCtlButton::Clicked, [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); },
+       [](KORVidWidget* c) { As<KORVidCtlButton>(c)->UserClick(); }},
+      {"tab: click another tab", Tab, &KORVidCtlTab::SelectionChanged,
+       [](QWidget* w) {
+         QTabBar* bar = As<QTabWidget>(w)->tabBar();
+         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+       },
+       [](KORVidWidget* c) { As<KORVidCtlTab>(c)->UserSelectTab(2); }},
+      {"tab: click the current tab", Tab, &KORVidCtlTab::SelectionChanged,
+       [](QWidget* w) {
+         QTabBar* bar = As<QTabWidget>(w)->tabBar();
+         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+       },
+       [](KORVidWidget* c) { As<KORVidCtlTab>(c)->UserSelectTab(0); }},
+      {"dialog: OK button", Dialog, &KORVidFraDialog::AcceptButtonClicked,
+       [](QWidget* w) {
+         QTest::mouseClick(w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+       },
+       [](KORVidWidget* c) { As<KORVidFraDialog>(c)->UserPressButton(KORVidFraDialog::AcceptButton); }},
+      {"dialog: Cancel button", Dialog, &KORVidFraDialog::RejectButtonClicked,
+       [](QWidget* w) {
+         QTest::mouseClick(w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+       },
+       [](KORVidWidget* c) { As<KORVidFraDialog>(c)->UserPressButton(KORVidFraDialog::RejectButton); }},
+      {"dialog: Escape rejects", Dialog, &KORVidFraDialog::RejectButtonClicked,
+       [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); },
+       [](KORVidWidget* c) { As<KORVidFraDialog>(c)->UserEscape(); }},
+      {"dialog: Enter presses the default button", Dialog, &KORVidFraDialog::AcceptButtonClicked,
+       [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); },
+       [](KORVidWidget* c) { As<KORVidFraDialog>(c)->UserPressButton(KORVidFraDialog::AcceptButton); }},
+      {"dialog: close box rejects", Dialog, &KORVidFraDialog::RejectButtonClicked, [](QWidget* w) { w->close(); },
+       [](KORVidWidget* c) { As<KORVidFraDialog>(c)->UserClose(); }},
+      {"window: close box", [] { return new KORVidFraWindow(nullptr, "Control"); }, &KORVidFraWindow::Closed,
+       [](QWidget* w) { w->close(); }, [](KORVidWidget* c) { As<KORVidFraWindow>(c)->UserClose(); }},
+  };
+  return cases;
+}
+
+struct ShowCase {
+  const char* name;
+  std::function<KORVidWidget*()> make;
+  std::function<void(KORVidWidget*)> change;  // programmatic, as the library or a binding does
+  std::function<QString(QWidget*)> shown;     // what Qt shows
+  QString expected;
+};
+
+const std::vector<ShowCase>& ShowCases() {
+  static const std::vector<ShowCase> cases = {
+      {"combo lines and selection", Combo,
+       [](KORVidWidget* c) {
+         As<KORVidCtlSimpleCombo>(c)->Clear();
+         As<KORVidCtlSimpleCombo>(c)->AddItems({"Standard", "Ultra"});
+         As<KORVidCtlSimpleCombo>(c)->SetSelectedIndex(1);
+       },
+       [](QWidget* w) {
+         auto* combo = As<QComboBox>(w);
+         return QString("%1 %2 %3").arg(combo->count()).arg(combo->currentIndex()).arg(combo->currentText());
+       },
+       "2 1 Ultra"},
+      {"combo cleared selects nothing", Combo, [](KORVidWidget* c) { As<KORVidCtlSimpleCombo>(c)->Clear(); },
+       [](QWidget* w) { return QString::number(As<QComboBox>(w)->currentIndex()); }, "-1"},
+      {"combo display text over the selection", Combo,
+       [](KORVidWidget* c) { As<KORVidCtlSimpleCombo>(c)->SetDisplayText("Modified"); },
+       [](QWidget* w) {
+         auto* combo = static_cast<KORQtComboBox*>(w);
+         return combo->ShownText() + " " + QString::number(combo->currentIndex());
+       },
+       "Modified 1"},
+      {"check box state and text", [] { return new KORVidCtlCheckBox(nullptr, "Control"); },
+       [](KORVidWidget* c) {
+         As<KORVidCtlCheckBox>(c)->SetCheckState(true);
+         As<KORVidCtlCheckBox>(c)->SetText("Linked");
+       },
+       [](QWidget* w) { return As<QCheckBox>(w)->text() + (As<QCheckBox>(w)->isChecked() ? " on" : " off"); },
+       "Linked on"},
+      {"slider range and position", [] { return new KORVidCtlSlider(nullptr, "Control"); },
+       [](KORVidWidget* c) {
+         As<KORVidCtlSlider>(c)->SetRange(0, 10);
+         As<KORVidCtlSlider>(c)->SetValue(7);
+       },
+       [](QWidget* w) {
+         auto* s = As<QSlider>(w);
+         return QString("%1..%2 %3").arg(s->minimum()).arg(s->maximum()).arg(s->value());
+       },
+       "0..10 7"},
+      {"spin box value shown as it is, out of range", SpinBox,
+       [](KORVidWidget* c) { As<KORVidCtlSpinBox>(c)->SetValue(100); },
+       [](QWidget* w) { return As<QSpinBox>(w)->text(); }, "100"},
+      {"decimal spin box decimals and value", DoubleSpinBox,
+       [](KORVidWidget* c) {
+         As<KORVidCtlDoubleSpinBox>(c)->SetDecimals(3);
+         As<KORVidCtlDoubleSpinBox>(c)->SetValue(0.125);
+       },
+       [](QWidget* w) { return As<QDoubleSpinBox>(w)->cleanText(); }, "0.125"},
+      {"line editor text", [] { return new KORVidCtlLineEditor(nullptr, "Control"); },
+       [](KORVidWidget* c) { As<KORVidCtlLineEditor>(c)->SetText("User 1"); },
+       [](QWidget* w) { return As<QLineEdit>(w)->text(); }, "User 1"},
+      {"toggle button text and state", [] { return new KORVidCtlButton(nullptr, "Control"); },
+       [](KORVidWidget* c) {
+         As<KORVidCtlButton>(c)->SetText("Save");
+         As<KORVidCtlButton>(c)->SetCheckMode(KORVidCtlButton::ToggleMode);
+         As<KORVidCtlButton>(c)->SetCheckState(true);
+       },
+       [](QWidget* w) {
+         auto* b = As<QPushButton>(w);
+         return b->text() + (b->isCheckable() ? " toggle" : " push") + (b->isChecked() ? " on" : " off");
+       },
+       "Save toggle on"},
+      {"icon button shows its image, not its text", [] { return new KORVidCtlButtonIcon(nullptr, "Control"); },
+       [](KORVidWidget* c) {
+         As<KORVidCtlButton>(c)->SetText("Save");
+         As<KORVidCtlButton>(c)->SetIcon("I_VisQualityMgtHdr.png");
+       },
+       [](QWidget* w) {
+         auto* b = As<QToolButton>(w);
+         return QString("'%1' %2").arg(b->text(), b->icon().isNull() ? "no image" : "image");
+       },
+       "'' image"},
+      {"label text, colour and height", [] { return new KORVidGPLabel(nullptr, "Control"); },
+       [](KORVidWidget* c) {
+         As<KORVidGPLabel>(c)->SetText("Ray tracing");
+         As<KORVidGPLabel>(c)->SetTextColor(KORColor(54, 142, 196));
+         As<KORVidGPLabel>(c)->SetTextHeight(16);
+       },
+       [](QWidget* w) {
+         auto* l = As<QLabel>(w);
+         return QString("%1 %2 %3")
+             .arg(l->text(), l->palette().color(QPalette::WindowText).name())
+             .arg(l->font().pixelSize());
+       },
+       "Ray tracing #368ec4 16"},
+      {"tab headers and page", Tab,
+       [](KORVidWidget* c) {
+         auto header = KORRef<KORVidTabHeaderData>::Adopt(new KORVidTabHeaderData);
+         header->SetLabel("Global illumination");
+         As<KORVidCtlTab>(c)->SetHeaderData(2, header.get());
+         As<KORVidCtlTab>(c)->SetSelectedIndex(2);
+       },
+       [](QWidget* w) {
+         auto* t = As<QTabWidget>(w);
+         return QString("%1|%2 %3").arg(t->tabText(0), t->tabText(2)).arg(t->currentIndex());
+       },
+       "General|Global illumination 2"},
+      {"hidden, disabled, tooltip", [] { return new KORVidCtlCheckBox(nullptr, "Control"); },
+       [](KORVidWidget* c) {
+         c->SetShortHelp("Links the presets");
+         c->SetEnableFlag(false);
+         c->SetVisibleFlag(false);
+       },
+       [](QWidget* w) {
+         return QString("%1 %2 %3")
+             .arg(w->toolTip(), w->isEnabled() ? "enabled" : "disabled", w->isHidden() ? "hidden" : "shown");
+       },
+       "Links the presets disabled hidden"},
+      {"dialog title, buttons and modality", Dialog,
+       [](KORVidWidget* c) {
+         As<KORVidFraDialog>(c)->SetTitle("Delete preset");
+         As<KORVidFraDialog>(c)->SetStandardButtons(KORVidFraDialog::RejectButton);
+       },
+       [](QWidget* w) {
+         auto* box = w->findChild<QDialogButtonBox*>();
+         return QString("%1 ok:%2 cancel:%3 %4")
+             .arg(w->windowTitle(), box->button(QDialogButtonBox::Ok)->isHidden() ? "hidden" : "shown",
+                  box->button(QDialogButtonBox::Cancel)->isHidden() ? "hidden" : "shown",
+                  w->windowModality() == Qt::WindowModal ? "window-modal" : "not modal");
+       },
+       "Delete preset ok:hidden cancel:shown window-modal"},
+  };
+  return cases;
+}
+
+std::string State(const KORVidWidget* iControl) {
+  return iControl->GetDumpValue().str() + (iControl->GetVisibleFlag() ? " visible" : " hidden");
+}
+
+// A control shown in a window of its own (a window is shown as it is).
+struct Shown {
+  explicit Shown(KORVidWidget* iControl) : control(iControl) {
+    if (iControl->IsWindow()) {
+      window = static_cast<KORVidFraWindow*>(iControl);
+    } else {
+      window = new KORVidFraWindow(nullptr, "Window");
+      window->SetApplicativeWidget(iControl);
+    }
+    window->SetVisibleFlag(true);
+  }
+  ~Shown() {
+    window->RequestDelayedDestruction();
+    KORDelayedDestruction::Perform();
+  }
+  KORVidWidget* control;
+  KORVidFraWindow* window;
+};
+}  // namespace
+
+class KORQtControlsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void aToolkitChangeShowsAtOnce_data() {
+    QTest::addColumn<int>("row");
+    for (size_t i = 0; i < ShowCases().size(); ++i) QTest::newRow(ShowCases()[i].name) << static_cast<int>(i);
+  }
+  void aToolkitChangeShowsAtOnce() {
+    QFETCH(int, row);
+    const ShowCase& c = ShowCases()[static_cast<size_t>(row)];
+    KORQtRenderer renderer;
+    Shown shown(c.make());
+    renderer.Attach(shown.window);
+    QWidget* widget = renderer.WidgetFor(shown.control);
+    QVERIFY(widget);
+    c.change(shown.control);
+    QCOMPARE(c.shown(widget), c.expected);
+    QVERIFY(log.Take().empty());  // a change from the toolkit never comes back as an action
+  }
+
+  void cleanup() { QCOMPARE(log.Take(), std::vector<std::string>()); }  // nor does a tree going away
+
+  void aPersonsActionIsTheScriptCommand_data() {
+    QTest::addColumn<int>("row");
+    for (size_t i = 0; i < ActionCases().size(); ++i) QTest::newRow(ActionCases()[i].name) << static_cast<int>(i);
+  }
+  void aPersonsActionIsTheScriptCommand() {
+    QFETCH(int, row);
+    const ActionCase& c = ActionCases()[static_cast<size_t>(row)];
+    // One after the other: a modal dialog refuses actions outside it.
+    std::vector<std::string> personActions, scriptActions;
+    int personEvents = 0, scriptEvents = 0;
+    std::string personState, scriptState;
+    {
+      KORQtRenderer renderer;
+      Shown person(c.make());
+      QWidget* window = renderer.Attach(person.window);
+      QVERIFY(QTest::qWaitForWindowExposed(window));
+      QWidget* widget = renderer.WidgetFor(person.control);
+      QVERIFY(widget);
+      auto events = CountEvents(person.control, c.event());
+      log.Take();
+      c.person(widget);
+      personActions = log.Take();
+      personEvents = events->count;
+      personState = State(person.control);
+    }
+    {
+      Shown script(c.make());
+      auto events = CountEvents(script.control, c.event());
+      log.Take();
+      c.script(script.control);
+      scriptActions = log.Take();
+      scriptEvents = events->count;
+      scriptState = State(script.control);
+    }
+    QVERIFY(!scriptActions.empty());
+    QCOMPARE(personActions, scriptActions);
+    QVERIFY(scriptEvents > 0);
+    QCOMPARE(personEvents, scriptEvents);
+    QCOMPARE(personState, scriptState);
+  }
+
+ private:
+  ActionLog log;
+};
+
+QTEST_MAIN(KORQtControlsTest)
+#include "KORQtControlsTest.moc"
