@@ -21,7 +21,7 @@ QWidget* KORQtDialogView::MakeWidget() {
   frame->setSizeGripEnabled(false);
   connect(frame, &KORQtDialogFrame::escapePressed, this, [this] { Act([&] { Dialog(this)->UserEscape(); }); });
   connect(frame, &KORQtDialogFrame::closeRequested, this, [this] { Act([&] { Dialog(this)->UserClose(); }); });
-  connect(frame, &KORQtDialogFrame::enterPressed, this, [this] { PressEnter(); });
+  connect(frame, &KORQtDialogFrame::enterPressed, this, [this] { Act([&] { Dialog(this)->UserEnter(); }); });
   _buttons = new QDialogButtonBox(frame);
   for (const StandardButton& button : kStandardButtons) {
     QPushButton* shown = _buttons->addButton(button.qt);
@@ -30,11 +30,6 @@ QWidget* KORQtDialogView::MakeWidget() {
             [this, bit = button.bit] { Act([&] { Dialog(this)->UserPressButton(bit); }); });
   }
   return frame;
-}
-
-void KORQtDialogView::PressEnter() {
-  const int button = Dialog(this)->GetDefaultButton();
-  Act([&] { Dialog(this)->UserPressButton(button); });
 }
 
 void KORQtDialogView::AddFooter(QBoxLayout* iLayout) { iLayout->addWidget(_buttons); }

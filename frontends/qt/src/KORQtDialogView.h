@@ -1,8 +1,8 @@
 #pragma once
 // KORVidFraDialog: a dialog window, window-modal while the toolkit dialog is modal, shown and
 // hidden by the toolkit only (no loop of its own). Its standard buttons are OK (2) and Cancel
-// (16), the default one marked; the buttons, Escape and the close box are UserPressButton,
-// UserEscape and UserClose; Enter presses the default button.
+// (16), the default one marked; the buttons, Enter, Escape and the close box are
+// UserPressButton, UserEnter (the default button), UserEscape and UserClose.
 #include <QDialogButtonBox>
 #include <QPointer>
 
@@ -21,7 +21,6 @@ class KORQtDialogView : public KORQtWindowView {
 
  private:
   void ApplyButtons();
-  void PressEnter();
 
   QPointer<QDialogButtonBox> _buttons;
 };

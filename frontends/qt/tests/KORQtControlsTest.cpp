@@ -83,64 +83,60 @@ KORVidWidget* Dialog() {
 
 struct ActionCase {
   const char* name;
-  std::function<KORVidWidget*()> make;  // a control named "Control"
-  KORSYPEvent* (*event)();
+  std::function<KORVidWidget*()> make;        // a control named "Control"
   std::function<void(QWidget*)> person;       // on the control's Qt widget
   std::function<void(KORVidWidget*)> script;  // what the script command calls
 };
 
 const std::vector<ActionCase>& ActionCases() {
   static const std::vector<ActionCase> cases = {
-      {"combo: pick by keyboard", Combo, &KORVidCtlSimpleCombo::SelectionChanged,
-       [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); },
+      {"combo: pick by keyboard", Combo, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); },
        [](KORVidWidget* c) { As<KORVidCtlSimpleCombo>(c)->UserSelect(2); }},
-      {"combo: re-pick the selected line in the list", Combo, &KORVidCtlSimpleCombo::SelectionChanged,
+      {"combo: re-pick the selected line in the list", Combo,
        [](QWidget* w) {
          As<QComboBox>(w)->showPopup();
          QTest::keyClick(As<QComboBox>(w)->view(), Qt::Key_Return);
        },
        [](KORVidWidget* c) { As<KORVidCtlSimpleCombo>(c)->UserSelect(1); }},
-      {"check box: click", [] { return new KORVidCtlCheckBox(nullptr, "Control"); }, &KORVidCtlCheckBox::Toggled,
+      {"check box: click", [] { return new KORVidCtlCheckBox(nullptr, "Control"); },
        [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2)); },
        [](KORVidWidget* c) { As<KORVidCtlCheckBox>(c)->UserCheck(true); }},
-      {"check box: space bar", [] { return new KORVidCtlCheckBox(nullptr, "Control"); }, &KORVidCtlCheckBox::Toggled,
+      {"check box: space bar", [] { return new KORVidCtlCheckBox(nullptr, "Control"); },
        [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); },
        [](KORVidWidget* c) { As<KORVidCtlCheckBox>(c)->UserCheck(true); }},
-      {"slider: arrow key", [] { return new KORVidCtlSlider(nullptr, "Control"); }, &KORVidCtlSlider::ValueChanged,
+      {"slider: arrow key", [] { return new KORVidCtlSlider(nullptr, "Control"); },
        [](QWidget* w) { QTest::keyClick(w, Qt::Key_Right); },
        [](KORVidWidget* c) { As<KORVidCtlSlider>(c)->UserSlide(1); }},
-      {"slider: End key", [] { return new KORVidCtlSlider(nullptr, "Control"); }, &KORVidCtlSlider::ValueChanged,
+      {"slider: End key", [] { return new KORVidCtlSlider(nullptr, "Control"); },
        [](QWidget* w) { QTest::keyClick(w, Qt::Key_End); },
        [](KORVidWidget* c) { As<KORVidCtlSlider>(c)->UserSlide(100); }},
-      {"spin box: typed value", SpinBox, &KORVidCtlSpinBox::ValueChanged,
+      {"spin box: typed value", SpinBox,
        [](QWidget* w) {
          QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
          QTest::keyClicks(w, "42");
          QTest::keyClick(w, Qt::Key_Return);
        },
        [](KORVidWidget* c) { As<KORVidCtlSpinBox>(c)->UserSpin(42); }},
-      {"spin box: arrow up", SpinBox, &KORVidCtlSpinBox::ValueChanged,
-       [](QWidget* w) { QTest::keyClick(w, Qt::Key_Up); },
+      {"spin box: arrow up", SpinBox, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Up); },
        [](KORVidWidget* c) { As<KORVidCtlSpinBox>(c)->UserStep(1); }},
-      {"spin box: typed beyond the range", SpinBox, &KORVidCtlSpinBox::ValueChanged,
+      {"spin box: typed beyond the range", SpinBox,
        [](QWidget* w) {
          QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
          QTest::keyClicks(w, "64");
          QTest::keyClick(w, Qt::Key_Return);
        },
        [](KORVidWidget* c) { As<KORVidCtlSpinBox>(c)->UserSpin(64); }},
-      {"decimal spin box: typed value", DoubleSpinBox, &KORVidCtlDoubleSpinBox::ValueChanged,
+      {"decimal spin box: typed value", DoubleSpinBox,
        [](QWidget* w) {
          QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
          QTest::keyClicks(w, "1.25");
          QTest::keyClick(w, Qt::Key_Enter);
        },
        [](KORVidWidget* c) { As<KORVidCtlDoubleSpinBox>(c)->UserSpin(1.25); }},
-      {"decimal spin box: arrow down", DoubleSpinBox, &KORVidCtlDoubleSpinBox::ValueChanged,
-       [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); },
+      {"decimal spin box: arrow down", DoubleSpinBox, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); },
        [](KORVidWidget* c) { As<KORVidCtlDoubleSpinBox>(c)->UserStep(-1); }},
       {"line editor: typing", [] { return new KORVidCtlLineEditor(nullptr, "Control"); },
-       &KORVidCtlLineEditor::TextChanged, [](QWidget* w) { QTest::keyClicks(w, "My preset"); },
+       [](QWidget* w) { QTest::keyClicks(w, "My preset"); },
        [](KORVidWidget* c) {
          const std::string text = "My preset";
          for (size_t n = 1; n <= text.size(); ++n) As<KORVidCtlLineEditor>(c)->UserType(text.substr(0, n));
@@ -151,7 +147,7 @@ const std::vector<ActionCase>& ActionCases() {
          button->SetText("Edit");
          return button;
        },
-       &KORVidCtlButton::Clicked, [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); },
+       [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); },
        [](KORVidWidget* c) { As<KORVidCtlButton>(c)->UserClick(); }},
       {"toggle button: space bar",
        [] {
@@ -159,7 +155,7 @@ const std::vector<ActionCase>& ActionCases() {
          button->SetCheckMode(KORVidCtlButton::ToggleMode);
          return button;
        },
-       &KORVidCtlButton::Clicked, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); },
+       [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); },
        [](KORVidWidget* c) { As<KORVidCtlButton>(c)->UserClick(); }},
       {"icon button: click",
        [] {
@@ -168,40 +164,38 @@ const std::vector<ActionCase>& ActionCases() {
          button->SetCheckMode(KORVidCtlButton::ToggleMode);
          return button;
        },
-       &KORVidCtlButton::Clicked, [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); },
+       [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); },
        [](KORVidWidget* c) { As<KORVidCtlButton>(c)->UserClick(); }},
-      {"tab: click another tab", Tab, &KORVidCtlTab::SelectionChanged,
+      {"tab: click another tab", Tab,
        [](QWidget* w) {
          QTabBar* bar = As<QTabWidget>(w)->tabBar();
          QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
        },
        [](KORVidWidget* c) { As<KORVidCtlTab>(c)->UserSelectTab(2); }},
-      {"tab: click the current tab", Tab, &KORVidCtlTab::SelectionChanged,
+      {"tab: click the current tab", Tab,
        [](QWidget* w) {
          QTabBar* bar = As<QTabWidget>(w)->tabBar();
          QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
        },
        [](KORVidWidget* c) { As<KORVidCtlTab>(c)->UserSelectTab(0); }},
-      {"dialog: OK button", Dialog, &KORVidFraDialog::AcceptButtonClicked,
+      {"dialog: OK button", Dialog,
        [](QWidget* w) {
          QTest::mouseClick(w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
        },
        [](KORVidWidget* c) { As<KORVidFraDialog>(c)->UserPressButton(KORVidFraDialog::AcceptButton); }},
-      {"dialog: Cancel button", Dialog, &KORVidFraDialog::RejectButtonClicked,
+      {"dialog: Cancel button", Dialog,
        [](QWidget* w) {
          QTest::mouseClick(w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
        },
        [](KORVidWidget* c) { As<KORVidFraDialog>(c)->UserPressButton(KORVidFraDialog::RejectButton); }},
-      {"dialog: Escape rejects", Dialog, &KORVidFraDialog::RejectButtonClicked,
-       [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); },
+      {"dialog: Escape rejects", Dialog, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); },
        [](KORVidWidget* c) { As<KORVidFraDialog>(c)->UserEscape(); }},
-      {"dialog: Enter presses the default button", Dialog, &KORVidFraDialog::AcceptButtonClicked,
-       [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); },
-       [](KORVidWidget* c) { As<KORVidFraDialog>(c)->UserPressButton(KORVidFraDialog::AcceptButton); }},
-      {"dialog: close box rejects", Dialog, &KORVidFraDialog::RejectButtonClicked, [](QWidget* w) { w->close(); },
+      {"dialog: Enter presses the default button", Dialog, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); },
+       [](KORVidWidget* c) { As<KORVidFraDialog>(c)->UserEnter(); }},
+      {"dialog: close box rejects", Dialog, [](QWidget* w) { w->close(); },
        [](KORVidWidget* c) { As<KORVidFraDialog>(c)->UserClose(); }},
-      {"window: close box", [] { return new KORVidFraWindow(nullptr, "Control"); }, &KORVidFraWindow::Closed,
-       [](QWidget* w) { w->close(); }, [](KORVidWidget* c) { As<KORVidFraWindow>(c)->UserClose(); }},
+      {"window: close box", [] { return new KORVidFraWindow(nullptr, "Control"); }, [](QWidget* w) { w->close(); },
+       [](KORVidWidget* c) { As<KORVidFraWindow>(c)->UserClose(); }},
   };
   return cases;
 }
@@ -383,7 +377,11 @@ class KORQtControlsTest : public QObject {
     QVERIFY(log.Take().empty());  // a change from the toolkit never comes back as an action
   }
 
-  void cleanup() { QCOMPARE(log.Take(), std::vector<std::string>()); }  // nor does a tree going away
+  // Nor does a tree going away.
+  void cleanup() {
+    QCOMPARE(log.Take(), std::vector<std::string>());
+    QCOMPARE(events.Take(), std::vector<std::string>());
+  }
 
   void aPersonsActionIsTheScriptCommand_data() {
     QTest::addColumn<int>("row");
@@ -393,8 +391,7 @@ class KORQtControlsTest : public QObject {
     QFETCH(int, row);
     const ActionCase& c = ActionCases()[static_cast<size_t>(row)];
     // One after the other: a modal dialog refuses actions outside it.
-    std::vector<std::string> personActions, scriptActions;
-    int personEvents = 0, scriptEvents = 0;
+    std::vector<std::string> personActions, scriptActions, personEvents, scriptEvents;
     std::string personState, scriptState;
     {
       KORQtRenderer renderer;
@@ -403,31 +400,32 @@ class KORQtControlsTest : public QObject {
       QVERIFY(QTest::qWaitForWindowExposed(window));
       QWidget* widget = renderer.WidgetFor(person.control);
       QVERIFY(widget);
-      auto events = CountEvents(person.control, c.event());
       log.Take();
+      events.Take();
       c.person(widget);
       personActions = log.Take();
-      personEvents = events->count;
+      personEvents = events.Take();
       personState = State(person.control);
     }
     {
       Shown script(c.make());
-      auto events = CountEvents(script.control, c.event());
       log.Take();
+      events.Take();
       c.script(script.control);
       scriptActions = log.Take();
-      scriptEvents = events->count;
+      scriptEvents = events.Take();
       scriptState = State(script.control);
     }
     QVERIFY(!scriptActions.empty());
     QCOMPARE(personActions, scriptActions);
-    QVERIFY(scriptEvents > 0);
+    QVERIFY(!scriptEvents.empty());
     QCOMPARE(personEvents, scriptEvents);
     QCOMPARE(personState, scriptState);
   }
 
  private:
   ActionLog log;
+  EventLog events;
 };
 
 QTEST_MAIN(KORQtControlsTest)

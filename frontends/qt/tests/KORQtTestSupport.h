@@ -7,26 +7,27 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kor/KORDelayedDestruction.h"
 #include "kor/KORRecord.h"
 #include "kor/KORRef.h"
-#include "kor/KORSYPEventHandler.h"
+#include "kor/KORSYPEvent.h"
+#include "kor/KORSYPEventHook.h"
 #include "kor/KORVidWidget.h"
 
-// Counts the events it is bound to.
-class EventCounter : public KORSYPEventHandler {
+// The events raised while it is installed, as "<sender name>.<event name>".
+class EventLog : public KORSYPEventHook {
  public:
-  void Invoke(KORBaseUnknown*, KORSYPEventArgs*) override { ++count; }
-  int count = 0;
+  EventLog() { Install(this); }
+  ~EventLog() override { Remove(this); }
+  void EventRaised(KORVidWidget& iSender, KORSYPEvent& iEvent, KORSYPEventArgs&) override {
+    events.push_back(iSender.GetName().str() + "." + iEvent.GetName());
+  }
+  std::vector<std::string> Take() { return std::exchange(events, {}); }
+  std::vector<std::string> events;
 };
-
-inline KORRef<EventCounter> CountEvents(KORVidWidget* iWidget, KORSYPEvent* iEvent) {
-  auto counter = KORRef<EventCounter>::Adopt(new EventCounter);
-  iWidget->AddHandler(iEvent, counter.get());
-  return counter;
-}
 
 // The accepted user actions, read back from the process's interaction record (widgets named by
 // their own names, so that two trees built alike give the same lines).
