@@ -8,6 +8,7 @@ namespace {
 // so that the loop never skips or repeats a hook.
 struct HookList {
   std::vector<KORSYPEventHook*> hooks;
+  int installed = 0;  // the hooks not removed, holes excluded
   int notifyDepth = 0;
 };
 
@@ -21,7 +22,7 @@ void KORSYPEventHook::Install(KORSYPEventHook* iHook) {
   HookList& list = Hooks();
   if (!iHook || std::find(list.hooks.begin(), list.hooks.end(), iHook) != list.hooks.end()) return;
   list.hooks.push_back(iHook);
-  ++_installedCount;
+  ++list.installed;
 }
 
 void KORSYPEventHook::Remove(KORSYPEventHook* iHook) {
@@ -32,8 +33,10 @@ void KORSYPEventHook::Remove(KORSYPEventHook* iHook) {
     *found = nullptr;
   else
     list.hooks.erase(found);
-  --_installedCount;
+  --list.installed;
 }
+
+bool KORSYPEventHook::AnyInstalled() { return Hooks().installed != 0; }
 
 void KORSYPEventHook::NotifyRaised(KORVidWidget& iSender, KORSYPEvent& iEvent, KORSYPEventArgs& iArgs) {
   HookList& list = Hooks();

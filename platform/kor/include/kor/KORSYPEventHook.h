@@ -12,8 +12,8 @@
 //   the next event.
 // - The sender's class is its meta-class name (GetMetaObject()->GetName()); naming its path is
 //   the host's business (the hook gets the widget itself, alive for the whole call).
-// - Hooks are not owned; remove one before destroying it. With none installed a dispatch pays a
-//   single test.
+// - Hooks are not owned; remove one before destroying it. With none installed a dispatch pays one
+//   call that tests a counter.
 class KORSYPEvent;
 class KORSYPEventArgs;
 class KORVidWidget;
@@ -26,13 +26,10 @@ class KORSYPEventHook {
   static void Install(KORSYPEventHook* iHook);
   static void Remove(KORSYPEventHook* iHook);
 
-  static bool AnyInstalled() { return _installedCount != 0; }
+  static bool AnyInstalled();
   // Called by the dispatch before the handlers run.
   static void NotifyRaised(KORVidWidget& iSender, KORSYPEvent& iEvent, KORSYPEventArgs& iArgs);
 
  protected:
   virtual ~KORSYPEventHook() = default;
-
- private:
-  static inline int _installedCount = 0;
 };
