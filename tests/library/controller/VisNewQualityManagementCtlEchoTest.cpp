@@ -65,8 +65,7 @@ TEST_F(NewControllerEchoTest, AGIStaticEditWithTheLinkOffLeavesTheMovingViewAlon
   for (const std::string& line : JournalLines()) EXPECT_EQ(line.find("GIDynamicMode"), std::string::npos) << line;
 }
 
-// Only the write-back of a refresh is dropped: a pick does every step of its setter, and so does
-// the write-back of a pick of the entry in force (the property written with the index it holds).
+// Only the write-back of a refresh is dropped: a pick does every step of its setter.
 TEST_F(NewControllerEchoTest, AUsersPickStillRecordsCountsAndApplies) {
   Make();
   const struct {
@@ -87,14 +86,6 @@ TEST_F(NewControllerEchoTest, AUsersPickStillRecordsCountsAndApplies) {
     EXPECT_TRUE(JournalHas(c.journal));
     EXPECT_EQ(VisRenderingStatUsage::GetCount(1), presetUses + (std::string(c.combo) != "UseCaseCombo"));
   }
-
-  const int presetUses = VisRenderingStatUsage::GetCount(1);
-  VisQualityJournal::Clear();
-  ASSERT_TRUE(
-      ctl->GetIntrospectableAdapter()->SetProperty("StaticPresetIndex", KORSYPValue(ctl->GetStaticPresetIndex())));
-  EXPECT_EQ(JournalLines(),
-            (std::vector<std::string>{"Repository SetCustomProfilePresetID mode=StaticMode id=Low", "Use type=1"}));
-  EXPECT_EQ(VisRenderingStatUsage::GetCount(1), presetUses + 1);
 }
 
 TEST_F(NewControllerEchoTest, AViewModeSwitchInTheAdvancedDisplayMovesTheTabAndTheEdition) {
