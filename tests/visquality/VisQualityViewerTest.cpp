@@ -106,6 +106,7 @@ TEST_F(VisQualityViewer, AnOutsideChangeAnnouncesAPresetChangeAndTurnsModified) 
 TEST_F(VisQualityViewer, ApplyingAnIdTheToolsDoNotKnowChangesNothing) {
   _static->ApplyPresetID(_viewer.get(), VisQuality::High);
   VisQualityJournal::Clear();
+  KORCapturingFailureSink sink;
   for (VisQuality::PresetID unknown : {VisQuality::Ultra, VisQuality::User3, VisQuality::VQMPreset1,
                                        VisQuality::Modified, VisQuality::Invalid, VisQuality::Standard})
     _static->ApplyPresetID(_viewer.get(), unknown);
@@ -113,6 +114,7 @@ TEST_F(VisQualityViewer, ApplyingAnIdTheToolsDoNotKnowChangesNothing) {
   EXPECT_TRUE(VisQualityJournal::Lines().empty());
   VisQualityServices::SetVRQuality(_viewer.get(), VisQuality::Ultra);
   EXPECT_EQ(_viewer->DescribeApplied(KORVizViewer::VRSlot), "none");
+  EXPECT_EQ(sink.Reports().size(), 7u) << "each refused apply is reported";
 }
 
 TEST_F(VisQualityViewer, PresetsComeFromTheCatalogueAndTheRepository) {
