@@ -1,0 +1,46 @@
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <iostream>
+
+#include "StudioMainWindow.h"
+#include "StudioOptions.h"
+#include "StudioScreenshot.h"
+#include "StudioSession.h"
+#include "StudioTour.h"
+#include "kor/KORDelayedDestruction.h"
+
+extern "C" __attribute__((visibility("default"))) int VqmStudioMain(const StudioOptions* iOptions) {
+  int argc = iOptions->argc;
+  QApplication application(argc, iOptions->argv);
+  QApplication::setApplicationName("VQM Studio");
+  StudioSession session;
+  // Failures show in the window; a terminal, when there is one, sees them too.
+  QObject::connect(&session, &StudioSession::Failure,
+                   [](const QString& text) { std::cerr << text.toStdString() << "\n"; });
+  if (iOptions->capture && !session.StartCapture(iOptions->capture)) return 1;
+
+  StudioMainWindow window(session, iOptions->forceNew, iOptions->destroyOnClose);
+  // The host's loop performs the toolkit's delayed destructions whenever it is about to wait.
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window, [&window] {
+    KORDelayedDestruction::Perform();
+    window.SyncWithSession();
+  });
+  window.move(40, 40);
+  window.show();
+  int status = 0;
+  if (iOptions->replay)
+    status = session.Replay(iOptions->replay) ? 0 : 1;
+  else if (window.AddViewer().isEmpty())
+    status = 1;
+  window.SyncWithSession();
+  if (status == 0 && iOptions->openPanel && !window.SetPanelOpen(true)) status = 1;
+  if (iOptions->tour) return status != 0 ? status : StudioTour::Play(window, session, iOptions->tour);
+  if (iOptions->screenshot) {
+    if (!StudioScreenshot::Save(&window, iOptions->screenshot)) {
+      std::cerr << "error: cannot write " << iOptions->screenshot << "\n";
+      return 1;
+    }
+    return status;
+  }
+  return status != 0 && iOptions->replay ? status : application.exec();
+}

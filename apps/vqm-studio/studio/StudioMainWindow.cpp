@@ -1,0 +1,215 @@
+#include "StudioMainWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <algorithm>
+
+#include "StudioJournalDock.h"
+#include "StudioOutsideChangeDialog.h"
+#include "StudioSession.h"
+#include "StudioViewerPage.h"
+#include "VisQualityManagementPanel.h"
+#include "kor/KORRecord.h"
+#include "visquality/KORVizViewer.h"
+
+namespace {
+// The environments a user can put behind a viewer; the first entry removes it.
+const char* const kEnvironments[] = {"",           "PureWhite",  "NeoPureWhite", "WhiteMirror", "Studio", "WhiteReview",
+                                     "DarkReview", "DarkMirror", "WhiteDesign",  "BlueDesign",  "Indoor", "Outdoor",
+                                     "City"};
+
+QString Word(const QString& text) { return QString::fromStdString(KORRecord::QuoteWord(text.toStdString())); }
+}  // namespace
+
+StudioMainWindow::StudioMainWindow(StudioSession& iSession, bool iForceNew, bool iDestroyOnClose)
+    : _session(iSession),
+      _forceNew(iForceNew),
+      _destroyOnClose(iDestroyOnClose),
+      _tabs(new QTabWidget),
+      _journal(new StudioJournalDock(this)) {
+  setWindowTitle(tr("VQM Studio"));
+  setObjectName("StudioMainWindow");
+  _tabs->setDocumentMode(true);
+  setCentralWidget(_tabs);
+  addDockWidget(Qt::BottomDockWidgetArea, _journal);
+  BuildActions();
+  statusBar()->showMessage(tr("Ready"));
+  connect(&_session, &StudioSession::JournalLine, this, [this](const QString& line) {
+    _journal->AppendLine(line);
+    RefreshPages();
+  });
+  connect(&_session, &StudioSession::Failure, this, &StudioMainWindow::ShowFailure);
+  connect(_tabs, &QTabWidget::currentChanged, this, &StudioMainWindow::SyncWithSession);
+  resize(1000, 700);
+}
+
+StudioMainWindow::~StudioMainWindow() { disconnect(&_session, nullptr, this, nullptr); }
+
+void StudioMainWindow::BuildActions() {
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  QAction* newViewer = file->addAction(tr("&New viewer"), this, [this] { AddViewer(); });
+  newViewer->setObjectName("NewViewerAction");
+  newViewer->setShortcut(QKeySequence::New);
+  file->addSeparator();
+  QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
+  quit->setShortcut(QKeySequence::Quit);
+
+  QMenu* viewer = menuBar()->addMenu(tr("&Viewer"));
+  _panelAction = viewer->addAction(tr("Visualization &quality"));
+  _panelAction->setObjectName("QualityPanelAction");
+  _panelAction->setCheckable(true);
+  _panelAction->setShortcut(Qt::Key_F4);
+  connect(_panelAction, &QAction::toggled, this, [this](bool on) {
+    if (!_syncing) SetPanelOpen(on);
+  });
+  viewer->addSeparator();
+  _rayTracingAction = viewer->addAction(tr("&Ray tracing"));
+  _rayTracingAction->setObjectName("RayTracingAction");
+  _rayTracingAction->setCheckable(true);
+  connect(_rayTracingAction, &QAction::toggled, this, [this](bool on) {
+    if (!_syncing) SetRayTracing(on);
+  });
+  _virtualRealityAction = viewer->addAction(tr("&Virtual reality"));
+  _virtualRealityAction->setObjectName("VirtualRealityAction");
+  _virtualRealityAction->setCheckable(true);
+  connect(_virtualRealityAction, &QAction::toggled, this, [this](bool on) {
+    if (!_syncing) SetVirtualReality(on);
+  });
+  QMenu* environments = viewer->addMenu(tr("&Environment"));
+  _environments = new QActionGroup(this);
+  for (const char* name : kEnvironments) {
+    QAction* action = environments->addAction(*name ? QString(name) : tr("None"));
+    action->setCheckable(true);
+    action->setData(QString(name));
+    _environments->addAction(action);
+    connect(action, &QAction::triggered, this, [this, action] {
+      if (!_syncing) SetEnvironment(action->data().toString());
+    });
+  }
+  viewer->addSeparator();
+  viewer->addAction(tr("Change a parameter from &outside..."), this, &StudioMainWindow::AskOutsideChange);
+
+  QMenu* view = menuBar()->addMenu(tr("V&iew"));
+  view->addAction(_journal->toggleViewAction());
+
+  QToolBar* tools = addToolBar(tr("Viewer"));
+  tools->setObjectName("ViewerToolBar");
+  tools->addAction(newViewer);
+  tools->addAction(_panelAction);
+  tools->addSeparator();
+  tools->addAction(_rayTracingAction);
+  tools->addAction(_virtualRealityAction);
+}
+
+QString StudioMainWindow::AddViewer() {
+  int number = 1;
+  while (_session.FindViewer(QString("V%1").arg(number))) ++number;
+  const QString name = QString("V%1").arg(number);
+  if (!_session.Run("viewer " + name)) return QString();
+  SyncWithSession();
+  SetCurrentViewer(name);
+  return name;
+}
+
+StudioViewerPage* StudioMainWindow::CurrentPage() const {
+  return qobject_cast<StudioViewerPage*>(_tabs->currentWidget());
+}
+
+StudioViewerPage* StudioMainWindow::Page(const QString& iName) const {
+  for (int i = 0; i < _tabs->count(); ++i) {
+    auto* page = qobject_cast<StudioViewerPage*>(_tabs->widget(i));
+    if (page && page->Name() == iName) return page;
+  }
+  return nullptr;
+}
+
+void StudioMainWindow::SetCurrentViewer(const QString& iName) {
+  if (StudioViewerPage* page = Page(iName)) _tabs->setCurrentWidget(page);
+}
+
+bool StudioMainWindow::RunOnViewer(const QString& iCommand, const QString& iArguments) {
+  const StudioViewerPage* page = CurrentPage();
+  if (!page) {
+    ShowFailure(tr("error: no viewer; add one with File > New viewer"));
+    return false;
+  }
+  const bool done = _session.Run(iCommand + " " + Word(page->Name()) + (iArguments.isEmpty() ? "" : " " + iArguments));
+  SyncWithSession();
+  return done;
+}
+
+bool StudioMainWindow::SetPanelOpen(bool iOpen) {
+  if (iOpen == IsPanelOpen()) return true;
+  if (!iOpen) return RunOnViewer("stop");
+  QStringList options;
+  if (_forceNew) options << "force-new";
+  if (_destroyOnClose) options << "destroy-on-close";
+  const bool done = RunOnViewer("start", options.join(' '));
+  if (done) emit PanelToggled(true);
+  return done;
+}
+
+bool StudioMainWindow::IsPanelOpen() const {
+  const StudioViewerPage* page = CurrentPage();
+  return page && VisQualityManagementPanel::IsStarted(page->Viewer());
+}
+
+bool StudioMainWindow::SetRayTracing(bool iOn) { return RunOnViewer("raytracing", iOn ? "on" : "off"); }
+
+bool StudioMainWindow::SetVirtualReality(bool iOn) { return RunOnViewer("vr", iOn ? "on" : "off"); }
+
+bool StudioMainWindow::SetEnvironment(const QString& iName) { return RunOnViewer("environment", Word(iName)); }
+
+bool StudioMainWindow::ChangeFromOutside(const QString& iMode, const QString& iParameter, const QString& iValue) {
+  return RunOnViewer("outside", Word(iMode) + " " + Word(iParameter) + " " + Word(iValue));
+}
+
+void StudioMainWindow::AskOutsideChange() {
+  StudioOutsideChangeDialog dialog(this);
+  if (dialog.exec() == QDialog::Accepted) ChangeFromOutside(dialog.Mode(), dialog.Parameter(), dialog.Value());
+}
+
+void StudioMainWindow::SyncWithSession() {
+  // Viewers made or destroyed by a replayed record as well as by the menus.
+  const std::vector<KORVizViewer*>& viewers = KORVizViewer::GetViewers();
+  for (int i = _tabs->count() - 1; i >= 0; --i) {
+    auto* page = qobject_cast<StudioViewerPage*>(_tabs->widget(i));
+    if (std::find(viewers.begin(), viewers.end(), page->Viewer()) == viewers.end() || page->Viewer()->IsDestroyed())
+      delete page;
+  }
+  for (KORVizViewer* viewer : viewers) {
+    const QString name = QString::fromStdString(viewer->GetName().str());
+    if (!viewer->IsDestroyed() && !Page(name) && _session.FindViewer(name) == viewer)
+      _tabs->addTab(new StudioViewerPage(name, viewer), name);
+  }
+  _syncing = true;
+  const StudioViewerPage* page = CurrentPage();
+  KORVizViewer* viewer = page ? page->Viewer() : nullptr;
+  for (QAction* action : {_panelAction, _rayTracingAction, _virtualRealityAction}) action->setEnabled(viewer);
+  _environments->setEnabled(viewer);
+  _panelAction->setChecked(IsPanelOpen());
+  _rayTracingAction->setChecked(viewer && viewer->ViewMode(KORVizViewer::RayTracingViewMode));
+  _virtualRealityAction->setChecked(viewer && viewer->IsInVirtualReality());
+  const QString environment = viewer ? QString::fromStdString(viewer->GetInfiniteEnvironmentRootName().str()) : "";
+  for (QAction* action : _environments->actions()) action->setChecked(action->data().toString() == environment);
+  _syncing = false;
+}
+
+void StudioMainWindow::RefreshPages() {
+  // A replayed record may have destroyed a viewer since the tabs were last synchronised.
+  const std::vector<KORVizViewer*>& viewers = KORVizViewer::GetViewers();
+  for (int i = 0; i < _tabs->count(); ++i) {
+    auto* page = qobject_cast<StudioViewerPage*>(_tabs->widget(i));
+    if (std::find(viewers.begin(), viewers.end(), page->Viewer()) != viewers.end()) page->Refresh();
+  }
+}
+
+void StudioMainWindow::ShowFailure(const QString& iText) {
+  statusBar()->showMessage(iText);
+  _journal->AppendFailure(iText);
+}

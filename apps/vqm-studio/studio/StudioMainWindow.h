@@ -1,0 +1,59 @@
+#pragma once
+// The studio's main window: one tab per simulated viewer, the host's menus and toolbar, the
+// journal dock and the status bar that shows each failure. Every command goes through the
+// session as the host command a script would write, so captures replay headless.
+#include <QMainWindow>
+
+class QAction;
+class QActionGroup;
+class QTabWidget;
+class StudioJournalDock;
+class StudioSession;
+class StudioViewerPage;
+
+class StudioMainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  StudioMainWindow(StudioSession& iSession, bool iForceNew, bool iDestroyOnClose);
+  ~StudioMainWindow() override;
+
+  // The new viewer's name, empty when it could not be made.
+  QString AddViewer();
+  StudioViewerPage* CurrentPage() const;
+  StudioViewerPage* Page(const QString& iName) const;
+  void SetCurrentViewer(const QString& iName);
+
+  // The host's command on the current viewer's quality panel.
+  bool SetPanelOpen(bool iOpen);
+  bool IsPanelOpen() const;
+  bool SetRayTracing(bool iOn);
+  bool SetVirtualReality(bool iOn);
+  bool SetEnvironment(const QString& iName);
+  bool ChangeFromOutside(const QString& iMode, const QString& iParameter, const QString& iValue);
+
+  StudioJournalDock* Journal() const { return _journal; }
+  // Tabs follow the viewers the session holds, the actions the current viewer's state.
+  void SyncWithSession();
+
+ signals:
+  void PanelToggled(bool iOpen);
+
+ private:
+  void BuildActions();
+  bool RunOnViewer(const QString& iCommand, const QString& iArguments = QString());
+  void RefreshPages();
+  void ShowFailure(const QString& iText);
+  void AskOutsideChange();
+
+  StudioSession& _session;
+  bool _forceNew;
+  bool _destroyOnClose;
+  QTabWidget* _tabs;
+  StudioJournalDock* _journal;
+  QAction* _panelAction = nullptr;
+  QAction* _rayTracingAction = nullptr;
+  QAction* _virtualRealityAction = nullptr;
+  QActionGroup* _environments = nullptr;
+  // Actions set from the viewer's state must not run their command again.
+  bool _syncing = false;
+};

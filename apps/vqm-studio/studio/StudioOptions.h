@@ -1,0 +1,16 @@
+#pragma once
+// What the studio's launcher hands the studio module once the environment is set.
+struct StudioOptions {
+  bool forceNew = false;             // panels of the new generation whatever the process would choose
+  bool destroyOnClose = false;       // a closed panel is destroyed rather than hidden
+  bool openPanel = false;            // the first viewer's panel opens at start
+  const char* capture = nullptr;     // record file to capture the session into
+  const char* replay = nullptr;      // record file to play at start
+  const char* screenshot = nullptr;  // image file: render after start (and replay), then exit
+  const char* tour = nullptr;        // folder: play the built-in session, one image a step, then exit
+  int argc = 0;                      // what is left for Qt
+  char** argv = nullptr;
+};
+
+// The studio module's entry point, looked up by name after dlopen.
+extern "C" int VqmStudioMain(const StudioOptions* iOptions);
