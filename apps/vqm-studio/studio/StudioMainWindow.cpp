@@ -145,7 +145,11 @@ bool StudioMainWindow::RunOnViewer(const QString& iCommand, const QString& iArgu
 
 bool StudioMainWindow::SetPanelOpen(bool iOpen) {
   if (iOpen == IsPanelOpen()) return true;
-  if (!iOpen) return RunOnViewer("stop");
+  const StudioViewerPage* page = CurrentPage();
+  // A panel the user closed without destroying it is still started: it is stopped, and opening
+  // starts a fresh one.
+  if (page && VisQualityManagementPanel::IsStarted(page->Viewer()) && !RunOnViewer("stop")) return false;
+  if (!iOpen) return true;
   QStringList options;
   if (_forceNew) options << "force-new";
   if (_destroyOnClose) options << "destroy-on-close";
@@ -156,7 +160,9 @@ bool StudioMainWindow::SetPanelOpen(bool iOpen) {
 
 bool StudioMainWindow::IsPanelOpen() const {
   const StudioViewerPage* page = CurrentPage();
-  return page && VisQualityManagementPanel::IsStarted(page->Viewer());
+  if (!page || !VisQualityManagementPanel::IsStarted(page->Viewer())) return false;
+  const KORBaseUnknown* panel = VisQualityManagementPanel::s_Panels[page->Viewer()].Peek();
+  return static_cast<const KORVidWidget*>(panel)->GetVisibleFlag();
 }
 
 bool StudioMainWindow::SetRayTracing(bool iOn) { return RunOnViewer("raytracing", iOn ? "on" : "off"); }

@@ -23,7 +23,7 @@ class StudioMainWindow : public QMainWindow {
   StudioViewerPage* Page(const QString& iName) const;
   void SetCurrentViewer(const QString& iName);
 
-  // The host's command on the current viewer's quality panel.
+  // The host's command on the current viewer's quality panel; open means started and shown.
   bool SetPanelOpen(bool iOpen);
   bool IsPanelOpen() const;
   bool SetRayTracing(bool iOn);

@@ -1,0 +1,13 @@
+// The studio's tests need a QApplication for the whole process; ctest gives each case its own.
+// Offscreen unless the environment names a platform (the run under Xvfb asks for xcb).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
