@@ -1,5 +1,6 @@
 // The studio's tests need a QApplication for the whole process; ctest gives each case its own.
-// Offscreen unless the environment names a platform (the run under Xvfb asks for xcb).
+// Offscreen unless the environment names a platform (the run under Xvfb asks for xcb), and on
+// a repository in memory unless the environment names a file.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Never the user's own settings file.
+  setenv("VQM_REPOSITORY", ":memory:", 0);
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
