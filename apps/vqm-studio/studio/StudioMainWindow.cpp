@@ -15,6 +15,7 @@
 #include "StudioViewerPage.h"
 #include "VisQualityManagementPanel.h"
 #include "kor/KORRecord.h"
+#include "korqt/KORQtRenderer.h"
 #include "visquality/KORVizViewer.h"
 
 namespace {
@@ -31,7 +32,9 @@ StudioMainWindow::StudioMainWindow(StudioSession& iSession, bool iForceNew, bool
       _forceNew(iForceNew),
       _destroyOnClose(iDestroyOnClose),
       _tabs(new QTabWidget),
-      _journal(new StudioJournalDock(this)) {
+      _journal(new StudioJournalDock(this)),
+      _renderer(std::make_unique<KORQtRenderer>(this)) {
+  _renderer->SetFollowNewWindows(true);
   setWindowTitle(tr("VQM Studio"));
   setObjectName("StudioMainWindow");
   _tabs->setDocumentMode(true);
@@ -48,7 +51,11 @@ StudioMainWindow::StudioMainWindow(StudioSession& iSession, bool iForceNew, bool
   resize(1000, 700);
 }
 
-StudioMainWindow::~StudioMainWindow() { disconnect(&_session, nullptr, this, nullptr); }
+StudioMainWindow::~StudioMainWindow() {
+  disconnect(&_session, nullptr, this, nullptr);
+  // The Qt windows of the toolkit's go before this window's children.
+  _renderer.reset();
+}
 
 void StudioMainWindow::BuildActions() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
@@ -204,6 +211,18 @@ void StudioMainWindow::SyncWithSession() {
   const QString environment = viewer ? QString::fromStdString(viewer->GetInfiniteEnvironmentRootName().str()) : "";
   for (QAction* action : _environments->actions()) action->setChecked(action->data().toString() == environment);
   _syncing = false;
+  PlacePanels();
+}
+
+void StudioMainWindow::PlacePanels() {
+  // A panel opens beside the main window, on its right, once; the user may move it after.
+  for (const auto& [viewer, weak] : VisQualityManagementPanel::s_Panels) {
+    auto* panel = static_cast<KORVidWidget*>(weak.Peek());
+    QWidget* widget = panel ? _renderer->WidgetFor(panel) : nullptr;
+    if (!widget || widget->property("studioPlaced").toBool()) continue;
+    widget->setProperty("studioPlaced", true);
+    widget->move(frameGeometry().right() + 12, geometry().top());
+  }
 }
 
 void StudioMainWindow::RefreshPages() {

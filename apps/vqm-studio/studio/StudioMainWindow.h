@@ -3,7 +3,9 @@
 // journal dock and the status bar that shows each failure. Every command goes through the
 // session as the host command a script would write, so captures replay headless.
 #include <QMainWindow>
+#include <memory>
 
+class KORQtRenderer;
 class QAction;
 class QActionGroup;
 class QTabWidget;
@@ -32,6 +34,7 @@ class StudioMainWindow : public QMainWindow {
   bool ChangeFromOutside(const QString& iMode, const QString& iParameter, const QString& iValue);
 
   StudioJournalDock* Journal() const { return _journal; }
+  KORQtRenderer& Renderer() const { return *_renderer; }
   // Tabs follow the viewers the session holds, the actions the current viewer's state.
   void SyncWithSession();
 
@@ -44,12 +47,15 @@ class StudioMainWindow : public QMainWindow {
   void RefreshPages();
   void ShowFailure(const QString& iText);
   void AskOutsideChange();
+  void PlacePanels();
 
   StudioSession& _session;
   bool _forceNew;
   bool _destroyOnClose;
   QTabWidget* _tabs;
   StudioJournalDock* _journal;
+  // Shows the toolkit's windows (panels, dialogs) as they open, floating over this window.
+  std::unique_ptr<KORQtRenderer> _renderer;
   QAction* _panelAction = nullptr;
   QAction* _rayTracingAction = nullptr;
   QAction* _virtualRealityAction = nullptr;
