@@ -48,8 +48,7 @@ TEST(ResourcesInOwnProcess, PathAndLocaleDefaults) {
 TEST(ResourcesInOwnProcess, PathIsSearchedInOrderAndReadAtFirstUse) {
   VQM_NEEDS_OWN_PROCESS("VQM_RESOURCE_PATH");
   // The test sets the variable again after the library loaded: the first use reads it.
-  const std::string path = KORGetEnv("VQM_RESOURCE_PATH");
-  setenv("VQM_RESOURCE_PATH", (path + ":/elsewhere").c_str(), 1);
+  setenv("VQM_RESOURCE_PATH", (std::string(KORGetEnv("VQM_RESOURCE_PATH")) + ":/elsewhere").c_str(), 1);
   EXPECT_EQ(KORResourcePath::GetDirectories().size(), 4u);
   // The first file found is the catalog: no merging with later directories.
   EXPECT_EQ(KORMsgCatalog::BuildMessage("TplOrder", "Which", ""), "a");

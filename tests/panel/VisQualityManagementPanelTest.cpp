@@ -139,6 +139,7 @@ TEST_F(PanelInOwnProcess, AReplayedRecordOfLevel2ShowsTheNewGeneration) {
 }
 
 TEST_F(PanelTest, ACaptureWritesTheNewGenerationLevel) {
+  VQM_NEEDS_OWN_PROCESS();
   const std::string file = testing::TempDir() + "/captured-level.vqm";
   ASSERT_TRUE(KORRecord::StartCapture(file));
   EXPECT_TRUE(ShowsNewGeneration(Start(viewer.get(), false)));

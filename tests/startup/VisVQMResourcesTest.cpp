@@ -7,11 +7,18 @@
 
 #include "VisVQMResources.h"
 #include "kor/KORCapturingFailureSink.h"
+#include "support/OwnProcess.h"
+#include "support/TestFixtures.h"
 
 namespace {
+class PresetLists : public testing::Test {
+ protected:
+  void SetUp() override { VQM_NEEDS_OWN_PROCESS(); }
+};
+
 void UseCatalog(const char* file) {
   ASSERT_EQ(VisVQMResources::Initialized, 0) << "needs a process of its own (run it through ctest)";
-  const std::string path = std::string(VQM_TEST_FIXTURES) + "/catalog/" + file;
+  const std::string path = TestFixturePath(std::string("catalog/") + file);
   setenv("VQM_CATALOG", path.c_str(), 1);
   setenv("VQM_REPOSITORY", ":memory:", 1);
 }
@@ -23,7 +30,7 @@ void PrintTo(const KORListValKORUnicodeString& list, std::ostream* out) {
   for (int i = 1; i <= list.Size(); ++i) *out << (i > 1 ? "|" : "") << list[i].str();
 }
 
-TEST(PresetLists, HoldTheKnownPresetsInIdOrder) {
+TEST_F(PresetLists, HoldTheKnownPresetsInIdOrder) {
   UseCatalog("preset-lists.json");
   VisVQMResources::Init();
   EXPECT_EQ(VisVQMResources::PresetList, List({"Low", "Medium", "High", "Ultra", "Default", "Custom", "Immersive",
@@ -38,7 +45,7 @@ TEST(PresetLists, HoldTheKnownPresetsInIdOrder) {
   EXPECT_EQ(VisVQMResources::PresetList, before);
 }
 
-TEST(PresetLists, CanSavePresetFollowsEachListsCounter) {
+TEST_F(PresetLists, CanSavePresetFollowsEachListsCounter) {
   UseCatalog("preset-lists.json");
   VisVQMResources::Init();
   for (int i = 4; i <= 10; ++i) VisVQMResources::AddPreset("Saved " + std::to_string(i));
@@ -53,7 +60,7 @@ TEST(PresetLists, CanSavePresetFollowsEachListsCounter) {
   EXPECT_EQ(VisVQMResources::PresetList[VisVQMResources::PresetList.Size()].str(), "Saved 10");
 }
 
-TEST(PresetLists, AddingBeforeAnyControllerBuildsTheListsFirst) {
+TEST_F(PresetLists, AddingBeforeAnyControllerBuildsTheListsFirst) {
   UseCatalog("preset-lists.json");
   VisVQMResources::AddGIPreset("Atrium");
   EXPECT_EQ(VisVQMResources::Initialized, 1);
@@ -62,7 +69,7 @@ TEST(PresetLists, AddingBeforeAnyControllerBuildsTheListsFirst) {
   EXPECT_EQ(VisVQMResources::GIVQMPresetCount, 1);
 }
 
-TEST(PresetLists, IndexAndIdConvertThroughDisplayNames) {
+TEST_F(PresetLists, IndexAndIdConvertThroughDisplayNames) {
   UseCatalog("preset-lists.json");
   VisVQMResources::Init();
   struct Case {
@@ -83,7 +90,7 @@ TEST(PresetLists, IndexAndIdConvertThroughDisplayNames) {
   EXPECT_EQ(VisVQMResources::IndexFromPresetID(VisQuality::User4, VisQuality::StaticMode), 0);
 }
 
-TEST(PresetLists, OutOfRangeIndicesReportAndGiveInvalid) {
+TEST_F(PresetLists, OutOfRangeIndicesReportAndGiveInvalid) {
   UseCatalog("preset-lists.json");
   VisVQMResources::Init();
   KORCapturingFailureSink sink;
@@ -96,7 +103,7 @@ TEST(PresetLists, OutOfRangeIndicesReportAndGiveInvalid) {
   EXPECT_EQ(sink.Reports()[2].condition, "index < VisVQMResources::GIPresetList.Size()");
 }
 
-TEST(PresetLists, MissingStaticToolsLeaveTheStaticListEmptyButBuildTheGIList) {
+TEST_F(PresetLists, MissingStaticToolsLeaveTheStaticListEmptyButBuildTheGIList) {
   UseCatalog("no-static-tools.json");
   KORCapturingFailureSink sink;
   VisVQMResources::Init();

@@ -89,7 +89,7 @@ std::string SavedEntry(const std::string& name, const std::string& kind = "saved
 class PresetFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    UseCatalogAndFreshRepository(FixturePath("catalog/preset-file-quality.json"));
+    UseCatalogAndFreshRepository(TestFixturePath("catalog/preset-file-quality.json"));
     VisQualityJournal::Clear();
   }
   void TearDown() override { VisQualityRepository::Open(":memory:"); }

@@ -9,6 +9,7 @@
 #include "VisQualityTestSupport.h"
 #include "kor/KORCapturingFailureSink.h"
 #include "kor/KOREventSubscriber.h"
+#include "kor/KORGetEnv.h"
 #include "visquality/KORSettingRepository.h"
 #include "visquality/VisQualityJournal.h"
 #include "visquality/VisQualityRepositoryTransaction.h"

@@ -14,21 +14,18 @@
 #include "kor/KORCapturingFailureSink.h"
 #include "kor/KORDelayedDestruction.h"
 #include "kor/KORRef.h"
-#include "kor/KORResourcePath.h"
 #include "kor/KORVidCtlButton.h"
 #include "kor/KORVidCtlCheckBox.h"
 #include "kor/KORVidCtlSimpleCombo.h"
 #include "kor/KORVidCtlTab.h"
 #include "kor/KORVidFraDialog.h"
 #include "kor/KORVidGPLabel.h"
+#include "support/TestFixtures.h"
 #include "visquality/KORVizViewer.h"
 #include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityJournal.h"
 #include "visquality/VisQualityRepository.h"
 #include "visquality/VisQualityTools.h"
-
-// A fixture file of the resource path (test fixtures before the library's resources).
-inline std::string ControllerFixture(const std::string& iRelative) { return KORResourcePath::Find(iRelative); }
 
 class NewControllerTest : public ::testing::Test {
  protected:
@@ -38,7 +35,7 @@ class NewControllerTest : public ::testing::Test {
   void SetUp() override { UseCatalog("catalog/controller-quality.json"); }
 
   void UseCatalog(const std::string& iCatalog) {
-    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(ControllerFixture(iCatalog)));
+    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(TestFixturePath(iCatalog)));
     VisQualityRepository::Open(":memory:");
     viewer = KORRef<KORVizViewer>::Adopt(KORVizViewer::Create("V"));
   }

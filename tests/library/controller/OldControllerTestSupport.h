@@ -10,20 +10,15 @@
 #include "VisQualityManagementCtl.h"
 #include "kor/KORCapturingFailureSink.h"
 #include "kor/KORDelayedDestruction.h"
-#include "kor/KORGetEnv.h"
 #include "kor/KORVidCtlButton.h"
 #include "kor/KORVidCtlCheckBox.h"
 #include "kor/KORVidCtlSimpleCombo.h"
+#include "support/TestFixtures.h"
 #include "visquality/KORVizViewer.h"
 #include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityJournal.h"
 #include "visquality/VisQualityRepository.h"
 #include "visquality/VisQualityTools.h"
-
-inline std::string OldControllerFixture(const std::string& iRelative) {
-  const std::string list = KORGetEnv("VQM_RESOURCE_PATH") ? KORGetEnv("VQM_RESOURCE_PATH") : "";
-  return list.substr(0, list.find(':')) + "/" + iRelative;
-}
 
 class OldControllerTest : public ::testing::Test {
  protected:
@@ -42,7 +37,7 @@ class OldControllerTest : public ::testing::Test {
   }
 
   void UseCatalog(const char* iCatalog) {
-    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(OldControllerFixture(iCatalog)));
+    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(TestFixturePath(iCatalog)));
     VisQualityRepository::Open(":memory:");
   }
 

@@ -5,6 +5,7 @@
 #include "ControllerTestSupport.h"
 #include "kor/KORVidCtlButtonIcon.h"
 #include "kor/KORVidCtlLineEditor.h"
+#include "support/OwnProcess.h"
 #include "visquality/VisQualityServices.h"
 #include "visquality/VisRenderingStatUsage.h"
 
@@ -90,6 +91,7 @@ TEST_F(NewControllerTest, EditsApplyAtOnceAndOKStoresEveryFamilyVisited) {
 }
 
 TEST_F(NewControllerTest, CancelPutsBackThePresetsAndValuesOfTheEditionsStart) {
+  VQM_NEEDS_OWN_PROCESS();
   struct Case {
     const char* name;
     const char* startCombo;  // the pick before the edition

@@ -81,6 +81,7 @@ TEST_F(NewControllerFaultsInOwnProcess, ARayTracingEditorAloneIsLetGoWithTheView
 // Without static tools nothing is subscribed after the report, the rasterizer list is empty,
 // and the viewer's end is still followed.
 TEST_F(NewControllerFaults, WithoutStaticToolsTheControllerStillLetsTheViewerGo) {
+  VQM_NEEDS_OWN_PROCESS();
   UseCatalog("catalog/no-static-tools.json");
   KORCapturingFailureSink sink;
   Make();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ControllerTestSupport.h"
+#include "support/OwnProcess.h"
 #include "visquality/VisQualityServices.h"
 #include "visquality/VisRenderingStatUsage.h"
 
@@ -16,6 +17,7 @@ std::string Custom(KORVizViewer* iViewer, Q::RenderMode iMode) {
 }  // namespace
 
 TEST_F(NewControllerTest, AssociationShowsWhatTheViewerRendersWithAndAppliesNothing) {
+  VQM_NEEDS_OWN_PROCESS();
   VisQualityJournal::Clear();
   Make();
   EXPECT_EQ(Combo("StaticCombo")->GetSelectedText().str(), "High");
@@ -321,6 +323,7 @@ TEST_F(NewControllerTest, ItsEndDropsEveryViewerAndToolsSubscription) {
 // The viewer's view-mode and background changes refresh the editor's warnings, also when ray
 // tracing is not what changed.
 TEST_F(NewControllerTest, ViewerChangesRefreshTheEditorsWarnings) {
+  VQM_NEEDS_OWN_PROCESS();
   UseCatalog(VisQualityBackEnd::FindDefaultCatalogPath());
   Make();
   ASSERT_TRUE(Check("AdvancedSwitch", true));

@@ -13,21 +13,16 @@
 #include "kor/ControlTestSupport.h"
 #include "kor/KORCapturingFailureSink.h"
 #include "kor/KORDelayedDestruction.h"
-#include "kor/KORGetEnv.h"
 #include "kor/KORRef.h"
 #include "kor/KORSYPEventHandler.h"
 #include "kor/KORVidCtlButton.h"
 #include "kor/KORVidCtlSimpleCombo.h"
 #include "kor/KORVidFraDialog.h"
 #include "kor/KORVidLayStack.h"
+#include "support/TestFixtures.h"
 #include "visquality/KORVizViewer.h"
 #include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityRepository.h"
-
-inline std::string EditorFixture(const std::string& iRelative) {
-  const std::string list = KORGetEnv("VQM_RESOURCE_PATH") ? KORGetEnv("VQM_RESOURCE_PATH") : "";
-  return list.substr(0, list.find(':')) + "/" + iRelative;
-}
 
 // What a PresetModified handler sees during the event.
 struct SeenFlags {
@@ -55,7 +50,7 @@ class EditorTest : public ::testing::Test {
 
   // Before any frame: the preset lists are built from the first catalogue of the process.
   void UseCatalog(const std::string& iCatalog) {
-    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(iCatalog.front() == '/' ? iCatalog : EditorFixture(iCatalog)));
+    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(TestFixturePath(iCatalog)));
     VisQualityRepository::Open(":memory:");
     VisVQMResources::Init();
     if (!viewer) viewer = KORRef<KORVizViewer>::Adopt(KORVizViewer::Create("V"));

@@ -10,7 +10,7 @@ class EditorFullSlotsTest : public EditorTest {
  protected:
   // Slots taken before the lists are built; iListed of them are in the list.
   void TakeSlots(int iListed) {
-    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(EditorFixture("catalog/editor-quality.json")));
+    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(TestFixturePath("catalog/editor-quality.json")));
     VisQualityRepository::Open(":memory:");
     for (int id = VQ::VQMPreset1; id < VQ::VQMPreset1 + iListed; ++id) Take(static_cast<VQ::PresetID>(id));
     VisVQMResources::Init();

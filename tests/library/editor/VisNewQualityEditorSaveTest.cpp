@@ -5,6 +5,7 @@
 #include "kor/KORVidCtlCheckBox.h"
 #include "kor/KORVidCtlLineEditor.h"
 #include "kor/KORVidCtlSpinBox.h"
+#include "support/OwnProcess.h"
 #include "visquality/VisQualityTools.h"
 
 using VQ = VisQuality;
@@ -90,6 +91,7 @@ TEST_F(EditorSaveTest, NamesOfSavedPresets) {
 }
 
 TEST_F(EditorSaveTest, SavingTheStaticColumnStoresAndSelectsIt) {
+  VQM_NEEDS_OWN_PROCESS();
   VisNewQualityEditorFrame* frame = MakeFrame(VQ::StaticMode);
   Edit(frame);
   const VisQualityData edited = frame->GetPresetData(VQ::StaticMode);
@@ -133,6 +135,7 @@ TEST_F(EditorSaveTest, ARayTracingFrameSavesAndDeletesInTheRayTracingList) {
 }
 
 TEST_F(EditorSaveTest, DeletingThePresetOfBothColumnsFallsBackToDefault) {
+  VQM_NEEDS_OWN_PROCESS();
   VisNewQualityEditorFrame* frame = MakeFrame(VQ::StaticMode);
   Edit(frame);
   Save(frame, "Mine");
@@ -152,6 +155,7 @@ TEST_F(EditorSaveTest, DeletingThePresetOfBothColumnsFallsBackToDefault) {
 
 // However a dialog closes without saving or deleting, its button works again afterwards.
 TEST_F(EditorSaveTest, EveryWayOfClosingADialogWithoutChangeFreesItsButton) {
+  VQM_NEEDS_OWN_PROCESS();
   using Close = bool (*)(KORVidFraDialog*);
   const std::vector<std::pair<const char*, Close>> ways = {
       {"cancel", [](KORVidFraDialog* d) { return d->UserPressButton(KORVidFraDialog::RejectButton); }},
@@ -203,6 +207,7 @@ class EditorShortListSaveTest : public EditorSaveTest {
 };
 
 TEST_F(EditorShortListSaveTest, TheSavedPresetStaysChosenAfterTheGroupCombosAreRefilled) {
+  VQM_NEEDS_OWN_PROCESS();
   struct Case {
     VQ::RenderMode mode;
     const char* group;

@@ -15,6 +15,7 @@
 #include "kor/KORVidCtlButton.h"
 #include "kor/KORVidCtlSlider.h"
 #include "library/WidgetTestSupport.h"
+#include "support/TestFixtures.h"
 #include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityRepository.h"
 #include "visquality/VisQualityTools.h"
@@ -31,7 +32,7 @@ W* NamedChild(const KORVidCtl* iOwner, const char* iName) {
 class OldEditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(LibraryFixturePath("catalog/old-editor-quality.json")));
+    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(TestFixturePath("catalog/old-editor-quality.json")));
     VisQualityRepository::Open(":memory:");
   }
 

@@ -9,6 +9,7 @@
 #include "OldEditorTestSupport.h"
 #include "kor/KORRecord.h"
 #include "kor/KORVidCtlSimpleCombo.h"
+#include "support/OwnProcess.h"
 
 namespace {
 class OldEditorRecord : public OldEditorTest {
@@ -42,6 +43,7 @@ class OldEditorRecord : public OldEditorTest {
 };
 
 TEST_F(OldEditorRecord, CaptureEvaluatesConditionsAndWritesTheLevel) {
+  VQM_NEEDS_OWN_PROCESS();
   ASSERT_TRUE(KORRecord::StartCapture(_file));
   EXPECT_TRUE(ConditionTakesEffect());
   KORRecord::StopMain();
@@ -49,12 +51,14 @@ TEST_F(OldEditorRecord, CaptureEvaluatesConditionsAndWritesTheLevel) {
 }
 
 TEST_F(OldEditorRecord, ReplayOfAnOldEditorRecordEvaluatesConditions) {
+  VQM_NEEDS_OWN_PROCESS();
   WriteRecord("level 2018QM 1\n");
   ASSERT_TRUE(KORRecord::StartReplay(_file));
   EXPECT_TRUE(ConditionTakesEffect());
 }
 
 TEST_F(OldEditorRecord, ReplayOfAnEarlierRecordKeepsTheRecordedStates) {
+  VQM_NEEDS_OWN_PROCESS();
   for (const char* record : {"level 2018QM 0\n", "level NewQualityManager 2\n"}) {
     WriteRecord(record);
     ASSERT_TRUE(KORRecord::StartReplay(_file));

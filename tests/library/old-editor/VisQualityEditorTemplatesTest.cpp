@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "OldEditorTestSupport.h"
+#include "kor/KORResourcePath.h"
 #include "kor/KORVidCtlCheckBox.h"
 #include "kor/KORVidCtlDoubleSpinBox.h"
 #include "kor/KORVidCtlSimpleCombo.h"
@@ -150,15 +151,10 @@ TEST_P(OldEditorTemplates, FrameTemplatePlacesTheGroupsAndConnectsItsButtons) {
 INSTANTIATE_TEST_SUITE_P(Styles, OldEditorTemplates, ::testing::Values("Default", "OverrideMode"));
 
 std::string StyleFileText(const std::string& iFile) {
-  std::stringstream entries(KORGetEnv("VQM_RESOURCE_PATH"));
-  for (std::string entry; std::getline(entries, entry, ':');) {
-    std::ifstream in(entry + "/styles/" + iFile);
-    if (!in) continue;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  return "";
+  std::ifstream in(KORResourcePath::Find("styles/" + iFile));
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 bool HasEnglishText(const char* iCatalog, const std::string& iKey) {

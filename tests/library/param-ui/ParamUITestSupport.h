@@ -10,6 +10,7 @@
 #include "kor/ControlTestSupport.h"
 #include "kor/KORVidCtlSlider.h"
 #include "library/WidgetTestSupport.h"
+#include "support/TestFixtures.h"
 #include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityRepository.h"
 
@@ -19,7 +20,7 @@ using ParamUIPtr = std::unique_ptr<VisNewQualityParamUI, DestroyWidget>;
 class ParamUITest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(LibraryFixturePath("catalog/param-ui-quality.json")));
+    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(TestFixturePath("catalog/param-ui-quality.json")));
     VisQualityRepository::Open(":memory:");
   }
 

@@ -23,6 +23,7 @@
 #include "kor/KORVidLayIterator.h"
 #include "kor/KORVidLayStack.h"
 #include "library/param-ui/ParamUITestSupport.h"
+#include "support/TestFixtures.h"
 
 using PagePtr = std::unique_ptr<KORVidCtl, DestroyWidget>;
 
@@ -35,7 +36,7 @@ inline VisQualityData Values(std::initializer_list<std::pair<const char*, const 
 class UserSettingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(LibraryFixturePath("catalog/user-presets.json")));
+    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(TestFixturePath("catalog/user-presets.json")));
     FreshRepository();
   }
 

@@ -322,7 +322,7 @@ TEST_F(UserSettingPageTest, WithoutTheDefaultValuesAddingReportsAndAddsNothing) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.catalog);
-    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(LibraryFixturePath(c.catalog)));
+    ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(TestFixturePath(c.catalog)));
     FreshRepository();
     auto page = OpenPage();
     const Names before = RowNames(page.get());
