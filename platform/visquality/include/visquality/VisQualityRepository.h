@@ -3,7 +3,8 @@
 // yet, getters answer from the quality catalogue. Invalid and Modified are never stored as
 // preset ids: a setter given one reports it and stores nothing. Each setter is one
 // transaction unless a VisQualityRepositoryTransaction is open, which it then joins.
-// NoMode is stored as StaticMode.
+// NoMode is stored as StaticMode. A saved custom preset (VQMPreset1..10) is kept once for its
+// family: any rasterizer mode reads and writes it under StaticMode, any GI mode under GIStaticMode.
 #include <string>
 
 #include "kor/KORListValKORUnicodeString.h"

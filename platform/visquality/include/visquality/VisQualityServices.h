@@ -24,6 +24,7 @@ class VisQualityServices {
   // The quality mode text to hand to VisQualityTools::GetPresetData (empty without a viewer).
   static KORUnicodeString GetQualityMode(KORVizViewer* iViewer);
 
+  // An id that has no preset in VRMode is reported and changes nothing.
   static void SetVRQuality(KORVizViewer* iViewer, VisQuality::PresetID iID);
   static void SetVRQuality(KORVizViewer* iViewer, const VisQualityData& iData);
   static bool IsInVirtualRealityMode(KORVizViewer* iViewer);

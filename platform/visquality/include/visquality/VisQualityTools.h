@@ -32,7 +32,7 @@ class VisQualityTools : public KOREventPublisher {
   // 0 and the values when the preset exists in the mode named by iMode (a render-mode name;
   // empty means the tools' own mode); 1 otherwise, oData untouched.
   int GetPresetData(VisQuality::PresetID iID, VisQualityData& oData, const KORUnicodeString& iMode) const;
-  // Applying an id the tools do not know changes nothing.
+  // Applying an id that has no preset in the tools' mode is reported and changes nothing.
   void ApplyPresetID(KORVizViewer* iViewer, VisQuality::PresetID iID);
   void ApplyPresetData(KORVizViewer* iViewer, const VisQualityData& iData);
   // The conditions of a parameter of the tools' mode, null when it has none.
