@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kor/KORFailureReport.h"
+#include "kor/KORJsonCheck.h"
 #include "kor/KORResourcePath.h"
 #include "kor/KORVidWidget.h"
 
@@ -19,20 +20,38 @@ void ReportCatalog(const std::string& iName, int iLine, const std::string& iFaul
   KOR_REPORT(condition.c_str());
 }
 
+int LineAt(const std::string& iContent, std::size_t iOffset) {
+  const auto end = iContent.begin() + static_cast<std::ptrdiff_t>(std::min(iOffset, iContent.size()));
+  return 1 + static_cast<int>(std::count(iContent.begin(), end, '\n'));
+}
+
 Texts ReadCatalog(const std::string& iName) {
   Texts texts;
   const std::string path = KORResourcePath::Find(iName);
   if (path.empty()) return texts;
   std::ifstream stream(path, std::ios::binary);
-  const std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  std::string content(KORMsgCatalog::kMaxFileSize + 1, '\0');
+  stream.read(content.data(), static_cast<std::streamsize>(content.size()));
+  content.resize(static_cast<std::size_t>(stream.gcount()));
+  if (content.size() > KORMsgCatalog::kMaxFileSize) {
+    ReportCatalog(iName, 1, "larger than " + std::to_string(KORMsgCatalog::kMaxFileSize) + " bytes; not used");
+    return texts;
+  }
+  const KORJsonCheck check(content);
+  if (check.IsMalformed()) {
+    const std::size_t at = check.GetMalformedAt();
+    ReportCatalog(iName, LineAt(content, at > 0 ? at - 1 : 0), "malformed message catalog");
+    return texts;
+  }
+  if (!check.Passed()) {
+    ReportCatalog(iName, 1, check.GetFault() + "; not used");
+    return texts;
+  }
   nlohmann::json document;
   try {
     document = nlohmann::json::parse(content);
-  } catch (const nlohmann::json::parse_error& error) {
-    // The position is 1-based: the offending character itself is not counted.
-    const size_t end = std::min(error.byte > 0 ? error.byte - 1 : 0, content.size());
-    const auto newlines = std::count(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(end), '\n');
-    ReportCatalog(iName, 1 + static_cast<int>(newlines), "malformed message catalog");
+  } catch (const nlohmann::json::exception& error) {
+    ReportCatalog(iName, 1, std::string("unreadable message catalog (") + error.what() + ")");
     return texts;
   }
   if (!document.is_object()) {

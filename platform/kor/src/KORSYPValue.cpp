@@ -1,5 +1,7 @@
 #include "kor/KORSYPValue.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -34,11 +36,16 @@ bool KORSYPValue::ToInt(int& out) const {
     return out = static_cast<int>(std::lround(*d)), true;
   }
   if (std::get_if<KORString>(&_value) || std::get_if<KORUnicodeString>(&_value)) {
-    // Whole text only: a template or script constant "3x" is an error, not 3.
+    // Whole text only: a template or script constant "3x" is an error, not 3, and one past the
+    // int range is an error, not a wrapped value.
     const std::string text = ToText().str();
+    const char* end = text.data() + text.size();
+    const char* begin = text.data();
+    while (begin < end && std::isspace(static_cast<unsigned char>(*begin))) ++begin;
+    if (end - begin > 1 && begin[0] == '+' && begin[1] != '-') ++begin;
     int value = 0;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c", &value, &rest) != 1) return false;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end) return false;
     return out = value, true;
   }
   return false;
@@ -51,7 +58,7 @@ bool KORSYPValue::ToDouble(double& out) const {
   if (std::get_if<KORString>(&_value) || std::get_if<KORUnicodeString>(&_value)) {
     const KORUnicodeString text = ToText();
     double value = 0;
-    if (!text.ConvertToNum(value, "%le")) return false;
+    if (!text.ConvertToNum(value, "%le") || !std::isfinite(value)) return false;
     return out = value, true;
   }
   return false;

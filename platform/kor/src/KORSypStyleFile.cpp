@@ -1,8 +1,8 @@
 #include "KORSypStyleFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "kor/KORFailureReport.h"
 #include "kor/KORMetaClass.h"
@@ -19,37 +19,90 @@ std::string WithSuffix(const std::string& iName) {
 }
 }  // namespace
 
-const KORSypStyleFile& KORSypStyleFile::Get(const std::string& iFileName) {
+std::unique_ptr<KORSypStyleFile>& KORSypStyleFile::Slot(const std::string& iName) {
   static std::map<std::string, std::unique_ptr<KORSypStyleFile>> files;
+  return files[iName];
+}
+
+const KORSypStyleFile& KORSypStyleFile::Get(const std::string& iFileName) {
   const std::string name = WithSuffix(iFileName);
-  auto& slot = files[name];
-  if (!slot) {
-    slot.reset(new KORSypStyleFile(name));
-    slot->Load();
+  std::unique_ptr<KORSypStyleFile>& slot = Slot(name);
+  if (slot) return *slot;
+  slot.reset(new KORSypStyleFile(name));
+  const std::string path = KORResourcePath::Find("styles/" + name);
+  if (path.empty()) {
+    slot->_fault = name + ": style file not found";
+    return *slot;
   }
+  std::ifstream stream(path, std::ios::binary);
+  // One byte past the cap is enough to refuse the file without reading all of it.
+  std::string content(kMaxFileSize + 1, '\0');
+  stream.read(content.data(), static_cast<std::streamsize>(content.size()));
+  content.resize(static_cast<std::size_t>(stream.gcount()));
+  slot->Load(content);
+  return *slot;
+}
+
+const KORSypStyleFile& KORSypStyleFile::Parse(const std::string& iFileName, const std::string& iContent) {
+  const std::string name = WithSuffix(iFileName);
+  std::unique_ptr<KORSypStyleFile>& slot = Slot(name);
+  slot.reset(new KORSypStyleFile(name));
+  slot->Load(iContent);
   return *slot;
 }
 
 KORSypStyleFile::KORSypStyleFile(std::string iName) : _name(std::move(iName)) {}
 
-void KORSypStyleFile::Load() {
-  const std::string path = KORResourcePath::Find("styles/" + _name);
-  if (path.empty()) {
-    _fault = _name + ": style file not found";
+void KORSypStyleFile::Load(const std::string& iContent) {
+  if (iContent.size() > kMaxFileSize) {
+    _fault = _name + ": larger than " + std::to_string(kMaxFileSize) + " bytes";
     return;
   }
-  std::ifstream stream(path, std::ios::binary);
-  const std::string content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
   _lineStarts.push_back(0);
-  for (size_t i = 0; i < content.size(); ++i)
-    if (content[i] == '\n') _lineStarts.push_back(static_cast<std::ptrdiff_t>(i + 1));
-  const pugi::xml_parse_result result = _document.load_buffer(content.data(), content.size());
+  for (size_t i = 0; i < iContent.size(); ++i)
+    if (iContent[i] == '\n') _lineStarts.push_back(static_cast<std::ptrdiff_t>(i + 1));
+  const pugi::xml_parse_result result = _document.load_buffer(iContent.data(), iContent.size());
   if (!result) {
     _fault = _name + ":" + std::to_string(LineOf(result.offset)) + ": malformed XML (" + result.description() + ")";
     _document.reset();
     return;
   }
+  _fault = FindCapFault();
+  if (!_fault.empty()) {
+    _document.reset();
+    return;
+  }
   IndexStyles();
+}
+
+std::string KORSypStyleFile::FindCapFault() const {
+  // Walked without recursion: the document may be nested far past the cap.
+  std::size_t elements = 0;
+  int depth = 0;
+  pugi::xml_node node = _document.first_child();
+  while (node) {
+    if (node.type() == pugi::node_element) {
+      ++elements;
+      if (elements > kMaxElements) return Describe(node, "more than " + std::to_string(kMaxElements) + " elements");
+      if (depth + 1 > kMaxDepth) return Describe(node, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+      for (const pugi::xml_attribute& attribute : node.attributes()) {
+        if (std::strlen(attribute.value()) > kMaxAttributeLength)
+          return Describe(node, "attribute " + std::string(attribute.name()) + " longer than " +
+                                    std::to_string(kMaxAttributeLength) + " characters");
+      }
+    }
+    if (node.first_child()) {
+      node = node.first_child();
+      ++depth;
+      continue;
+    }
+    while (node && !node.next_sibling()) {
+      node = node.parent();
+      --depth;
+    }
+    if (node) node = node.next_sibling();
+  }
+  return {};
 }
 
 void KORSypStyleFile::IndexStyles() {

@@ -1,7 +1,8 @@
 #pragma once
 // One parsed .sypstyle document, kept for the whole process (private to the toolkit: pugixml
-// stays out of the public headers). A file that is missing or malformed is remembered with its
-// fault, which each use reports again.
+// stays out of the public headers). A file that is missing, malformed or past one of the caps
+// below is remembered with its fault, which each use reports again; nothing of it is built.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
@@ -12,8 +13,17 @@ class KORMetaClass;
 
 class KORSypStyleFile {
  public:
+  static constexpr std::size_t kMaxFileSize = 1 << 20;
+  // Element nesting, <sypstyle> being the first level; the widgets of nested templated controls
+  // count on from their owner's level.
+  static constexpr int kMaxDepth = 64;
+  static constexpr std::size_t kMaxElements = 10000;
+  static constexpr std::size_t kMaxAttributeLength = 4096;
+
   // The document of "styles/<name>" on the resource path; the ".sypstyle" suffix is optional.
   static const KORSypStyleFile& Get(const std::string& iFileName);
+  // Holds iContent as the document of that name from now on, in place of the file's.
+  static const KORSypStyleFile& Parse(const std::string& iFileName, const std::string& iContent);
 
   const std::string& GetName() const { return _name; }
   // Empty when usable, else the report text ("<file>: ..." or "<file>:<line>: ...").
@@ -29,7 +39,10 @@ class KORSypStyleFile {
 
  private:
   explicit KORSypStyleFile(std::string iName);
-  void Load();
+  static std::unique_ptr<KORSypStyleFile>& Slot(const std::string& iName);
+  void Load(const std::string& iContent);
+  // The first cap the document goes past, with its line; empty when none.
+  std::string FindCapFault() const;
   void IndexStyles();
   int LineOf(std::ptrdiff_t iOffset) const;
 

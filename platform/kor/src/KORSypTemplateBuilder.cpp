@@ -21,6 +21,20 @@ const KORSYPPropertyEntry* FindProperty(KORVidWidget* iWidget, const std::string
   KORSYPIntrospectableAdapter* adapter = iWidget->GetIntrospectableAdapter();
   return adapter ? adapter->FindProperty(iName) : nullptr;
 }
+
+// Elements being built, counted on through the styles of nested templated controls: a chain of
+// styles, each holding the next, nests as deep as one file could.
+class NestingLevel {
+ public:
+  NestingLevel() { ++Count(); }
+  ~NestingLevel() { --Count(); }
+  NestingLevel(const NestingLevel&) = delete;
+  NestingLevel& operator=(const NestingLevel&) = delete;
+  static int& Count() {
+    static int count = 0;
+    return count;
+  }
+};
 }  // namespace
 
 KORSypTemplateBuilder::KORSypTemplateBuilder(KORVidCtl* iOwner, const KORSypStyleFile& iFile,
@@ -43,6 +57,12 @@ void KORSypTemplateBuilder::BuildChildren(const pugi::xml_node& iNode, KORVidWid
 }
 
 void KORSypTemplateBuilder::BuildElement(const pugi::xml_node& iNode, KORVidWidget* iParent) {
+  if (NestingLevel::Count() >= KORSypStyleFile::kMaxDepth) {
+    Report(iNode, "widgets nested deeper than " + std::to_string(KORSypStyleFile::kMaxDepth) +
+                      " levels through the styles of nested controls");
+    return;
+  }
+  const NestingLevel level;
   const std::string className = iNode.name();
   const KORSYPMetaClassBuilder* builder = KORDictionary::GetBuilder(className);
   if (!builder) {
