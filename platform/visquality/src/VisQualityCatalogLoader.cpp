@@ -1,9 +1,10 @@
 #include "visquality/VisQualityCatalogLoader.h"
 
 #include <fstream>
-#include <sstream>
+#include <limits>
 
 #include "VisQualityJsonFields.h"
+#include "kor/KORJsonCheck.h"
 #include "visquality/VisQualityCatalog.h"
 #include "visquality/VisQualityValueText.h"
 
@@ -40,7 +41,9 @@ class VisQualityCatalogLoader::Builder {
     const Json& format = Required(root, "$", "format");
     if (format != 1) Fail("$.format", "must be 1");
     if (const Json* v = Member(root, "qualityManagerVersion")) {
-      if (!v->is_number_integer()) Fail("$.qualityManagerVersion", "must be an integer");
+      if (!v->is_number_integer() || *v < 0 || *v > std::numeric_limits<int>::max())
+        Fail("$.qualityManagerVersion",
+             "must be an integer from 0 to " + std::to_string(std::numeric_limits<int>::max()));
       _c._qualityManagerVersion = v->get<int>();
     }
     if (const Json* v = Member(root, "enoughVramForDenoiser"))
@@ -286,12 +289,18 @@ class VisQualityCatalogLoader::Builder {
 
 std::shared_ptr<const VisQualityCatalog> VisQualityCatalogLoader::LoadText(const std::string& iText,
                                                                            std::string& oError) {
+  if (iText.size() > kMaxFileSize) {
+    oError = "larger than " + std::to_string(kMaxFileSize) + " bytes";
+    return nullptr;
+  }
+  const KORJsonCheck check(iText);
+  if (!check.Passed()) {
+    oError = check.GetFault();
+    return nullptr;
+  }
   auto catalog = std::make_shared<VisQualityCatalog>();
   try {
     Builder(*catalog).Build(Json::parse(iText));
-  } catch (const Json::parse_error& error) {
-    oError = std::string("malformed JSON: ") + error.what();
-    return nullptr;
   } catch (const VisQualityJsonFields::Fault& fault) {
     oError = fault.message;
     return nullptr;
@@ -309,9 +318,11 @@ std::shared_ptr<const VisQualityCatalog> VisQualityCatalogLoader::LoadFile(const
     oError = iPath + ": cannot be read";
     return nullptr;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  auto catalog = LoadText(text.str(), oError);
+  // One byte past the cap is enough to refuse the file without reading all of it.
+  std::string text(kMaxFileSize + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  auto catalog = LoadText(text, oError);
   if (!catalog) oError = iPath + ": " + oError;
   return catalog;
 }

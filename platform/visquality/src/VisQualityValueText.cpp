@@ -2,15 +2,20 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
+// Whole text only, and for decimals finite only: "nan" and "inf" are no value a control shows.
 template <class Number>
 bool ParseWhole(const std::string& text, Number& number) {
   if (text.empty()) return false;
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  return error == std::errc() && stop == end;
+  Number parsed{};
+  const auto [stop, error] = std::from_chars(text.data(), end, parsed);
+  if (error != std::errc() || stop != end || !std::isfinite(static_cast<double>(parsed))) return false;
+  number = parsed;
+  return true;
 }
 
 template <class Number>
@@ -35,6 +40,20 @@ const char* DecimalFormat(VisQuality::ParamType type) {
 }
 
 bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
+
+// Sliders and spin boxes count a decimal range in steps of its last decimal, as int positions.
+double StepsPerUnit(VisQuality::ParamType type) {
+  switch (type) {
+    case VisQuality::Float: return 10;
+    case VisQuality::TwoDecimalFloat: return 100;
+    default: return 1000;
+  }
+}
+
+bool FitsControls(VisQuality::ParamType type, double min, double max) {
+  const double limit = std::numeric_limits<int>::max() / StepsPerUnit(type);
+  return std::fabs(min) <= limit && std::fabs(max) <= limit && max - min <= limit;
+}
 
 }  // namespace
 
@@ -95,6 +114,12 @@ bool VisQualityValueText::CheckRange(VisQuality::ParamType type, const KORUnicod
   if (IsDecimal(type)) {
     double min = 0, max = 0;
     ordered = ParseRange(range, min, max) && min <= max;
+    if (ordered && !FitsControls(type, min, max)) {
+      why = "\"" + range.str() + "\" is wider than a control can show: in steps of " +
+            KORUnicodeString::FromNum(1 / StepsPerUnit(type), DecimalFormat(type)).str() +
+            " its bounds and its width must stay within " + std::to_string(std::numeric_limits<int>::max()) + " steps";
+      return false;
+    }
   } else {
     int min = 0, max = 0;
     ordered = ParseRange(range, min, max) && min <= max &&

@@ -12,7 +12,7 @@ class VisQualityValueText {
  public:
   static constexpr const char* ListSeparator = ";";
 
-  // False, outputs untouched, unless the text is exactly two numbers around one ";".
+  // False, outputs untouched, unless the text is exactly two finite numbers around one ";".
   static bool ParseRange(const KORUnicodeString& text, int& min, int& max);
   static bool ParseRange(const KORUnicodeString& text, double& min, double& max);
   // Entries in order, empty ones kept; an empty text gives an empty list.
@@ -23,7 +23,7 @@ class VisQualityValueText {
   // Whether the type carries a value in a preset (groups carry a preset name, labels nothing).
   static bool HoldsValue(VisQuality::ParamType type);
   // Checks that a range text fits the type (empty for Bool, Label and Group); why says what is
-  // wrong.
+  // wrong. A decimal range must be countable in int steps of its last decimal (bounds and width).
   static bool CheckRange(VisQuality::ParamType type, const KORUnicodeString& range, std::string& why);
   // Checks that value is canonical for the type and lies within range.
   static bool CheckValue(VisQuality::ParamType type, const KORUnicodeString& range, const KORUnicodeString& value,
