@@ -224,25 +224,24 @@ TEST_F(VisQualityRepositoryStorage, ADamagedFileIsReportedLeftUntouchedAndTheSes
   EXPECT_FALSE(std::filesystem::exists(_path + "-wal"));
 }
 
-TEST_F(VisQualityRepositoryStorage, ALockedFileIsReportedLeftUntouchedAndTheSessionGoesOn) {
+TEST_F(VisQualityRepositoryStorage, AFileAnotherInstanceIsWritingIsSharedNotLeft) {
   ASSERT_TRUE(VisQualityRepository::Open(_path));
   ASSERT_TRUE(VisQualityRepository::SetLastPreset(VisQuality::Low, VisQuality::StaticMode));
   VisQualityRepository::Open(":memory:");
 
-  VisQualityRepositoryStore otherProcess;
-  ASSERT_TRUE(otherProcess.Open(_path));
-  ASSERT_TRUE(otherProcess.Begin());  // holds the write lock
+  VisQualityRepositoryStore otherInstance;
+  ASSERT_TRUE(otherInstance.Open(_path));
+  ASSERT_TRUE(otherInstance.Begin());  // holds the write lock
   {
     KORCapturingFailureSink sink;
-    EXPECT_FALSE(VisQualityRepository::Open(_path));
-    ASSERT_EQ(sink.Reports().size(), 1u);
-    EXPECT_NE(sink.Reports()[0].condition.find("locked"), std::string::npos) << sink.Reports()[0].condition;
-    EXPECT_TRUE(VisQualityRepository::SetLastPreset(VisQuality::Ultra, VisQuality::StaticMode));
-    EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::StaticMode), VisQuality::Ultra);
+    EXPECT_TRUE(VisQualityRepository::Open(_path));
+    EXPECT_TRUE(sink.Reports().empty());
+    EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::StaticMode), VisQuality::Low);
   }
-  otherProcess.End(false);
+  otherInstance.End(false);
+  EXPECT_TRUE(VisQualityRepository::SetLastPreset(VisQuality::Ultra, VisQuality::StaticMode));
   Reopen();
-  EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::StaticMode), VisQuality::Low);
+  EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::StaticMode), VisQuality::Ultra);
 }
 
 TEST_F(VisQualityRepositoryStorage, TheDefaultFileIsPerUser) {

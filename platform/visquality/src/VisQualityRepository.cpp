@@ -91,10 +91,22 @@ std::string ModeText(VisQuality::RenderMode iMode) { return VisQuality::Convert(
 std::string IDText(VisQuality::PresetID iID) { return VisQuality::Convert(iID).str(); }
 std::string FlagText(bool iFlag) { return iFlag ? "true" : "false"; }
 
-std::string EncodeData(const VisQualityData& iData) {
+// Null, reported, for text the JSON encoder refuses (it is not UTF-8): such a setting is
+// refused rather than stored altered.
+std::optional<std::string> Encode(const Json& iJson, const char* iWhat) {
+  try {
+    return iJson.dump();
+  } catch (const Json::exception& error) {
+    KOR_REPORT((std::string("quality repository refuses ") + iWhat + " that is not UTF-8 text (" + error.what() + ")")
+                   .c_str());
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> EncodeData(const VisQualityData& iData) {
   Json object = Json::object();
   for (const auto& [name, value] : iData) object[name.str()] = value.str();
-  return object.dump();
+  return Encode(object, "a value set");
 }
 
 std::optional<VisQualityData> DecodeData(const std::optional<std::string>& iText) {
@@ -136,10 +148,11 @@ std::optional<VisQuality::PresetID> ReadID(const char* iKind, VisQuality::Render
 }
 
 // Stores one setting, journals the call and announces the change.
-bool Write(const char* iKind, VisQuality::RenderMode iMode, int iPreset, const std::string& iValue,
+bool Write(const char* iKind, VisQuality::RenderMode iMode, int iPreset, const std::optional<std::string>& iValue,
            const std::string& iJournalLine) {
   RepositoryState& state = State();
-  if (!Store().Write(iKind, iMode, iPreset, iValue)) return false;
+  if (!iValue) return Refuse();
+  if (!Store().Write(iKind, iMode, iPreset, *iValue)) return false;
   VisQualityJournal::Record("Repository " + iJournalLine);
   if (state.store.InTransaction())
     state.pendingNotification = true;
@@ -321,7 +334,7 @@ bool VisQualityRepository::SetOverrideParameters(const KORListValKORUnicodeStrin
   if (!CheckMode(iMode)) return Refuse();
   Json list = Json::array();
   for (const KORUnicodeString& name : iNames.Values()) list.push_back(name.str());
-  return Write(kOverrideNames, iMode, 0, list.dump(),
+  return Write(kOverrideNames, iMode, 0, Encode(list, "a name list"),
                "SetOverrideParameters mode=" + ModeText(iMode) + " names=" + NamesText(iNames));
 }
 

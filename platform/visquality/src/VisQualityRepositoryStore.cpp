@@ -9,25 +9,48 @@
 namespace {
 
 constexpr int kSchemaVersion = 1;
-constexpr int kBusyTimeoutMs = 100;
 constexpr const char* kMemory = ":memory:";
+constexpr const char* kScan = "SELECT kind, mode, preset, value FROM setting";
 
 void Report(const std::string& text) { KORReportFailure(text.c_str(), __FILE__, __LINE__); }
+
+// The path as an SQLite URI of a file nobody writes while it is read: no lock, no journal.
+std::string ImmutableUri(const std::string& iPath) {
+  std::string uri = "file:";
+  for (char c : iPath) {
+    if (c == '%' || c == '?' || c == '#') {
+      static const char kHex[] = "0123456789abcdef";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[static_cast<unsigned char>(c) & 15];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
 
 }  // namespace
 
 bool VisQualityRepositoryStore::Open(const std::string& iPath) {
   Close();
   std::string problem;
-  if (OpenFile(iPath, problem)) return true;
-  Report("quality repository \"" + iPath + "\" cannot be used (" + problem +
-         "); settings are kept in memory for this session and the file is left as it is");
+  std::vector<Row> rows;
+  if (OpenFile(iPath, problem, rows)) return true;
   Close();
-  OpenFile(kMemory, problem);
+  std::string ignored;
+  std::vector<Row> none;
+  OpenFile(kMemory, ignored, none);
+  Begin();
+  for (const Row& row : rows) Write(row.kind.c_str(), row.mode, row.preset, row.value);
+  End(true);
+  Report("quality repository \"" + iPath + "\" cannot be used (" + problem +
+         "); settings are kept in memory for this session, starting from the " + std::to_string(rows.size()) +
+         " read back from it, and the file is left as it is");
   return false;
 }
 
-bool VisQualityRepositoryStore::OpenFile(const std::string& iPath, std::string& oProblem) {
+bool VisQualityRepositoryStore::OpenFile(const std::string& iPath, std::string& oProblem, std::vector<Row>& oRows) {
   const bool inMemory = iPath == kMemory;
   if (!inMemory) {
     std::error_code error;
@@ -40,7 +63,31 @@ bool VisQualityRepositoryStore::OpenFile(const std::string& iPath, std::string& 
   }
   _path = iPath;
   sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+  // Until the file is known sound, closing must not copy its journal into it.
+  sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
+  int schema = 0;
+  if (!ReadSchema(schema, oProblem)) {
+    const int code = sqlite3_errcode(_db);
+    if (code != SQLITE_OK && code != SQLITE_BUSY && code != SQLITE_NOTADB) SalvageImmutable(iPath, oRows, oProblem);
+    return false;
+  }
+  if (schema == kSchemaVersion && !QuickCheck(oProblem)) {
+    Salvage(_db, oRows, oProblem);
+    return false;
+  }
+  if (sqlite3_db_readonly(_db, "main") == 1) {
+    oProblem = "it is read-only";
+    if (schema == kSchemaVersion) Salvage(_db, oRows, oProblem);
+    return false;
+  }
+  if (schema == 0 && !CreateSchema(oProblem)) return false;
+  if (!inMemory && !Execute("PRAGMA journal_mode = WAL", oProblem)) return false;
+  sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return Prepare(oProblem);
+}
+
+bool VisQualityRepositoryStore::ReadSchema(int& oSchema, std::string& oProblem) {
   sqlite3_stmt* version = nullptr;
   int schema = -1;
   int tables = 0;
@@ -52,33 +99,91 @@ bool VisQualityRepositoryStore::OpenFile(const std::string& iPath, std::string& 
     schema = sqlite3_column_int(version, 0);
     tables = sqlite3_column_int(version, 1);
   }
+  if (schema < 0) oProblem = sqlite3_errcode(_db) == SQLITE_BUSY ? "it is locked by another program" : LastError();
   sqlite3_finalize(version);
-  if (schema < 0) {
-    oProblem = LastError();
-    return false;
-  }
+  if (schema < 0) return false;
   if (schema > kSchemaVersion) {
     oProblem = "its schema version " + std::to_string(schema) + " is newer than " + std::to_string(kSchemaVersion);
     return false;
   }
-  if (schema == 0 && tables > 0) {
+  if ((schema == 0 && tables > 0) || (schema == kSchemaVersion && tables == 0)) {
     oProblem = "it holds another database";
     return false;
   }
-  // Claiming the write lock once tells a locked file at once rather than at the first change.
-  if (!Execute("BEGIN IMMEDIATE", oProblem)) return false;
-  if (schema == 0 && (!Execute("CREATE TABLE setting(kind TEXT NOT NULL, mode INTEGER NOT NULL, preset INTEGER "
-                               "NOT NULL,"
-                               " value TEXT NOT NULL, PRIMARY KEY(kind, mode, preset)) WITHOUT ROWID",
-                               oProblem) ||
-                      !Execute("PRAGMA user_version = 1", oProblem))) {
-    std::string ignored;
-    Execute("ROLLBACK", ignored);
-    return false;
+  oSchema = schema;
+  return true;
+}
+
+bool VisQualityRepositoryStore::CreateSchema(std::string& oProblem) {
+  if (!ExecuteWithRetries("BEGIN IMMEDIATE", oProblem)) return false;
+  // Another process may have created it while this one waited for the lock.
+  int schema = 0;
+  const bool created =
+      ReadSchema(schema, oProblem) &&
+      (schema == kSchemaVersion ||
+       (Execute("CREATE TABLE setting(kind TEXT NOT NULL, mode INTEGER NOT NULL, preset INTEGER NOT NULL,"
+                " value TEXT NOT NULL, PRIMARY KEY(kind, mode, preset)) WITHOUT ROWID",
+                oProblem) &&
+        Execute("PRAGMA user_version = 1", oProblem)));
+  if (created && ExecuteWithRetries("COMMIT", oProblem)) return true;
+  std::string ignored;
+  Execute("ROLLBACK", ignored);
+  return false;
+}
+
+bool VisQualityRepositoryStore::QuickCheck(std::string& oProblem) {
+  sqlite3_stmt* check = nullptr;
+  std::string verdict;
+  if (sqlite3_prepare_v2(_db, "PRAGMA quick_check(1)", -1, &check, nullptr) == SQLITE_OK &&
+      sqlite3_step(check) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    verdict = text ? text : "";
+  } else {
+    verdict = LastError();
   }
-  if (!Execute("COMMIT", oProblem)) return false;
-  if (!inMemory && !Execute("PRAGMA journal_mode = WAL", oProblem)) return false;
-  return Prepare(oProblem);
+  sqlite3_finalize(check);
+  if (verdict == "ok") return true;
+  for (char& c : verdict)
+    if (c == '\n') c = ' ';
+  oProblem = "it is damaged: " + verdict;
+  return false;
+}
+
+void VisQualityRepositoryStore::Salvage(sqlite3* iDb, std::vector<Row>& oRows, std::string& oProblem) {
+  sqlite3_stmt* scan = nullptr;
+  int step = sqlite3_prepare_v2(iDb, kScan, -1, &scan, nullptr);
+  std::size_t unreadable = 0;
+  if (step == SQLITE_OK) {
+    while ((step = sqlite3_step(scan)) == SQLITE_ROW) {
+      const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(scan, 0));
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(scan, 3));
+      const std::string value = text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(scan, 3))) : "";
+      // A damaged page reads as zeros: no setting the repository writes holds a zero byte.
+      if (!kind || !text || value.find('\0') != std::string::npos || sqlite3_column_type(scan, 1) != SQLITE_INTEGER ||
+          sqlite3_column_type(scan, 2) != SQLITE_INTEGER) {
+        ++unreadable;
+        continue;
+      }
+      oRows.push_back({kind, sqlite3_column_int(scan, 1), sqlite3_column_int(scan, 2), value});
+    }
+  }
+  if (step != SQLITE_DONE)
+    oProblem += "; the settings past the first " + std::to_string(oRows.size()) + " cannot be read (" +
+                sqlite3_errmsg(iDb) + ")";
+  if (unreadable > 0) oProblem += "; " + std::to_string(unreadable) + " settings are not of the repository's form";
+  sqlite3_finalize(scan);
+}
+
+void VisQualityRepositoryStore::SalvageImmutable(const std::string& iPath, std::vector<Row>& oRows,
+                                                 std::string& oProblem) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(ImmutableUri(iPath).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+    // Read without its journal: what it shows is the file as last written back.
+    std::string note;
+    Salvage(db, oRows, note);
+    if (!oRows.empty()) oProblem += "; its settings are read without their journal";
+  }
+  sqlite3_close(db);
 }
 
 bool VisQualityRepositoryStore::Prepare(std::string& oProblem) {
@@ -110,6 +215,16 @@ bool VisQualityRepositoryStore::Execute(const char* iSql, std::string& oProblem)
   return false;
 }
 
+bool VisQualityRepositoryStore::ExecuteWithRetries(const char* iSql, std::string& oProblem) {
+  for (int attempt = 1;; ++attempt) {
+    if (Execute(iSql, oProblem)) return true;
+    if (sqlite3_errcode(_db) != SQLITE_BUSY || attempt == kTransactionAttempts) {
+      if (sqlite3_errcode(_db) == SQLITE_BUSY) oProblem = "it stays locked by another program";
+      return false;
+    }
+  }
+}
+
 std::optional<std::string> VisQualityRepositoryStore::Read(const char* iKind, int iMode, int iPreset) {
   if (!_read) return std::nullopt;
   sqlite3_reset(_read);
@@ -120,7 +235,7 @@ std::optional<std::string> VisQualityRepositoryStore::Read(const char* iKind, in
   std::optional<std::string> value;
   if (step == SQLITE_ROW) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_read, 0));
-    value = std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_read, 0)));
+    if (text) value = std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_read, 0)));
   } else if (step != SQLITE_DONE) {
     Report("quality repository read failed: " + LastError());
   }
@@ -147,7 +262,7 @@ bool VisQualityRepositoryStore::Begin() {
   if (_depth++ > 0) return true;
   _failed = false;
   std::string problem;
-  if (Execute("BEGIN IMMEDIATE", problem)) return true;
+  if (ExecuteWithRetries("BEGIN IMMEDIATE", problem)) return true;
   Report("quality repository transaction cannot start: " + problem);
   _failed = true;
   return false;
@@ -162,8 +277,8 @@ bool VisQualityRepositoryStore::End(bool iCommit) {
     Execute("ROLLBACK", problem);
     return false;
   }
-  if (Execute("COMMIT", problem)) return true;
-  Report("quality repository commit failed: " + problem);
+  if (ExecuteWithRetries("COMMIT", problem)) return true;
+  Report("quality repository commit failed, nothing of it is stored: " + problem);
   Execute("ROLLBACK", problem);
   return false;
 }
