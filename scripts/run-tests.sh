@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every test: the suite in a normal build, then again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, then each fuzz target for a bounded time (VQM_FUZZ_SECONDS per
+# target, 25 by default; docs/reliability.md).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup-machine.sh"
@@ -18,4 +19,6 @@ for config in release asan; do
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error || status=1
 done
+echo "== fuzz"
+bash "$root/scripts/run-fuzz.sh" "${VQM_FUZZ_SECONDS:-25}" || status=1
 exit $status
