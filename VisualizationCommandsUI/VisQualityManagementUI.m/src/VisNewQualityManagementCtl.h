@@ -27,7 +27,7 @@ class KORSYPMetaClassBuilder;
 class KORVizViewer;
 class VisNewQualityEditorFrame;
 
-class VisNewQualityManagementCtl : public KORVidCtl {
+class VQMUI_EXPORT VisNewQualityManagementCtl : public KORVidCtl {
   KOR_DECLARE_METACLASS(VisNewQualityManagementCtl)
  public:
   enum EEditMode { EditNone = 0, EditRaster = 1, EditVR = 2, EditGI = 3 };
@@ -35,7 +35,7 @@ class VisNewQualityManagementCtl : public KORVidCtl {
   VisNewQualityManagementCtl();
 
   // Builds the template of "VisNewQualityManagementCtl_Def.sypstyle" and follows the viewer.
-  VQMUI_EXPORT static VisNewQualityManagementCtl* Create(KORVizViewer* iViewer, KORUnicodeString iStyle);
+  static VisNewQualityManagementCtl* Create(KORVizViewer* iViewer, KORUnicodeString iStyle);
 
   void RequestDelayedDestruction() override;
   const char* GetResourceFilename(int iLevel) const override;
@@ -67,7 +67,7 @@ class VisNewQualityManagementCtl : public KORVidCtl {
 
   // Starts an edition of the mode's family and returns its editor. iStore: the GI custom values
   // are stored whenever the GI render mode is activated.
-  VQMUI_EXPORT VisNewQualityEditorFrame* GetEditorFrame(VisQuality::RenderMode iMode, bool iStore);
+  VisNewQualityEditorFrame* GetEditorFrame(VisQuality::RenderMode iMode, bool iStore);
 
   // Published handlers; sender and arguments are ignored.
   void CustomPresetModified(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);

@@ -30,10 +30,9 @@ class VQMUI_EXPORT VisQualityEditorFrame : public KORVidCtl {
   explicit VisQualityEditorFrame(VisQuality::RenderMode iMode);
 
   // A frame editing the given values, with the "Default" style.
-  VQMUI_EXPORT static VisQualityEditorFrame* CreatePresetEditorFrame(const VisQualityData& iData,
-                                                                     VisQuality::RenderMode iMode);
+  static VisQualityEditorFrame* CreatePresetEditorFrame(const VisQualityData& iData, VisQuality::RenderMode iMode);
   // A frame editing the repository's override values of the mode, with the "OverrideMode" style.
-  VQMUI_EXPORT static VisQualityEditorFrame* CreateOverrideEditorFrame(VisQuality::RenderMode iMode);
+  static VisQualityEditorFrame* CreateOverrideEditorFrame(VisQuality::RenderMode iMode);
 
   const char* GetResourceFilename(int iLevel) const override;
   void TemplateDataUpdated() override;
@@ -82,7 +81,7 @@ class VQMUI_EXPORT VisQualityEditorFrame : public KORVidCtl {
 
   static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder();
 
-  VQMUI_EXPORT static VisQuality::UseCaseGI _useCaseGIID;
+  static VisQuality::UseCaseGI _useCaseGIID;
 
  protected:
   ~VisQualityEditorFrame() override;

@@ -33,13 +33,13 @@ class VQMUI_EXPORT VisQualityManagementCtl : public KORVidCtl {
  public:
   VisQualityManagementCtl();
 
-  VQMUI_EXPORT static VisQualityManagementCtl* Create(KORVizViewer* iViewer, KORUnicodeString iStyleName);
+  static VisQualityManagementCtl* Create(KORVizViewer* iViewer, KORUnicodeString iStyleName);
 
   const char* GetResourceFilename(int iLevel) const override;
   void TemplateDataUpdated() override;
 
   // Lets an outside caller run an edition with the controller's editor of that mode.
-  VQMUI_EXPORT VisQualityEditorFrame* GetEditorFrame(VisQuality::RenderMode iMode, bool iExternal);
+  VisQualityEditorFrame* GetEditorFrame(VisQuality::RenderMode iMode, bool iExternal);
 
   // Published properties.
   int GetIsCustomStatic() const;
@@ -89,7 +89,7 @@ class VQMUI_EXPORT VisQualityManagementCtl : public KORVidCtl {
   static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder();
 
   // Use-case combo index to the preset it stands for, shared by every controller.
-  VQMUI_EXPORT static std::map<int, VisQuality::PresetID> _GIProfileMap;
+  static std::map<int, VisQuality::PresetID> _GIProfileMap;
 
  protected:
   ~VisQualityManagementCtl() override;

@@ -1,5 +1,5 @@
 #pragma once
-// The library is built with hidden visibility; this marks what it exports.
+// The library is built with hidden visibility; this marks the classes it exports, each whole.
 #if defined(VQMUI_BUILDING)
 #define VQMUI_EXPORT __attribute__((visibility("default")))
 #else

@@ -16,11 +16,11 @@ class KORSYPMetaClassBuilder;
 class KORVidLayStack;
 class VisQualityUserPresetCtl;
 
-class VisQualityUserSettingCtl : public KORVidCtlTweakerint {
+class VQMUI_EXPORT VisQualityUserSettingCtl : public KORVidCtlTweakerint {
   KOR_DECLARE_METACLASS(VisQualityUserSettingCtl)
  public:
   // A page with the "Default" style, showing the repository's active user presets.
-  VQMUI_EXPORT static KORVidCtl* Create();
+  static KORVidCtl* Create();
 
   const char* GetResourceFilename(int iLevel) const override;
   void TemplateDataUpdated() override;
@@ -35,7 +35,7 @@ class VisQualityUserSettingCtl : public KORVidCtlTweakerint {
 
   // Row n becomes User(n), active; the remaining ids become inactive and keep their values and
   // names. All in one repository transaction: an interrupted save leaves the old list.
-  VQMUI_EXPORT void SaveInRepository();
+  void SaveInRepository();
   // The host's OK.
   void Commit() override { SaveInRepository(); }
 

@@ -1,6 +1,13 @@
-// A host project built against the installed package: the library loads with it.
+// A host project built against the installed package: the exported classes' headers compile on
+// their own, and the library loads with the host.
 #include <cstdio>
 
+#include "VisNewQualityEditorFrame.h"
+#include "VisNewQualityManagementCtl.h"
+#include "VisQualityEditorFrame.h"
+#include "VisQualityManagementCtl.h"
+#include "VisQualityManagementPanel.h"
+#include "VisQualityUserSettingCtl.h"
 #include "kor/KOROMModule.h"
 #include "visquality/VisQuality.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Keeps reports in order for tests and hosts; installs itself for its lifetime.
+// Keeps the failure reports in order for a test; installs itself for its lifetime.
 #include <vector>
 
 #include "kor/KORFailureReport.h"
