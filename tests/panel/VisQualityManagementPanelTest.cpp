@@ -114,7 +114,7 @@ class PanelInOwnProcess : public PanelTest {
  protected:
   // One replay a process: the record's level chooses the generation.
   void ExpectReplayedLevelChoosesTheGeneration(const std::string& iLevel) {
-    const std::string file = testing::TempDir() + "/replayed-level.vqm";
+    const std::string file = testing::TempDir() + "/replayed-level-" + iLevel + ".vqm";
     std::ofstream(file) << "# recorded\nlevel NewQualityManager " << iLevel << "\n";
     ASSERT_TRUE(KORRecord::StartReplay(file));
     EXPECT_EQ(ShowsNewGeneration(Start(viewer.get(), false)), iLevel == "2");
