@@ -158,6 +158,7 @@ TEST_F(PresetFile, ExportSelectsByKindOrByName) {
   StoreUserPreset(VisQuality::User1, "Fast", Rasterizer("0.5"));
   StoreSavedPreset(VisQuality::VQMPreset1, VisQuality::StaticMode, "Walk", Rasterizer("0.8"));
   StoreSavedPreset(VisQuality::VQMPreset1, VisQuality::GIStaticMode, "Night", GI("256"));
+  ASSERT_TRUE(VisQualityRepository::SetOverrideParameters({"LODQuality"}, VisQuality::StaticMode));
   auto kinds = [](const VisQualityPresetExporter::Selection& selection) {
     VisQualityPresetFile file;
     std::string error;
@@ -176,9 +177,10 @@ TEST_F(PresetFile, ExportSelectsByKindOrByName) {
   std::string error;
   EXPECT_FALSE(VisQualityPresetExporter::Collect({false, false, false, {"Fast", "Nope"}}, file, error));
   EXPECT_EQ(error, "no user or saved preset is named \"Nope\"");
+  // Without an overridden parameter there are no overrides to export.
   VisQualityRepository::Open(":memory:");
-  EXPECT_FALSE(VisQualityPresetExporter::Collect({true, true, false, {}}, file, error));
-  EXPECT_EQ(error, "the repository holds no preset of that selection");
+  EXPECT_FALSE(VisQualityPresetExporter::Collect(VisQualityPresetExporter::All(), file, error));
+  EXPECT_EQ(error, "the repository holds nothing of that selection");
 }
 
 TEST_F(PresetFile, ImportTakesTheFirstFreeSlotsAndEachKindsNameRule) {

@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -11,6 +14,7 @@
 
 #include "StudioJournalDock.h"
 #include "StudioOutsideChangeDialog.h"
+#include "StudioPresetFiles.h"
 #include "StudioSession.h"
 #include "StudioViewerPage.h"
 #include "VisQualityManagementPanel.h"
@@ -62,6 +66,11 @@ void StudioMainWindow::BuildActions() {
   QAction* newViewer = file->addAction(tr("&New viewer"), this, [this] { AddViewer(); });
   newViewer->setObjectName("NewViewerAction");
   newViewer->setShortcut(QKeySequence::New);
+  file->addSeparator();
+  file->addAction(tr("&Export presets..."), this, &StudioMainWindow::AskExportPresets)
+      ->setObjectName("ExportPresetsAction");
+  file->addAction(tr("&Import presets..."), this, &StudioMainWindow::AskImportPresets)
+      ->setObjectName("ImportPresetsAction");
   file->addSeparator();
   QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
   quit->setShortcut(QKeySequence::Quit);
@@ -185,6 +194,33 @@ bool StudioMainWindow::ChangeFromOutside(const QString& iMode, const QString& iP
 void StudioMainWindow::AskOutsideChange() {
   StudioOutsideChangeDialog dialog(this);
   if (dialog.exec() == QDialog::Accepted) ChangeFromOutside(dialog.Mode(), dialog.Parameter(), dialog.Value());
+}
+
+void StudioMainWindow::AskExportPresets() {
+  const QString path = QFileDialog::getSaveFileName(this, tr("Export presets"), "presets.json",
+                                                    tr("Preset files (*.json);;All files (*)"));
+  if (path.isEmpty()) return;
+  if (StudioPresetFiles(_session).Export(path))
+    statusBar()->showMessage(tr("Exported every preset and the overrides to %1").arg(path));
+}
+
+void StudioMainWindow::AskImportPresets() {
+  const QString path =
+      QFileDialog::getOpenFileName(this, tr("Import presets"), QString(), tr("Preset files (*.json);;All files (*)"));
+  if (path.isEmpty()) return;
+  const StudioPresetFiles::Preview preview = StudioPresetFiles::PreviewImport(path);
+  if (!preview.importable) {
+    QMessageBox::warning(
+        this, tr("Import presets"),
+        tr("Nothing can be imported from %1.").arg(QFileInfo(path).fileName()) + "\n\n" + preview.refusal);
+    return;
+  }
+  QMessageBox confirm(QMessageBox::Question, tr("Import presets"), tr("Importing %1:").arg(QFileInfo(path).fileName()),
+                      QMessageBox::Ok | QMessageBox::Cancel, this);
+  confirm.setInformativeText(preview.lines.join('\n'));
+  if (confirm.exec() != QMessageBox::Ok || !StudioPresetFiles(_session).Import(path)) return;
+  statusBar()->showMessage(tr("Imported presets from %1").arg(path));
+  QMessageBox::information(this, tr("Import presets"), StudioPresetFiles::Notice());
 }
 
 void StudioMainWindow::SyncWithSession() {

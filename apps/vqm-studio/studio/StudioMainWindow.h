@@ -47,6 +47,9 @@ class StudioMainWindow : public QMainWindow {
   void RefreshPages();
   void ShowFailure(const QString& iText);
   void AskOutsideChange();
+  // Preset files through file dialogs; an import first shows what it adds and asks.
+  void AskExportPresets();
+  void AskImportPresets();
   void PlacePanels();
 
   StudioSession& _session;

@@ -49,15 +49,17 @@ bool VisQualityPresetExporter::Collect(const Selection& iSelection, VisQualityPr
       return false;
     }
   }
-  if (iSelection.overrides) {
+  // Override values without a name in the list override nothing.
+  KORListValKORUnicodeString overridden = VisQualityRepository::GetOverrideParameters(VisQuality::StaticMode);
+  if (iSelection.overrides && overridden.Size() > 0) {
     File::Overrides overrides;
-    overrides.names = VisQualityRepository::GetOverrideParameters(VisQuality::StaticMode);
+    overrides.names = std::move(overridden);
     for (const VisQuality::RenderMode mode : {VisQuality::StaticMode, VisQuality::DynamicMode})
       overrides.values[mode] = VisQualityRepository::GetOverrideData(mode);
     file.overrides = std::move(overrides);
   }
   if (file.presets.empty() && !file.overrides) {
-    oError = "the repository holds no preset of that selection";
+    oError = "the repository holds nothing of that selection";
     return false;
   }
   oFile = std::move(file);

@@ -2,7 +2,8 @@
 // Gathers what a preset file holds from the repository: the user presets (ids 8 to 17 under
 // StaticMode), the saved custom presets (ids 28 to 37 under StaticMode, then under
 // GIStaticMode), each in id order, and the overrides (the name list and the StaticMode and
-// DynamicMode values), with the catalogue's parameter names and the quality-manager version.
+// DynamicMode values, when a parameter is overridden), with the catalogue's parameter names
+// and the quality-manager version.
 #include <string>
 #include <vector>
 

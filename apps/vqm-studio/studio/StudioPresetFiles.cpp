@@ -1,0 +1,44 @@
+#include "StudioPresetFiles.h"
+
+#include <QObject>
+
+#include "StudioSession.h"
+#include "kor/KORRecord.h"
+#include "visquality/VisQualityPresetFile.h"
+#include "visquality/VisQualityPresetFileReader.h"
+#include "visquality/VisQualityPresetImporter.h"
+
+namespace {
+QString Word(const QString& text) { return QString::fromStdString(KORRecord::QuoteWord(text.toStdString())); }
+}  // namespace
+
+StudioPresetFiles::Preview StudioPresetFiles::PreviewImport(const QString& iPath) {
+  Preview preview;
+  VisQualityPresetFile file;
+  VisQualityPresetImporter::Result result;
+  std::string error;
+  if (!VisQualityPresetFileReader::ReadFile(iPath.toStdString(), file, error) ||
+      !VisQualityPresetImporter::Plan(file, {}, result, error)) {
+    preview.refusal = QString::fromStdString(error);
+    return preview;
+  }
+  preview.importable = true;
+  for (const VisQualityPresetImporter::Placement& placement : result.presets)
+    preview.lines
+        << QObject::tr("Adds the %1").arg(QString::fromStdString(VisQualityPresetImporter::Describe(placement)));
+  if (result.overrides == VisQualityPresetImporter::OverridesWritten)
+    preview.lines << QObject::tr("Sets the overrides of %1 parameters").arg(file.overrides->names.Size());
+  else if (result.overrides == VisQualityPresetImporter::OverridesLeftOut)
+    preview.lines << QObject::tr("Leaves the file's overrides out: overrides are in force");
+  return preview;
+}
+
+QString StudioPresetFiles::Notice() {
+  return QObject::tr(
+      "The settings page shows the imported user presets the next time it opens. The panels' combos show the "
+      "imported presets after the next start of VQM Studio.");
+}
+
+bool StudioPresetFiles::Export(const QString& iPath) { return _session.Run("presets export " + Word(iPath)); }
+
+bool StudioPresetFiles::Import(const QString& iPath) { return _session.Run("presets import " + Word(iPath)); }

@@ -1,0 +1,44 @@
+// Preset files from the studio's File menu: the export, the summary an import shows before it
+// writes, and the import itself, all through the session's host commands.
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "StudioPresetFiles.h"
+#include "StudioTestSupport.h"
+#include "visquality/VisQualityRepository.h"
+
+TEST_F(StudioTest, PresetFilesExportAndImportWithASummaryFirst) {
+  EXPECT_NE(window->findChild<QAction*>("ExportPresetsAction"), nullptr);
+  EXPECT_NE(window->findChild<QAction*>("ImportPresetsAction"), nullptr);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("shared presets.json");
+  StudioPresetFiles files(*session);
+  ASSERT_TRUE(files.Export(path));
+  ASSERT_TRUE(QFile::exists(path));
+
+  // The shipped presets brought back beside themselves: the summary writes nothing.
+  const StudioPresetFiles::Preview preview = StudioPresetFiles::PreviewImport(path);
+  ASSERT_TRUE(preview.importable) << preview.refusal.toStdString();
+  EXPECT_EQ(preview.lines.value(0), "Adds the user preset \"Presentation\" into User2");
+  EXPECT_EQ(preview.lines.value(1),
+            "Adds the saved preset of StaticMode \"Walkthrough\" as \"Walkthrough_1\" into VQMPreset2");
+  EXPECT_EQ(preview.lines.size(), 3);
+  EXPECT_FALSE(VisQualityRepository::GetIsActive(VisQuality::User2, VisQuality::StaticMode));
+
+  ASSERT_TRUE(files.Import(path));
+  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User2, VisQuality::StaticMode), "Presentation");
+  EXPECT_TRUE(StudioPresetFiles::Notice().contains("after the next start of VQM Studio"));
+
+  // A file that cannot be imported says why, and the session's refusal shows in the status bar.
+  QFile broken(folder.filePath("broken.json"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write(R"({"format": "VisQualityPresets", "version": 2, "presets": []})");
+  broken.close();
+  const StudioPresetFiles::Preview refused = StudioPresetFiles::PreviewImport(broken.fileName());
+  EXPECT_FALSE(refused.importable);
+  EXPECT_TRUE(refused.refusal.endsWith("$.version: version 2 is not read here; this host reads version 1"))
+      << refused.refusal.toStdString();
+  EXPECT_FALSE(files.Import(broken.fileName()));
+  EXPECT_TRUE(Status().contains("nothing imported")) << Status().toStdString();
+}
