@@ -357,15 +357,15 @@ TEST_F(PresetFile, AHostileFileIsRefusedWhole) {
   for (int i = 0; i <= 30; ++i) manyPresets += (i ? "," : "") + UserEntry("P" + std::to_string(i));
   const Case cases[] = {
       {"huge", FileWith(UserEntry("A")) + padding, "larger than 1048576 bytes"},
-      {"deeply nested", std::string(100000, '[') + std::string(100000, ']'), "$: nested deeper than 8 levels"},
+      {"deeply nested", std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 64 levels"},
       {"nested within the schema", FileWith(UserEntry("A", R"("LODQuality": [[[[["1.0"]]]]])")),
-       "$: nested deeper than 8 levels"},
+       "$.presets[0].values.StaticMode.LODQuality: must be a string"},
       {"too many presets", FileWith(manyPresets), "$.presets: holds more than 30 entries"},
       {"a long name", FileWith(UserEntry(std::string(1001, 'x'))), "$.presets[0].name: longer than 1000 bytes"},
       {"a control character", FileWith(UserEntry("A\\u0007")), "$.presets[0].name: holds a control character"},
       {"invalid UTF-8", FileWith(UserEntry("Caf\xe9")), "malformed JSON"},
       {"a duplicate key", R"({"format": "VisQualityPresets", "version": 1, "version": 1, "presets": []})",
-       "$: the key \"version\" appears twice in one object"},
+       "$: key \"version\" appears twice"},
       {"a number for a name", FileWith(R"({"kind": "user", "name": 5, "values": {"StaticMode": {}}})"),
        "$.presets[0].name: must be a string"},
       {"a number for a value", FileWith(UserEntry("A", R"("LODQuality": 1.0)")),
@@ -387,7 +387,7 @@ TEST_F(PresetFile, AHostileFileIsRefusedWhole) {
     file.qualityManagerVersion = -1;
     std::string error;
     EXPECT_FALSE(VisQualityPresetFileReader::ReadText(c.file, file, error)) << c.what;
-    EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error) << c.what << ": " << error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
     EXPECT_EQ(file.qualityManagerVersion, -1) << c.what;
   }
 }

@@ -4,38 +4,21 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <set>
-#include <vector>
 
 #include "VisQualityJsonFields.h"
+#include "kor/KORJsonCheck.h"
 #include "visquality/VisQualityPresetFile.h"
 
 namespace {
 
 using namespace VisQualityJsonFields;
 
-// The one place the file's JSON is parsed: refuses nesting past the cap before it is built and
-// duplicate keys, which the parser would otherwise resolve silently by keeping the last.
+// The one place the file's JSON is parsed: checked first for depth, repeated keys and numbers,
+// so a document is only made of a text that is safe to hold.
 Json ParseJson(const std::string& iText) {
-  std::vector<std::set<std::string>> keysOfOpenObjects;
-  const Json::parser_callback_t guard = [&keysOfOpenObjects](int depth, Json::parse_event_t event, Json& parsed) {
-    switch (event) {
-      case Json::parse_event_t::object_start:
-      case Json::parse_event_t::array_start:
-        if (depth >= VisQualityPresetFileReader::MaxDepth)
-          Fail("$", "nested deeper than " + std::to_string(VisQualityPresetFileReader::MaxDepth) + " levels");
-        if (event == Json::parse_event_t::object_start) keysOfOpenObjects.emplace_back();
-        break;
-      case Json::parse_event_t::object_end: keysOfOpenObjects.pop_back(); break;
-      case Json::parse_event_t::key:
-        if (!keysOfOpenObjects.back().insert(parsed.get<std::string>()).second)
-          Fail("$", "the key " + Quoted(parsed.get<std::string>()) + " appears twice in one object");
-        break;
-      default: break;
-    }
-    return true;
-  };
-  return Json::parse(iText, guard);
+  const KORJsonCheck check(iText);
+  if (!check.Passed()) throw Fault{check.GetFault()};
+  return Json::parse(iText);
 }
 
 // Names and values: bounded, and free of control characters, which no editor types and a

@@ -11,9 +11,8 @@ class VisQualityPresetFile;
 
 class VisQualityPresetFileReader {
  public:
+  // Nesting, repeated keys and numbers are checked as for every JSON file (KORJsonCheck).
   static constexpr std::size_t MaxFileBytes = 1024 * 1024;
-  // Levels of objects and arrays; the schema needs five.
-  static constexpr int MaxDepth = 8;
   // Every user and saved slot: 10 user, 10 rasterizer and 10 GI saved presets.
   static constexpr std::size_t MaxPresets = 30;
   // Values in one value set, names in the parameter and override lists.
