@@ -1,14 +1,11 @@
-// A session captured in the studio replays headless in `vqm replay` to what the studio's viewer
-// rendered with.
-#include <gtest/gtest.h>
-
-#include <QDir>
+// A session captured in the studio, worked through its Qt widgets, replays headless in `vqm replay` to what the
+// studio's viewer rendered with.
+#include <QAction>
+#include <QCheckBox>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "StudioMainWindow.h"
-#include "StudioSession.h"
-#include "StudioViewerPage.h"
+#include "StudioTestSupport.h"
 #include "visquality/KORVizViewer.h"
 
 namespace {
@@ -28,35 +25,40 @@ QString AppliedLines(const KORVizViewer& viewer) {
 }
 }  // namespace
 
-TEST(StudioCapture, ReplaysInVqmToTheSameAppliedQuality) {
+class StudioCaptureTest : public StudioTest {
+ protected:
+  void SetUp() override { Start(dir.filePath("studio.vqm")); }
+
   QTemporaryDir dir;
-  const QString record = dir.filePath("studio.vqm");
-  QString expected;
-  {
-    StudioSession session;
-    ASSERT_TRUE(session.StartCapture(record));
-    StudioMainWindow window(session, true, false);
-    window.show();
-    ASSERT_EQ(window.AddViewer(), "V1");
-    ASSERT_TRUE(window.SetPanelOpen(true));
-    ASSERT_TRUE(session.Run("select panel:V1/StaticCombo 2"));
-    ASSERT_TRUE(session.Run("check panel:V1/PresetLinkedCheck off"));
-    ASSERT_TRUE(session.Run("select panel:V1/DynamicCombo 0"));
-    ASSERT_TRUE(window.ChangeFromOutside("DynamicMode", "LODQuality", "0.7"));
-    ASSERT_TRUE(window.SetRayTracing(true));
-    expected = AppliedLines(*window.Page("V1")->Viewer());
-  }
+};
+
+TEST_F(StudioCaptureTest, ReplaysInVqmToTheSameAppliedQuality) {
+  window->findChild<QAction*>("QualityPanelAction")->trigger();
+  QComboBox* still = Shown<QComboBox>("panel:V1/StaticCombo");
+  ASSERT_TRUE(still);
+  Pick(still, 2);
+  QCheckBox* linked = Shown<QCheckBox>("panel:V1/PresetLinkedCheck");
+  ASSERT_TRUE(linked);
+  Click(linked);
+  QComboBox* moving = Shown<QComboBox>("panel:V1/DynamicCombo");
+  ASSERT_TRUE(moving);
+  Pick(moving, 0);
+  Settle();
+  ASSERT_TRUE(window->ChangeFromOutside("DynamicMode", "LODQuality", "0.7"));
+  ASSERT_TRUE(window->SetRayTracing(true));
+  const QString expected = AppliedLines(*Page()->Viewer());
+  // The record is complete once the session has ended.
+  TearDown();
+
   QFile check(dir.filePath("check.vqm"));
   ASSERT_TRUE(check.open(QIODevice::WriteOnly));
   check.write("applied V1\n");
   check.close();
-
   QProcess vqm;
-  vqm.start(VQM_EXECUTABLE, {"replay", record, check.fileName()});
+  vqm.start(VQM_EXECUTABLE, {"replay", dir.filePath("studio.vqm"), check.fileName()});
   ASSERT_TRUE(vqm.waitForFinished(60000));
   EXPECT_EQ(vqm.exitCode(), 0) << vqm.readAllStandardError().toStdString();
-  const QString output = QString::fromUtf8(vqm.readAllStandardOutput());
-  EXPECT_EQ(output, expected);
+  EXPECT_EQ(QString::fromUtf8(vqm.readAllStandardOutput()), expected);
   EXPECT_TRUE(expected.contains("tools=0 preset=High")) << expected.toStdString();
   EXPECT_TRUE(expected.contains("tools=1 custom {")) << expected.toStdString();
 }

@@ -1,4 +1,3 @@
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <iostream>
 
@@ -7,7 +6,6 @@
 #include "StudioScreenshot.h"
 #include "StudioSession.h"
 #include "StudioTour.h"
-#include "kor/KORDelayedDestruction.h"
 
 extern "C" __attribute__((visibility("default"))) int VqmStudioMain(const StudioOptions* iOptions) {
   int argc = iOptions->argc;
@@ -20,11 +18,6 @@ extern "C" __attribute__((visibility("default"))) int VqmStudioMain(const Studio
   if (iOptions->capture && !session.StartCapture(iOptions->capture)) return 1;
 
   StudioMainWindow window(session, iOptions->forceNew, iOptions->destroyOnClose);
-  // The host's loop performs the toolkit's delayed destructions whenever it is about to wait.
-  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window, [&window] {
-    KORDelayedDestruction::Perform();
-    window.SyncWithSession();
-  });
   window.move(40, 40);
   window.show();
   int status = 0;

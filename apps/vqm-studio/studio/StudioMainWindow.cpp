@@ -1,5 +1,6 @@
 #include "StudioMainWindow.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include "StudioSession.h"
 #include "StudioViewerPage.h"
 #include "VisQualityManagementPanel.h"
+#include "kor/KORDelayedDestruction.h"
 #include "kor/KORRecord.h"
 #include "korqt/KORQtRenderer.h"
 #include "visquality/KORVizViewer.h"
@@ -52,6 +54,12 @@ StudioMainWindow::StudioMainWindow(StudioSession& iSession, bool iForceNew, bool
   });
   connect(&_session, &StudioSession::Failure, this, &StudioMainWindow::ShowFailure);
   connect(_tabs, &QTabWidget::currentChanged, this, &StudioMainWindow::SyncWithSession);
+  // The host's loop performs the toolkit's delayed destructions whenever it is about to wait,
+  // then catches up with what the session did meanwhile.
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+    KORDelayedDestruction::Perform();
+    SyncWithSession();
+  });
   resize(1000, 700);
 }
 
@@ -66,6 +74,9 @@ void StudioMainWindow::BuildActions() {
   QAction* newViewer = file->addAction(tr("&New viewer"), this, [this] { AddViewer(); });
   newViewer->setObjectName("NewViewerAction");
   newViewer->setShortcut(QKeySequence::New);
+  QAction* options = file->addAction(tr("&Options..."), this, &StudioMainWindow::OpenOptions);
+  options->setObjectName("OptionsAction");
+  options->setShortcut(QKeySequence::Preferences);
   file->addSeparator();
   file->addAction(tr("&Export presets..."), this, &StudioMainWindow::AskExportPresets)
       ->setObjectName("ExportPresetsAction");
@@ -248,6 +259,35 @@ void StudioMainWindow::SyncWithSession() {
   for (QAction* action : _environments->actions()) action->setChecked(action->data().toString() == environment);
   _syncing = false;
   PlacePanels();
+  SyncOptions();
+}
+
+StudioOptionsDialog* StudioMainWindow::OpenOptions() {
+  if (!_options && _session.Run("settings open")) SyncWithSession();
+  if (_options) _options->raise();
+  return _options;
+}
+
+void StudioMainWindow::SyncOptions() {
+  // The session's settings window, however it was opened (the menu or a replayed record), shows
+  // in the options dialog, which goes with it.
+  KORVidWidget* settings = _session.FindWidget("settings");
+  if (!settings && _options) {
+    _options->hide();
+    _options->deleteLater();
+    _options = nullptr;
+  }
+  if (!settings || _options) return;
+  _options = new StudioOptionsDialog(*_renderer, settings, this);
+  connect(_options, &StudioOptionsDialog::SaveRequested, this, [this] {
+    if (_session.Run("settings save")) _session.Run("settings close");
+    SyncWithSession();
+  });
+  connect(_options, &StudioOptionsDialog::CloseRequested, this, [this] {
+    _session.Run("settings close");
+    SyncWithSession();
+  });
+  _options->open();
 }
 
 void StudioMainWindow::PlacePanels() {

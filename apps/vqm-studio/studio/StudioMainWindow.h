@@ -3,7 +3,10 @@
 // journal dock and the status bar that shows each failure. Every command goes through the
 // session as the host command a script would write, so captures replay headless.
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
+
+#include "StudioOptionsDialog.h"
 
 class KORQtRenderer;
 class QAction;
@@ -32,6 +35,9 @@ class StudioMainWindow : public QMainWindow {
   bool SetVirtualReality(bool iOn);
   bool SetEnvironment(const QString& iName);
   bool ChangeFromOutside(const QString& iMode, const QString& iParameter, const QString& iValue);
+  // The host's options dialog with the library's settings page; null while it is closed.
+  StudioOptionsDialog* OpenOptions();
+  StudioOptionsDialog* Options() const { return _options; }
 
   StudioJournalDock* Journal() const { return _journal; }
   KORQtRenderer& Renderer() const { return *_renderer; }
@@ -51,6 +57,7 @@ class StudioMainWindow : public QMainWindow {
   void AskExportPresets();
   void AskImportPresets();
   void PlacePanels();
+  void SyncOptions();
 
   StudioSession& _session;
   bool _forceNew;
@@ -59,6 +66,7 @@ class StudioMainWindow : public QMainWindow {
   StudioJournalDock* _journal;
   // Shows the toolkit's windows (panels, dialogs) as they open, floating over this window.
   std::unique_ptr<KORQtRenderer> _renderer;
+  QPointer<StudioOptionsDialog> _options;
   QAction* _panelAction = nullptr;
   QAction* _rayTracingAction = nullptr;
   QAction* _virtualRealityAction = nullptr;

@@ -11,17 +11,20 @@ QImage StudioScreenshot::Take(QWidget* iMainWindow) {
     const Qt::WindowType type = widget->windowType();
     if (widget != iMainWindow && widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip) windows << widget;
   }
+  // Each window gets a title bar, as a window manager draws one.
+  const int titleHeight = 24, margin = 16;
   QRect area;
-  for (QWidget* window : windows) area |= window->frameGeometry();
-  const int margin = 16;
+  for (QWidget* window : windows) area |= window->geometry().adjusted(-1, -titleHeight - 1, 1, 1);
   area.adjust(-margin, -margin, margin, margin);
   QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(QColor(74, 84, 98));
   QPainter painter(&image);
   for (QWidget* window : windows) {
     const QPoint at = window->geometry().topLeft() - area.topLeft();
-    // A thin frame stands for the window manager's.
-    painter.fillRect(QRect(at - QPoint(1, 1), window->size() + QSize(2, 2)), QColor(40, 44, 52));
+    const QRect bar(at - QPoint(1, titleHeight + 1), QSize(window->width() + 2, titleHeight + 1));
+    painter.fillRect(bar.adjusted(0, 0, 0, window->height() + 1), QColor(40, 44, 52));
+    painter.setPen(QColor(230, 232, 236));
+    painter.drawText(bar.adjusted(10, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft, window->windowTitle());
     painter.drawPixmap(at, window->grab());
   }
   return image;

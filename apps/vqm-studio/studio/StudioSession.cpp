@@ -1,5 +1,6 @@
 #include "StudioSession.h"
 
+#include "VqmCommandError.h"
 #include "VqmSessionHost.h"
 
 StudioSession::StudioSession()
@@ -20,6 +21,14 @@ bool StudioSession::Replay(const QString& iRecord) { return _host->Replay(iRecor
 
 KORVizViewer* StudioSession::FindViewer(const QString& iName) const {
   return _host->Session().FindViewer(iName.toStdString());
+}
+
+KORVidWidget* StudioSession::FindWidget(const QString& iPath) const {
+  try {
+    return _host->Session().Paths().Resolve(iPath.toStdString());
+  } catch (const VqmCommandError&) {
+    return nullptr;
+  }
 }
 
 void StudioSession::Printed(const std::string& iLine) {

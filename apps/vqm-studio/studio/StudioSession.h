@@ -11,6 +11,7 @@
 
 #include "StudioLineBuffer.h"
 
+class KORVidWidget;
 class KORVizViewer;
 class VqmSessionHost;
 
@@ -25,6 +26,8 @@ class StudioSession : public QObject {
   bool StartCapture(const QString& iRecord);
   bool Replay(const QString& iRecord);
   KORVizViewer* FindViewer(const QString& iName) const;
+  // The widget at a script path ("settings", "panel:V1/StaticCombo"), or null.
+  KORVidWidget* FindWidget(const QString& iPath) const;
 
  signals:
   void JournalLine(const QString& iLine);
