@@ -20,7 +20,22 @@ const QRectF kBoxFront(150, 220, 130, 110);
 constexpr double kBoxDepth = 45;
 const QPointF kLamp(560, 60);
 
-bool IsDark(const QString& environment) { return environment.contains("Dark") || environment.contains("Night"); }
+// The backdrop of the viewer's environment: sky and floor colours, top to bottom.
+struct Backdrop {
+  QColor skyTop, skyBottom, floorNear, floorFar;
+};
+
+Backdrop BackdropOf(const QString& environment) {
+  if (environment.contains("Dark"))
+    return {QColor(20, 24, 36), QColor(52, 58, 76), QColor(60, 62, 70), QColor(30, 30, 36)};
+  if (environment.contains("White") || environment == "Studio")
+    return {QColor(250, 250, 252), QColor(236, 237, 240), QColor(226, 226, 230), QColor(190, 190, 196)};
+  if (environment.contains("Blue"))
+    return {QColor(120, 150, 200), QColor(190, 205, 230), QColor(170, 180, 200), QColor(120, 130, 150)};
+  if (environment == "Outdoor" || environment == "City" || environment == "Road")
+    return {QColor(110, 160, 225), QColor(205, 225, 245), QColor(150, 160, 140), QColor(95, 105, 90)};
+  return {QColor(196, 214, 236), QColor(242, 244, 248), QColor(205, 205, 210), QColor(150, 150, 158)};
+}
 
 QPolygonF SpherePolygon(double levelOfDetail, QPointF center, double radius) {
   // Coarse detail shows the facets of the sphere's mesh.
@@ -52,14 +67,14 @@ QImage Blurred(const QImage& image, int factor) {
 }
 
 void DrawBackground(QPainter& p, const StudioPreviewSettings& s) {
+  const Backdrop backdrop = BackdropOf(s.environment);
   QLinearGradient sky(0, 0, 0, kHorizon);
-  const bool dark = IsDark(s.environment);
-  sky.setColorAt(0, dark ? QColor(20, 24, 36) : QColor(196, 214, 236));
-  sky.setColorAt(1, dark ? QColor(52, 58, 76) : QColor(242, 244, 248));
+  sky.setColorAt(0, backdrop.skyTop);
+  sky.setColorAt(1, backdrop.skyBottom);
   p.fillRect(QRectF(0, 0, kWidth, kHorizon), sky);
   QLinearGradient floor(0, kHorizon, 0, kHeight);
-  floor.setColorAt(0, dark ? QColor(60, 62, 70) : QColor(205, 205, 210));
-  floor.setColorAt(1, dark ? QColor(30, 30, 36) : QColor(150, 150, 158));
+  floor.setColorAt(0, backdrop.floorNear);
+  floor.setColorAt(1, backdrop.floorFar);
   p.fillRect(QRectF(0, kHorizon, kWidth, kHeight - kHorizon), floor);
   p.setPen(QPen(QColor(0, 0, 0, 28), 1));
   for (int i = -8; i <= 8; ++i)

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Makes the README's pictures from the studio itself, on Qt's offscreen platform: each session
+# in readme-screenshots/ is replayed in vqm-studio, which then draws its windows into
+# docs/images/. Usage: tools/make-readme-screenshots.sh [BUILD_DIR]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build}"
+studio="$build/bin/vqm-studio"
+[ -x "$studio" ] || { echo "build the project first (bash scripts/build.sh $build)" >&2; exit 1; }
+mkdir -p "$root/docs/images"
+shoot() {
+  local name="$1"; shift
+  env "$@" QT_QPA_PLATFORM=offscreen "$studio" --repository :memory: \
+    --replay "$root/tools/readme-screenshots/$name.vqm" --screenshot "$root/docs/images/$name.png" 2>&1 |
+    grep -v -e XDG_RUNTIME_DIR -e propagateSizeHints -e "does not support raise" || true
+  [ -s "$root/docs/images/$name.png" ] || { echo "no picture for $name" >&2; exit 1; }
+  echo "docs/images/$name.png"
+}
+shoot panel-new
+shoot panel-old OldQualityManager=1
+shoot advanced-display
+shoot settings-page
