@@ -1,6 +1,7 @@
 #include "VqmHostEnvironment.h"
 
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 // The folders given so far, in their order, go before the resource path in force before the
@@ -30,4 +31,12 @@ void VqmHostEnvironment::Apply(const std::string& iOption, const char* iValue) {
     AddResourceDir(iValue);
   else if (iOption == "--locale")
     setenv("VQM_LOCALE", iValue, 1);
+}
+
+char* VqmHostEnvironment::TakeValue(int& ioIndex, int iArgc, char** iArgv) {
+  if (ioIndex + 1 >= iArgc) {
+    std::cerr << "error: " << iArgv[ioIndex] << " needs a value\n";
+    std::exit(2);
+  }
+  return iArgv[++ioIndex];
 }

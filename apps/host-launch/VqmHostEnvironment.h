@@ -10,5 +10,8 @@ class VqmHostEnvironment {
   static bool IsOption(const std::string& iOption);
   // Applies one of those options with its value.
   static void Apply(const std::string& iOption, const char* iValue);
+  // The value after the option at ioIndex, which moves onto it; exits with status 2 when the
+  // command line ends first.
+  static char* TakeValue(int& ioIndex, int iArgc, char** iArgv);
   static const char* Usage() { return "[--catalog FILE] [--repository FILE|:memory:] [--resources DIR] [--locale xx]"; }
 };

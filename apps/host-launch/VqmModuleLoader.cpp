@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <string>
 
 void* VqmModuleLoader::Load(const char* iFileName) {
@@ -24,4 +25,12 @@ void* VqmModuleLoader::Entry(void* iModule, const char* iName) { return dlsym(iM
 const char* VqmModuleLoader::Error() {
   const char* error = dlerror();
   return error ? error : "unknown error";
+}
+
+int VqmModuleLoader::Refuse(const char* iFileName, const char* iEntryName, bool iLoaded) {
+  if (iLoaded)
+    std::cerr << "error: " << iFileName << " has no entry point " << iEntryName << "\n";
+  else
+    std::cerr << "error: cannot load " << iFileName << ": " << Error() << "\n";
+  return 1;
 }

@@ -3,6 +3,17 @@
 // host's options have set the environment the library reads at load.
 class VqmModuleLoader {
  public:
+  // Loads the module and calls its entry point with the options; its status, or 1 with the
+  // reason on stderr when the module or its entry point cannot be found. The module stays
+  // loaded until exit: its static objects outlive the session.
+  template <class Options>
+  static int Run(const char* iFileName, const char* iEntryName, const Options* iOptions) {
+    void* module = Load(iFileName);
+    void* entry = module ? Entry(module, iEntryName) : nullptr;
+    if (!entry) return Refuse(iFileName, iEntryName, module != nullptr);
+    return reinterpret_cast<int (*)(const Options*)>(entry)(iOptions);
+  }
+
   // The module sits beside the executable's directory: in ../lib in the build tree, in the
   // platform's library directory once installed. Loaded by full path: a sanitizer runtime
   // intercepts dlopen, and the executable's own run path would then not be searched. Null
@@ -12,4 +23,7 @@ class VqmModuleLoader {
   static void* Entry(void* iModule, const char* iName);
   // Why the last load failed.
   static const char* Error();
+
+ private:
+  static int Refuse(const char* iFileName, const char* iEntryName, bool iLoaded);
 };

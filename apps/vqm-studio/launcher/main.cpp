@@ -1,7 +1,6 @@
 // vqm-studio: the desktop host. Like vqm, it reads its options first and only then loads the
 // studio module (and with it the library), so that the resource path, locale, catalogue and
 // repository options are in force when the library and its back-end load.
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -27,13 +26,7 @@ int main(int argc, char** argv) {
   std::vector<char*> qtArguments{argv[0]};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    auto value = [&]() -> char* {
-      if (i + 1 >= argc) {
-        std::cerr << "error: " << arg << " needs a value\n";
-        std::exit(2);
-      }
-      return argv[++i];
-    };
+    auto value = [&] { return VqmHostEnvironment::TakeValue(i, argc, argv); };
     if (VqmHostEnvironment::IsOption(arg))
       VqmHostEnvironment::Apply(arg, value());
     else if (arg == "--force-new")
@@ -60,15 +53,5 @@ int main(int argc, char** argv) {
   options.argc = static_cast<int>(qtArguments.size()) - 1;
   options.argv = qtArguments.data();
 
-  void* module = VqmModuleLoader::Load("libvqm_studio.so");
-  if (!module) {
-    std::cerr << "error: cannot load the studio module: " << VqmModuleLoader::Error() << "\n";
-    return 1;
-  }
-  auto* entry = reinterpret_cast<int (*)(const StudioOptions*)>(VqmModuleLoader::Entry(module, "VqmStudioMain"));
-  if (!entry) {
-    std::cerr << "error: the studio module has no entry point\n";
-    return 1;
-  }
-  return entry(&options);
+  return VqmModuleLoader::Run("libvqm_studio.so", "VqmStudioMain", &options);
 }

@@ -65,7 +65,9 @@ StudioMainWindow::StudioMainWindow(StudioSession& iSession, bool iForceNew, bool
 
 StudioMainWindow::~StudioMainWindow() {
   disconnect(&_session, nullptr, this, nullptr);
-  // The Qt windows of the toolkit's go before this window's children.
+  // The options dialog hands its page back to the renderer, and the renderer's Qt windows go,
+  // before this window's children are deleted.
+  delete _options;
   _renderer.reset();
 }
 

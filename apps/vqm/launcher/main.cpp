@@ -31,13 +31,7 @@ int main(int argc, char** argv) {
   setenv("VQM_REPOSITORY", ":memory:", 1);
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
-    auto value = [&]() -> const char* {
-      if (i + 1 >= argc) {
-        std::cerr << "error: " << arg << " needs a value\n";
-        std::exit(2);
-      }
-      return argv[++i];
-    };
+    auto value = [&] { return VqmHostEnvironment::TakeValue(i, argc, argv); };
     if (VqmHostEnvironment::IsOption(arg))
       VqmHostEnvironment::Apply(arg, value());
     else if (arg == "--trace")
@@ -55,16 +49,5 @@ int main(int argc, char** argv) {
   options.scripts = scripts.data();
   options.scriptCount = static_cast<int>(scripts.size());
 
-  void* module = VqmModuleLoader::Load("libvqm_session.so");
-  if (!module) {
-    std::cerr << "error: cannot load the session module: " << VqmModuleLoader::Error() << "\n";
-    return 1;
-  }
-  auto* entry = reinterpret_cast<int (*)(const VqmOptions*)>(VqmModuleLoader::Entry(module, "VqmSessionMain"));
-  if (!entry) {
-    std::cerr << "error: the session module has no entry point\n";
-    return 1;
-  }
-  // The module stays loaded until exit: its static objects outlive the session.
-  return entry(&options);
+  return VqmModuleLoader::Run("libvqm_session.so", "VqmSessionMain", &options);
 }
