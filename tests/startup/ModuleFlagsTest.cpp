@@ -7,14 +7,14 @@
 #include "support/OwnProcess.h"
 
 // Started with GIDYNAMIC_ACTIVATE="" and GIBATCH_ACTIVATE=0.
-TEST(ModuleFlags, ADefinedVariableSetsItsFlagWhateverItsValue) {
+TEST(ModuleFlagsInOwnProcess, ADefinedVariableSetsItsFlagWhateverItsValue) {
   VQM_NEEDS_OWN_PROCESS("GIDYNAMIC_ACTIVATE", "GIBATCH_ACTIVATE");
   EXPECT_TRUE(VisQualityManagementUIModule::GIDynamicActivated());
   EXPECT_TRUE(VisQualityManagementUIModule::GIBatchActivated());
 }
 
 // Started without either variable.
-TEST(ModuleFlags, AreReadOnceAtLoad) {
+TEST(ModuleFlagsInOwnProcess, AreReadOnceAtLoad) {
   VQM_NEEDS_OWN_PROCESS();
   setenv("GIDYNAMIC_ACTIVATE", "1", 1);
   setenv("GIBATCH_ACTIVATE", "1", 1);
@@ -24,7 +24,7 @@ TEST(ModuleFlags, AreReadOnceAtLoad) {
 
 // Started with the resource path of fixtures/module-texts, whose catalogs hold two of the texts;
 // the others have no default.
-TEST(ModuleTexts, AreReadAtLoadFromTheResourcePathOfTheEnvironment) {
+TEST(ModuleTextsInOwnProcess, AreReadAtLoadFromTheResourcePathOfTheEnvironment) {
   VQM_NEEDS_OWN_PROCESS("VQM_RESOURCE_PATH");
   const auto& texts = VisQualityManagementUIModule::Texts();
   EXPECT_EQ(texts.saveIconEnable.str(), "Save the edited values as a preset");
