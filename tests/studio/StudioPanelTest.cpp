@@ -102,6 +102,22 @@ TEST_F(StudioPanelTest, ClosingThePanelWindowUnchecksThePanelCommand) {
   EXPECT_FALSE(window->IsPanelOpen());
 }
 
+class StudioDestroyOnCloseTest : public StudioPanelTest {
+ protected:
+  void SetUp() override {
+    destroyOnClose = true;
+    StudioPanelTest::SetUp();
+  }
+};
+
+TEST_F(StudioDestroyOnCloseTest, ClosingThePanelWindowEndsThePanel) {
+  ASSERT_TRUE(window->IsPanelOpen());
+  window->Renderer().WidgetFor(session->FindWidget("panel:V1"))->close();
+  Settle();
+  EXPECT_FALSE(VisQualityManagementPanel::IsStarted(Page()->Viewer()));
+  EXPECT_EQ(session->FindWidget("panel:V1"), nullptr);
+}
+
 // The settings page's save reaches the repository file; run with a file repository of its own.
 class StudioInOwnProcess : public StudioTest {
  protected:

@@ -26,7 +26,7 @@ class StudioTest : public ::testing::Test {
     if (!iCapture.isEmpty()) {
       ASSERT_TRUE(session->StartCapture(iCapture));
     }
-    window = std::make_unique<StudioMainWindow>(*session, true, false);
+    window = std::make_unique<StudioMainWindow>(*session, true, destroyOnClose);
     window->show();
     ASSERT_EQ(window->AddViewer(), "V1");
   }
@@ -75,6 +75,8 @@ class StudioTest : public ::testing::Test {
   StudioViewerPage* Page() const { return window->Page("V1"); }
   QString Status() const { return window->statusBar()->currentMessage(); }
 
+  // What --destroy-on-close asks of the panels.
+  bool destroyOnClose = false;
   std::unique_ptr<StudioSession> session;
   std::unique_ptr<StudioMainWindow> window;
 };
