@@ -30,7 +30,7 @@ StudioViewerPage::StudioViewerPage(const QString& iName, KORVizViewer* iViewer, 
   splitter->addWidget(_applied);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
-  splitter->setSizes({560, 380});
+  splitter->setSizes({520, 440});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(_viewMode);
   layout->addWidget(splitter, 1);
