@@ -6,14 +6,26 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QTransform>
 #include <QtMath>
 #include <algorithm>
 
 #include "StudioPreviewSettings.h"
 
 namespace {
-// The scene is laid out on a 640 x 400 canvas and scaled to the target.
+// The scene is laid out on a 640 x 400 canvas, scaled to the target's height and centred; a
+// wider or narrower target shows more or less of the backdrop at the sides.
 constexpr double kWidth = 640, kHeight = 400, kHorizon = 230;
+
+QTransform SceneTransform(QSize size) {
+  const double scale = size.height() / kHeight;
+  return QTransform::fromTranslate((size.width() / scale - kWidth) / 2 * scale, 0).scale(scale, scale);
+}
+
+// The part of the canvas a target shows, in canvas units.
+QRectF Visible(const QPainter& p) {
+  return p.transform().inverted().mapRect(QRectF(QPointF(0, 0), QSizeF(p.device()->width(), p.device()->height())));
+}
 const QPointF kSphere(420, 250);
 constexpr double kSphereRadius = 70;
 const QRectF kBoxFront(150, 220, 130, 110);
@@ -71,16 +83,17 @@ void DrawBackground(QPainter& p, const StudioPreviewSettings& s) {
   QLinearGradient sky(0, 0, 0, kHorizon);
   sky.setColorAt(0, backdrop.skyTop);
   sky.setColorAt(1, backdrop.skyBottom);
-  p.fillRect(QRectF(0, 0, kWidth, kHorizon), sky);
+  const QRectF visible = Visible(p);
+  p.fillRect(QRectF(visible.left(), 0, visible.width(), kHorizon), sky);
   QLinearGradient floor(0, kHorizon, 0, kHeight);
   floor.setColorAt(0, backdrop.floorNear);
   floor.setColorAt(1, backdrop.floorFar);
-  p.fillRect(QRectF(0, kHorizon, kWidth, kHeight - kHorizon), floor);
+  p.fillRect(QRectF(visible.left(), kHorizon, visible.width(), kHeight - kHorizon), floor);
   p.setPen(QPen(QColor(0, 0, 0, 28), 1));
   for (int i = -8; i <= 8; ++i)
     p.drawLine(QPointF(kWidth / 2 + i * 20, kHorizon), QPointF(kWidth / 2 + i * 90, kHeight));
   for (double y = kHorizon + 8, step = 8; y < kHeight; step *= 1.35, y += step)
-    p.drawLine(QPointF(0, y), QPointF(kWidth, y));
+    p.drawLine(QPointF(visible.left(), y), QPointF(visible.right(), y));
 }
 
 // Far pillars, blurred by depth of field.
@@ -90,7 +103,7 @@ void DrawPillars(QPainter& p, const StudioPreviewSettings& s, QSize size) {
   {
     QPainter lp(&layer);
     lp.setRenderHint(QPainter::Antialiasing);
-    lp.scale(size.width() / kWidth, size.height() / kHeight);
+    lp.setTransform(SceneTransform(size));
     for (int i = 0; i < 5; ++i) {
       const QRectF pillar(40 + i * 130, 95, 22, 140);
       QLinearGradient shade(pillar.topLeft(), pillar.topRight());
@@ -113,7 +126,7 @@ void DrawGroundReflection(QPainter& p, const StudioPreviewSettings& s, QSize siz
   {
     QPainter lp(&layer);
     lp.setRenderHint(QPainter::Antialiasing);
-    lp.scale(size.width() / kWidth, size.height() / kHeight);
+    lp.setTransform(SceneTransform(size));
     // Mirrored about each object's foot line.
     const double sphereFoot = kSphere.y() + kSphereRadius;
     lp.setBrush(QColor(200, 60, 50));
@@ -141,7 +154,7 @@ void DrawGroundShadows(QPainter& p, const StudioPreviewSettings& s, QSize size) 
   {
     QPainter mp(&map);
     mp.setRenderHint(QPainter::Antialiasing);
-    mp.scale(mapSize.width() / kWidth, mapSize.height() / kHeight);
+    mp.setTransform(SceneTransform(mapSize));
     mp.setPen(Qt::NoPen);
     mp.setBrush(QColor(0, 0, 0, 110));
     // Cast away from the lamp, up and to the right.
@@ -258,7 +271,7 @@ QImage StudioPreviewPainter::Render(const StudioPreviewSettings& iSettings, QSiz
   {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(renderSize.width() / kWidth, renderSize.height() / kHeight);
+    p.setTransform(SceneTransform(renderSize));
     DrawBackground(p, iSettings);
     DrawPillars(p, iSettings, renderSize);
     DrawGroundReflection(p, iSettings, renderSize);
