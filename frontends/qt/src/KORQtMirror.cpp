@@ -62,6 +62,7 @@ KORQtView* KORQtMirror::Build(KORVidWidget* iWidget, KORQtView* iParent) {
   view->SetBuilding(false);
   view->Relayout();
   view->Refresh(nullptr);
+  QueueFocusOrder(view);
   return view;
 }
 
@@ -133,6 +134,27 @@ void KORQtMirror::QueueDelayedDestruction() {
   });
 }
 
+void KORQtMirror::QueueFocusOrder(KORQtView* iView) {
+  KORQtView* window = iView;
+  while (window->ParentView() && !window->IsWindowView()) window = window->ParentView();
+  for (const QPointer<KORQtView>& queued : _focusWindows)
+    if (queued == window) return;
+  _focusWindows.emplace_back(window);
+  if (_focusWindows.size() == 1) QTimer::singleShot(0, this, [this] { OrderFocus(); });
+}
+
+void KORQtMirror::OrderFocus() {
+  BuildPending();
+  std::vector<QPointer<KORQtView>> windows;
+  windows.swap(_focusWindows);
+  for (const QPointer<KORQtView>& window : windows) {
+    if (!window) continue;
+    std::vector<QWidget*> chain;
+    window->CollectFocusChain(chain);
+    for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+  }
+}
+
 void KORQtMirror::WidgetCreated(KORVidWidget* iWidget) {
   if (!ViewFor(iWidget->GetParentWidget())) return;
   _pending.push_back(iWidget);
@@ -148,8 +170,9 @@ void KORQtMirror::ChildPlaced(KORVidWidget* iParent, KORVidWidget* iChild) {
   KORQtView* parent = ViewFor(iParent);
   KORQtView* child = ViewFor(iChild);
   if (child && child->ParentView() == parent) {
-    if (parent) parent->Relayout();  // placed again, with new constraints
-    return;
+    if (!parent) return;
+    parent->Relayout();  // placed again, with new constraints
+    return QueueFocusOrder(parent);
   }
   if (child) Retire(child, true);  // moved in from elsewhere: built again where it now is
   if (parent) Build(iChild, parent);

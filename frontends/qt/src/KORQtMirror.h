@@ -54,6 +54,10 @@ class KORQtMirror : public QObject, public KORVidWidgetObserver {
   void BuildPending();
   void QueuePendingBuild();
   void QueueDelayedDestruction();
+  // The Tab order of the window holding the view follows the toolkit's order, set once the
+  // changes of the current turn of the Qt loop are in.
+  void QueueFocusOrder(KORQtView* iView);
+  void OrderFocus();
 
   QPointer<QWidget> _host;
   std::unordered_map<const KORVidWidget*, KORQtView*> _views;
@@ -63,6 +67,7 @@ class KORQtMirror : public QObject, public KORVidWidgetObserver {
   bool _follow = false;
   bool _pendingQueued = false;
   bool _destructionQueued = false;
+  std::vector<QPointer<KORQtView>> _focusWindows;
   int _actionDepth = 0;
   KORVidObservation _observation{this};
 };

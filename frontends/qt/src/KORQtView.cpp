@@ -91,6 +91,15 @@ void KORQtView::Relayout() {
   --_applying;
 }
 
+void KORQtView::CollectFocusChain(std::vector<QWidget*>& ioChain) const {
+  if (!_toolkit || !_widget) return;
+  if (_widget->focusPolicy() & Qt::TabFocus) ioChain.push_back(_widget);
+  for (int i = 0; i < _toolkit->GetChildCount(); ++i) {
+    const KORQtView* child = _mirror.ViewFor(_toolkit->GetChild(i));
+    if (child && child->_parent == this && !child->IsWindowView()) child->CollectFocusChain(ioChain);
+  }
+}
+
 void KORQtView::BeginAction() { _mirror.ActionStarted(); }
 
 void KORQtView::EndAction() {

@@ -48,6 +48,10 @@ class KORQtView : public QObject {
   void Relayout();
   void SetBuilding(bool iBuilding) { _building = iBuilding; }
 
+  // The widgets of the subtree that take the focus by Tab, in the toolkit's order (windows of
+  // their own excluded).
+  void CollectFocusChain(std::vector<QWidget*>& ioChain) const;
+
   // How the view shows a child's visibility (a tab shows it in its tab bar).
   virtual void ShowChild(KORQtView* iChild, bool iShown);
   // The Qt window that owns child windows (a dialog made by a widget of this tree).
