@@ -14,3 +14,8 @@ void KORQtBoxView::LayOut(const std::vector<KORQtView*>& iChildren) {
   }
   if (PacksToStart() && !stretched) box->addStretch(1);
 }
+
+Qt::Alignment KORQtBoxView::AlignmentOf(const KORQtView* iChild) const {
+  const bool stretches = iChild->Widget()->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+  return stretches ? Qt::Alignment() : Qt::AlignLeft;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // A widget that holds children and is nothing more (a templated control, the settings page, a
-// layout of unknown kind): its children one under the other, in the toolkit's order.
+// layout of unknown kind): its children one under the other, in the toolkit's order, each at its
+// own width on the left unless it is made to stretch (a slider, a line editor).
 #include <QBoxLayout>
 
 #include "KORQtView.h"
@@ -16,7 +17,7 @@ class KORQtBoxView : public KORQtView {
 
   virtual QBoxLayout::Direction Direction() const { return QBoxLayout::TopToBottom; }
   virtual int StretchOf(const KORQtView* iChild) const { return (void)iChild, 0; }
-  virtual Qt::Alignment AlignmentOf(const KORQtView* iChild) const { return (void)iChild, Qt::Alignment(); }
+  virtual Qt::Alignment AlignmentOf(const KORQtView* iChild) const;
   // Children that do not stretch sit at the start, the room left over after them.
   virtual bool PacksToStart() const { return false; }
   virtual int Spacing() const { return -1; }

@@ -1,6 +1,7 @@
 #include "KORQtButtonView.h"
 
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 #include "KORQtResources.h"
@@ -26,18 +27,29 @@ QWidget* KORQtButtonView::MakeWidget() {
 void KORQtButtonView::Apply(const char* iName) {
   auto* toolkit = static_cast<KORVidCtlButton*>(Toolkit());
   auto* button = static_cast<QAbstractButton*>(Widget());
-  if (Wants(iName, "Text") || Wants(iName, "Icon")) {
-    const QIcon icon = KORQtResources::Icon(toolkit->GetIcon().str());
-    button->setIcon(icon);
-    QString text = QString::fromStdString(toolkit->GetText().str());
-    // An icon button shows a text only while its image is missing: its own, else its name.
-    if (_iconButton && !icon.isNull())
-      text.clear();
-    else if (_iconButton && text.isEmpty())
-      text = QString::fromStdString(toolkit->GetName().str());
-    button->setText(text);
-  }
-  if (Wants(iName, "CheckMode")) button->setCheckable(toolkit->GetCheckMode() == KORVidCtlButton::ToggleMode);
-  if (Wants(iName, "CheckMode") || Wants(iName, "CheckState"))
-    button->setChecked(toolkit->GetCheckMode() == KORVidCtlButton::ToggleMode && toolkit->GetCheckState());
+  const bool toggle = toolkit->GetCheckMode() == KORVidCtlButton::ToggleMode;
+  if (Wants(iName, "CheckMode")) button->setCheckable(toggle);
+  if (Wants(iName, "CheckMode") || Wants(iName, "CheckState")) button->setChecked(toggle && toolkit->GetCheckState());
+  if (Wants(iName, "Text") || Wants(iName, "Icon") || Wants(iName, "CheckMode") || Wants(iName, "CheckState"))
+    ShowFace(button);
+}
+
+void KORQtButtonView::ShowFace(QAbstractButton* iButton) const {
+  const auto* toolkit = static_cast<const KORVidCtlButton*>(Toolkit());
+  QIcon icon = KORQtResources::Icon(toolkit->GetIcon().str());
+  QString text = QString::fromStdString(toolkit->GetText().str());
+  // An icon button shows a text only while its image is missing: its own, else its name.
+  if (_iconButton && !icon.isNull())
+    text.clear();
+  else if (_iconButton && text.isEmpty())
+    text = QString::fromStdString(toolkit->GetName().str());
+  // A button with nothing to show is an expander (toggle) or a mark explained by its tooltip.
+  const bool bare = text.isEmpty() && icon.isNull();
+  if (bare && toolkit->GetCheckMode() == KORVidCtlButton::ToggleMode)
+    icon = iButton->style()->standardIcon(toolkit->GetCheckState() ? QStyle::SP_ArrowDown : QStyle::SP_ArrowRight);
+  else if (bare)
+    icon = iButton->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  if (auto* push = qobject_cast<QPushButton*>(iButton)) push->setFlat(bare);
+  iButton->setIcon(icon);
+  iButton->setText(text);
 }

@@ -19,6 +19,7 @@ constexpr StandardButton kStandardButtons[] = {{KORVidFraDialog::AcceptButton, Q
 QWidget* KORQtDialogView::MakeWidget() {
   auto* frame = new KORQtDialogFrame(nullptr, Kind());
   frame->setSizeGripEnabled(false);
+  frame->installEventFilter(this);
   connect(frame, &KORQtDialogFrame::escapePressed, this, [this] { Act([&] { Dialog(this)->UserEscape(); }); });
   connect(frame, &KORQtDialogFrame::closeRequested, this, [this] { Act([&] { Dialog(this)->UserClose(); }); });
   connect(frame, &KORQtDialogFrame::enterPressed, this, [this] { Act([&] { Dialog(this)->UserEnter(); }); });

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "KORQtClassTable.h"
 #include "KORQtView.h"
@@ -62,7 +63,7 @@ KORQtView* KORQtMirror::Build(KORVidWidget* iWidget, KORQtView* iParent) {
   view->SetBuilding(false);
   view->Relayout();
   view->Refresh(nullptr);
-  QueueFocusOrder(view);
+  QueueWindowUpdate(view);
   return view;
 }
 
@@ -95,10 +96,12 @@ void KORQtMirror::WidgetLost(KORQtView* iView) {
   if (iView->Toolkit()) Retire(iView, false);
 }
 
-void KORQtMirror::ActionEnded() {
+void KORQtMirror::ActionEnded(KORQtView* iView) {
+  if (iView->Toolkit()) QueueWindowUpdate(iView);
   if (--_actionDepth > 0) return;
   BuildPending();
-  QueueDelayedDestruction();
+  _destructionRequested = true;
+  QueueSettle();
 }
 
 void KORQtMirror::NoteUnknownClass(const char* iClassName) {
@@ -116,49 +119,43 @@ void KORQtMirror::BuildPending() {
   }
 }
 
-void KORQtMirror::QueuePendingBuild() {
-  if (_pendingQueued) return;
-  _pendingQueued = true;
-  QTimer::singleShot(0, this, [this] {
-    _pendingQueued = false;
-    BuildPending();
-  });
+void KORQtMirror::QueueSettle() {
+  if (_settleQueued) return;
+  _settleQueued = true;
+  QTimer::singleShot(0, this, [this] { Settle(); });
 }
 
-void KORQtMirror::QueueDelayedDestruction() {
-  if (_destructionQueued) return;
-  _destructionQueued = true;
-  QTimer::singleShot(0, this, [this] {
-    _destructionQueued = false;
-    KORDelayedDestruction::Perform();
-  });
+void KORQtMirror::Settle() {
+  _settleQueued = false;
+  BuildPending();
+  if (std::exchange(_destructionRequested, false)) KORDelayedDestruction::Perform();
+  UpdateWindows();
 }
 
-void KORQtMirror::QueueFocusOrder(KORQtView* iView) {
+void KORQtMirror::QueueWindowUpdate(KORQtView* iView) {
   KORQtView* window = iView;
   while (window->ParentView() && !window->IsWindowView()) window = window->ParentView();
-  for (const QPointer<KORQtView>& queued : _focusWindows)
-    if (queued == window) return;
-  _focusWindows.emplace_back(window);
-  if (_focusWindows.size() == 1) QTimer::singleShot(0, this, [this] { OrderFocus(); });
+  if (std::find(_updatedWindows.begin(), _updatedWindows.end(), window) == _updatedWindows.end())
+    _updatedWindows.emplace_back(window);
+  QueueSettle();
 }
 
-void KORQtMirror::OrderFocus() {
-  BuildPending();
+void KORQtMirror::UpdateWindows() {
   std::vector<QPointer<KORQtView>> windows;
-  windows.swap(_focusWindows);
+  windows.swap(_updatedWindows);
   for (const QPointer<KORQtView>& window : windows) {
     if (!window) continue;
     std::vector<QWidget*> chain;
     window->CollectFocusChain(chain);
     for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    window->FitToContent();
   }
 }
 
 void KORQtMirror::WidgetCreated(KORVidWidget* iWidget) {
   if (!ViewFor(iWidget->GetParentWidget())) return;
   _pending.push_back(iWidget);
-  QueuePendingBuild();
+  QueueSettle();
 }
 
 void KORQtMirror::WidgetDestroying(KORVidWidget* iWidget) {
@@ -172,7 +169,7 @@ void KORQtMirror::ChildPlaced(KORVidWidget* iParent, KORVidWidget* iChild) {
   if (child && child->ParentView() == parent) {
     if (!parent) return;
     parent->Relayout();  // placed again, with new constraints
-    return QueueFocusOrder(parent);
+    return QueueWindowUpdate(parent);
   }
   if (child) Retire(child, true);  // moved in from elsewhere: built again where it now is
   if (parent) Build(iChild, parent);

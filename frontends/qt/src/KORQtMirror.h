@@ -36,7 +36,7 @@ class KORQtMirror : public QObject, public KORVidWidgetObserver {
   // Around a person's action handed to the toolkit: what it built shows when it returns, and the
   // toolkit's delayed destructions run from the event loop after it.
   void ActionStarted() { ++_actionDepth; }
-  void ActionEnded();
+  void ActionEnded(KORQtView* iView);
   bool InAction() const { return _actionDepth > 0; }
   // A class shown by no mapping of its own; reported once per class.
   void NoteUnknownClass(const char* iClassName);
@@ -52,12 +52,14 @@ class KORQtMirror : public QObject, public KORVidWidgetObserver {
   // Ends the views of the subtree; the Qt widgets go too unless Qt is destroying them already.
   void Retire(KORQtView* iView, bool iDisposeWidget);
   void BuildPending();
-  void QueuePendingBuild();
-  void QueueDelayedDestruction();
-  // The Tab order of the window holding the view follows the toolkit's order, set once the
-  // changes of the current turn of the Qt loop are in.
-  void QueueFocusOrder(KORQtView* iView);
-  void OrderFocus();
+  // The window holding the view takes its Tab order from the toolkit's order, and its size from
+  // its content, once the changes of the current turn of the Qt loop are in.
+  void QueueWindowUpdate(KORQtView* iView);
+  void UpdateWindows();
+  // What waits for the end of the current turn of the Qt loop: pending builds, the toolkit's
+  // delayed destructions, then the windows' updates, once the tree is complete.
+  void QueueSettle();
+  void Settle();
 
   QPointer<QWidget> _host;
   std::unordered_map<const KORVidWidget*, KORQtView*> _views;
@@ -65,9 +67,9 @@ class KORQtMirror : public QObject, public KORVidWidgetObserver {
   std::vector<KORVidWidget*> _pending;
   std::set<std::string> _unknownClasses;
   bool _follow = false;
-  bool _pendingQueued = false;
-  bool _destructionQueued = false;
-  std::vector<QPointer<KORQtView>> _focusWindows;
+  bool _settleQueued = false;
+  bool _destructionRequested = false;
+  std::vector<QPointer<KORQtView>> _updatedWindows;
   int _actionDepth = 0;
   KORVidObservation _observation{this};
 };

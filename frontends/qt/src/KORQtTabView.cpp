@@ -11,6 +11,8 @@ KORVidCtlTab* Tab(const KORQtView* iView) { return static_cast<KORVidCtlTab*>(iV
 
 QWidget* KORQtTabView::MakeWidget() {
   auto* tabs = new QTabWidget;
+  tabs->setUsesScrollButtons(false);  // every header readable: the window widens to them
+  tabs->setDocumentMode(true);
   // A click on the current tab is a pick too; a move by keyboard shows as a change of page.
   connect(tabs, &QTabWidget::tabBarClicked, this, [this](int iIndex) { SelectTab(iIndex); });
   connect(tabs, &QTabWidget::currentChanged, this, [this](int iIndex) {

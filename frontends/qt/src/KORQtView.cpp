@@ -105,5 +105,5 @@ void KORQtView::BeginAction() { _mirror.ActionStarted(); }
 void KORQtView::EndAction() {
   // The action may have retired this view; it is deleted only after this Qt event.
   Refresh(nullptr);
-  _mirror.ActionEnded();
+  _mirror.ActionEnded(this);
 }

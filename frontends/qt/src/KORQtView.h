@@ -56,6 +56,8 @@ class KORQtView : public QObject {
   virtual void ShowChild(KORQtView* iChild, bool iShown);
   // The Qt window that owns child windows (a dialog made by a widget of this tree).
   QWidget* OwnerWindow() const;
+  // A window whose size is its content's takes it again (after the tree changed).
+  virtual void FitToContent() {}
   // A window view takes its Qt owner (the host, or the window of the tree holding it).
   virtual void SetOwner(QWidget* iOwner) { (void)iOwner; }
 

@@ -1,5 +1,6 @@
 #include "KORQtWindowView.h"
 
+#include <QEvent>
 #include <QLayout>
 
 #include "KORQtResources.h"
@@ -13,6 +14,7 @@ KORVidFraWindow* Window(const KORQtView* iView) { return static_cast<KORVidFraWi
 QWidget* KORQtWindowView::MakeWidget() {
   auto* frame = new KORQtWindowFrame(nullptr, Kind());
   connect(frame, &KORQtWindowFrame::closeRequested, this, [this] { Act([&] { Window(this)->UserClose(); }); });
+  frame->installEventFilter(this);
   return frame;
 }
 
@@ -56,6 +58,18 @@ void KORQtWindowView::ApplySizing() {
   layout->setSizeConstraint(QLayout::SetDefaultConstraint);
   Widget()->setMinimumSize(0, 0);
   Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void KORQtWindowView::FitToContent() {
+  // A fixed size follows the content by itself; a size the person chose stays.
+  if (!Widget() || _sizedByPerson || Widget()->layout()->sizeConstraint() == QLayout::SetFixedSize) return;
+  Widget()->adjustSize();
+}
+
+bool KORQtWindowView::eventFilter(QObject* iWatched, QEvent* iEvent) {
+  if (iEvent->type() == QEvent::Resize && iEvent->spontaneous() && Widget() && Widget()->isVisible())
+    _sizedByPerson = true;
+  return KORQtView::eventFilter(iWatched, iEvent);
 }
 
 void KORQtWindowView::LayOut(const std::vector<KORQtView*>& iChildren) {

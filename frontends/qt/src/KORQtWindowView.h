@@ -2,7 +2,8 @@
 // KORVidFraWindow and KORVidFraPanel: a top-level Qt window holding the window's content, with
 // its title, icon and title-bar buttons. A panel is a tool window over its owner. The size
 // follows the content while the window is compact or not resizable; otherwise the person sizes
-// it, never below what the content needs. The close box is UserClose.
+// it, never below what the content needs, from the size the content asks for until the person
+// gives it one. The close box is UserClose.
 #include <QBoxLayout>
 
 #include "KORQtView.h"
@@ -12,6 +13,7 @@ class KORQtWindowView : public KORQtView {
  public:
   using KORQtView::KORQtView;
   void SetOwner(QWidget* iOwner) override;
+  void FitToContent() override;
 
  protected:
   QWidget* MakeWidget() override;
@@ -22,8 +24,12 @@ class KORQtWindowView : public KORQtView {
   virtual Qt::WindowFlags Kind() const;
   // What goes under the content (a dialog's buttons).
   virtual void AddFooter(QBoxLayout* iLayout) { (void)iLayout; }
+  // Notes a size the person gave the window.
+  bool eventFilter(QObject* iWatched, QEvent* iEvent) override;
 
  private:
   Qt::WindowFlags Flags() const;
   void ApplySizing();
+
+  bool _sizedByPerson = false;
 };
