@@ -7,6 +7,8 @@ class KORQtDoubleSpinBox : public QDoubleSpinBox {
  public:
   using QDoubleSpinBox::QDoubleSpinBox;
   void stepBy(int iSteps) override { emit stepRequested(iSteps); }
+  // A person is typing a value not yet committed.
+  bool IsTyping() const { return hasFocus() && cleanText() != textFromValue(value()); }
 
  signals:
   void stepRequested(int iSteps);

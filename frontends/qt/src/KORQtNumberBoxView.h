@@ -1,8 +1,9 @@
 #pragma once
 // KORVidCtlSpinBox and KORVidCtlDoubleSpinBox: a spin box showing the toolkit's value as it is
 // (its range widened to hold a value outside the toolkit's range, so that nothing is clamped for
-// showing). A typed value is handed over when the person commits it (Enter, leaving the box), so
-// an edit is never overwritten while being typed: UserSpin. The arrows are UserStep.
+// showing). A typed value is handed over when the person commits it (Enter, leaving the box):
+// UserSpin; until then the toolkit's changes wait, so an edit is never overwritten while being
+// typed. The arrows are UserStep.
 #include <algorithm>
 #include <type_traits>
 
@@ -37,7 +38,8 @@ class KORQtNumberBoxView : public KORQtView {
     }
     const bool shown =
         Wants(iName, "Value") || Wants(iName, "Minimum") || Wants(iName, "Maximum") || Wants(iName, "Decimals");
-    if (!shown) return;  // an edit being typed stays as it is
+    // An edit being typed stays as it is: the commit that ends it shows the toolkit's state.
+    if (!shown || box->IsTyping()) return;
     const auto value = toolkit->GetValue();
     box->setRange(std::min(toolkit->GetMinimum(), value), std::max(toolkit->GetMaximum(), value));
     box->setValue(value);

@@ -8,6 +8,8 @@ class KORQtSpinBox : public QSpinBox {
  public:
   using QSpinBox::QSpinBox;
   void stepBy(int iSteps) override { emit stepRequested(iSteps); }
+  // A person is typing a value not yet committed.
+  bool IsTyping() const { return hasFocus() && cleanText() != textFromValue(value()); }
 
  signals:
   void stepRequested(int iSteps);

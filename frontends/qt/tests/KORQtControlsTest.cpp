@@ -377,6 +377,37 @@ class KORQtControlsTest : public QObject {
     QVERIFY(log.Take().empty());  // a change from the toolkit never comes back as an action
   }
 
+  // A toolkit change while a person types leaves the text being typed alone.
+  void anEditBeingTypedIsKept() {
+    KORQtRenderer renderer;
+    Shown shown(SpinBox());
+    QVERIFY(QTest::qWaitForWindowExposed(renderer.Attach(shown.window)));
+    auto* box = As<QSpinBox>(renderer.WidgetFor(shown.control));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, "3");  // not yet committed
+    shown.control->SetShortHelp("0 to 64");
+    As<KORVidCtlSpinBox>(shown.control)->SetRange(0, 32);
+    QCOMPARE(box->text(), QString("3"));
+    QCOMPARE(As<KORVidCtlSpinBox>(shown.control)->GetValue(), 8);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(As<KORVidCtlSpinBox>(shown.control)->GetValue(), 3);
+    QCOMPARE(log.Take(), std::vector<std::string>({"spin Control 3"}));
+    events.Take();
+  }
+
+  // An action the toolkit refuses (outside the open modal dialog) shows as not taken.
+  void aRefusedActionLeavesNoTrace() {
+    KORQtRenderer renderer;
+    Shown shown(new KORVidCtlCheckBox(nullptr, "Control"));
+    Shown modal(Dialog());
+    QVERIFY(QTest::qWaitForWindowExposed(renderer.Attach(shown.window)));
+    auto* box = As<QCheckBox>(renderer.WidgetFor(shown.control));
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(!box->isChecked());
+    QVERIFY(!As<KORVidCtlCheckBox>(shown.control)->GetCheckState());
+  }
+
   // Nor does a tree going away.
   void cleanup() {
     QCOMPARE(log.Take(), std::vector<std::string>());
