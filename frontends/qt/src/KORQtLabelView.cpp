@@ -17,16 +17,11 @@ void KORQtLabelView::Apply(const char* iName) {
     label->setPalette(palette);
   }
   if (Wants(iName, "TextHeight")) {
-    QFont font = label->font();
-    if (toolkit->GetTextHeight() > 0)
-      font.setPixelSize(toolkit->GetTextHeight());
-    else
-      font = QFont();
+    QFont font;  // height 0: the font of the surroundings
+    if (toolkit->GetTextHeight() > 0) font.setPixelSize(toolkit->GetTextHeight());
     label->setFont(font);
   }
-  if (Wants(iName, "Crop")) {
-    const bool crop = toolkit->GetCrop();
-    label->setSizePolicy(crop ? QSizePolicy::Ignored : QSizePolicy::Preferred, QSizePolicy::Preferred);
-    label->setMinimumWidth(crop ? 0 : label->minimumWidth());
-  }
+  // A cropped label asks for no width of its own: it is cut to what it is given.
+  if (Wants(iName, "Crop"))
+    label->setSizePolicy(toolkit->GetCrop() ? QSizePolicy::Ignored : QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
