@@ -2,13 +2,16 @@
 // widget does to the toolkit exactly what the matching script command does (the same accepted
 // user actions, the same events, the same state).
 #include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -23,12 +26,14 @@
 #include "kor/KORVidCtlCheckBox.h"
 #include "kor/KORVidCtlDoubleSpinBox.h"
 #include "kor/KORVidCtlLineEditor.h"
+#include "kor/KORVidCtlScrollableArea.h"
 #include "kor/KORVidCtlSimpleCombo.h"
 #include "kor/KORVidCtlSlider.h"
 #include "kor/KORVidCtlSpinBox.h"
 #include "kor/KORVidCtlTab.h"
 #include "kor/KORVidFraDialog.h"
 #include "kor/KORVidGPLabel.h"
+#include "kor/KORVidLayGrid.h"
 #include "kor/KORVidLayStack.h"
 #include "korqt/KORQtRenderer.h"
 
@@ -316,6 +321,59 @@ const std::vector<ShowCase>& ShowCases() {
              .arg(w->toolTip(), w->isEnabled() ? "enabled" : "disabled", w->isHidden() ? "hidden" : "shown");
        },
        "Links the presets disabled hidden"},
+      {"stack orientation and attachment",
+       [] {
+         auto* stack = new KORVidLayStack(nullptr, "Control");
+         stack->Append(new KORVidGPLabel(nullptr, "Label"));
+         stack->Append(new KORVidCtlLineEditor(nullptr, "Editor"), KORVidLayStackConstraints(1));
+         return stack;
+       },
+       [](KORVidWidget* c) { As<KORVidLayStack>(c)->SetOrientation(1); },
+       [](QWidget* w) {
+         auto* box = qobject_cast<QBoxLayout*>(w->layout());
+         return QString("%1 %2 %3")
+             .arg(box->direction() == QBoxLayout::LeftToRight ? "row" : "column")
+             .arg(box->stretch(0))
+             .arg(box->stretch(1));
+       },
+       "row 0 1"},
+      {"grid cells, a shared one in order",
+       [] {
+         auto* grid = new KORVidLayGrid(nullptr, "Control");
+         grid->Add(new KORVidGPLabel(nullptr, "Right"), KORVidLayGridConstraints(0, 0, 1, 1, false, true));
+         grid->Add(new KORVidGPLabel(nullptr, "Left"), KORVidLayGridConstraints(0, 0, 1, 1, true, false));
+         return grid;
+       },
+       [](KORVidWidget* c) {
+         As<KORVidLayGrid>(c)->Add(new KORVidGPLabel(nullptr, "Below"), KORVidLayGridConstraints(1, 2));
+       },
+       [](QWidget* w) {
+         auto* grid = qobject_cast<QGridLayout*>(w->layout());
+         QLayout* shared = grid->itemAtPosition(0, 0)->layout();
+         return QString("%1,%2 %3")
+             .arg(shared->itemAt(0)->widget()->objectName(), shared->itemAt(2)->widget()->objectName(),
+                  grid->itemAtPosition(2, 1)->widget()->objectName());
+       },
+       "Left,Right Below"},
+      {"scrollable area content", [] { return new KORVidCtlScrollableArea(nullptr, "Control"); },
+       [](KORVidWidget* c) { c->AppendChild(new KORVidGPLabel(nullptr, "Inside")); },
+       [](QWidget* w) {
+         QWidget* content = qobject_cast<QScrollArea*>(w)->widget();
+         return content->findChild<QLabel*>("Inside") ? "inside" : "missing";
+       },
+       "inside"},
+      {"window title, buttons and size", [] { return new KORVidFraWindow(nullptr, "Control"); },
+       [](KORVidWidget* c) {
+         As<KORVidFraWindow>(c)->SetTitle("Options");
+         As<KORVidFraWindow>(c)->SetMinimiseButtonFlag(false);
+         As<KORVidFraWindow>(c)->SetResizableFlag(false);
+       },
+       [](QWidget* w) {
+         return QString("%1 %2 %3")
+             .arg(w->windowTitle(), w->windowFlags() & Qt::WindowMinimizeButtonHint ? "minimise" : "no-minimise",
+                  w->layout()->sizeConstraint() == QLayout::SetFixedSize ? "fixed" : "sizable");
+       },
+       "Options no-minimise fixed"},
       {"dialog title, buttons and modality", Dialog,
        [](KORVidWidget* c) {
          As<KORVidFraDialog>(c)->SetTitle("Delete preset");
