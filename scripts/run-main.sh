@@ -22,7 +22,7 @@ echo "No display: playing the studio's built-in session offscreen."
 # The offscreen platform's own notices are left out.
 set +o pipefail
 QT_QPA_PLATFORM=offscreen "$studio" --force-new --repository :memory: --tour "$shots" 2>&1 |
-  grep -v -e XDG_RUNTIME_DIR -e propagateSizeHints
+  grep -v -e XDG_RUNTIME_DIR -e "This plugin does not support"
 status=${PIPESTATUS[0]}
 [ "$status" -eq 0 ] || exit "$status"
 echo "Screenshots of each step are in $shots"

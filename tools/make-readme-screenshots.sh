@@ -12,7 +12,7 @@ shoot() {
   local name="$1"; shift
   env "$@" QT_QPA_PLATFORM=offscreen "$studio" --repository :memory: \
     --replay "$root/tools/readme-screenshots/$name.vqm" --screenshot "$root/docs/images/$name.png" 2>&1 |
-    grep -v -e XDG_RUNTIME_DIR -e propagateSizeHints -e "does not support raise" || true
+    grep -v -e XDG_RUNTIME_DIR -e "This plugin does not support" || true
   [ -s "$root/docs/images/$name.png" ] || { echo "no picture for $name" >&2; exit 1; }
   echo "docs/images/$name.png"
 }
