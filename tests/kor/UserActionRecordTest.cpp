@@ -17,9 +17,10 @@
 #include "kor/KORVidCtlSpinBox.h"
 #include "kor/KORVidCtlTab.h"
 #include "kor/KORVidFraDialog.h"
+#include "support/TestScratchPath.h"
 
 TEST(UserActionRecord, WritesEachAcceptedActionWithItsVerb) {
-  const std::string file = (std::filesystem::temp_directory_path() / "kor_user_action_record.txt").string();
+  const std::string file = TestScratchPath("user-action-record.txt");
   ASSERT_TRUE(KORRecord::StartCapture(file));
   KORRecord::SetPathNamer([](const KORVidWidget* w) { return std::string("panel:V1/") + w->GetName().c_str(); });
 

@@ -6,6 +6,7 @@
 #include "kor/KORRecord.h"
 #include "kor/KORVidCtlCheckBox.h"
 #include "support/OwnProcess.h"
+#include "support/TestScratchPath.h"
 
 TEST_F(PanelTest, OnePanelPerViewerUntilItIsStopped) {
   KORVidFraPanel* first = Start(viewer.get(), true);
@@ -100,7 +101,7 @@ TEST_F(PanelTest, WithoutARecordTheNewGenerationIsShown) {
 }
 
 TEST_F(PanelTest, TheFirstBuildFixesTheGenerationForLaterPanels) {
-  const std::string file = testing::TempDir() + "/old-level.vqm";
+  const std::string file = TestScratchPath("old-level.vqm");
   std::ofstream(file) << "level NewQualityManager 1\n";
   EXPECT_TRUE(ShowsNewGeneration(Start(viewer.get(), true)));
   // Chosen again, a replay of level 1 without forcing would give the old generation.
@@ -114,7 +115,7 @@ class PanelInOwnProcess : public PanelTest {
  protected:
   // One replay a process: the record's level chooses the generation.
   void ExpectReplayedLevelChoosesTheGeneration(const std::string& iLevel) {
-    const std::string file = testing::TempDir() + "/replayed-level-" + iLevel + ".vqm";
+    const std::string file = TestScratchPath("replayed-level-" + iLevel + ".vqm");
     std::ofstream(file) << "# recorded\nlevel NewQualityManager " << iLevel << "\n";
     ASSERT_TRUE(KORRecord::StartReplay(file));
     EXPECT_EQ(ShowsNewGeneration(Start(viewer.get(), false)), iLevel == "2");
@@ -140,7 +141,7 @@ TEST_F(PanelInOwnProcess, AReplayedRecordOfLevel2ShowsTheNewGeneration) {
 
 TEST_F(PanelTest, ACaptureWritesTheNewGenerationLevel) {
   VQM_NEEDS_OWN_PROCESS();
-  const std::string file = testing::TempDir() + "/captured-level.vqm";
+  const std::string file = TestScratchPath("captured-level.vqm");
   ASSERT_TRUE(KORRecord::StartCapture(file));
   EXPECT_TRUE(ShowsNewGeneration(Start(viewer.get(), false)));
   KORRecord::StopMain();

@@ -6,6 +6,7 @@
 
 #include "VisQualityTestSupport.h"
 #include "kor/KORCapturingFailureSink.h"
+#include "support/TestScratchPath.h"
 #include "visquality/VisQualityCatalog.h"
 #include "visquality/VisQualityCatalogLoader.h"
 #include "visquality/VisQualitySettings.h"
@@ -216,7 +217,7 @@ TEST(VisQualityCatalogLoader, RejectsEachFaultNamingWhatAndWhere) {
 
 TEST(VisQualityBackEnd, AFaultyCatalogueIsReportedAndTheOneInForceStays) {
   ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(SmallCatalog()));
-  const std::string broken = ::testing::TempDir() + "vqm-broken-catalog.json";
+  const std::string broken = TestScratchPath("broken-catalog.json");
   {
     Json catalog = ValidCatalog();
     catalog["presets"][0]["values"]["StaticMode"]["Count"] = "3.0";

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/TestScratchPath.h"
 #include "visquality/VisQualityCatalog.h"
 #include "visquality/VisQualityCatalogLoader.h"
 
@@ -78,7 +79,7 @@ TEST(VisQualityHostileCatalog, ARangeAsWideAsAControlShowsLoads) {
 }
 
 TEST(VisQualityHostileCatalog, AFileLargerThanTheCapIsRefusedUnread) {
-  const std::string path = ::testing::TempDir() + "vqm-large-catalogue.json";
+  const std::string path = TestScratchPath("large-catalogue.json");
   {
     std::ofstream file(path, std::ios::binary);
     file << WithFloat("0.0;10.0", "2.5") << std::string(VisQualityCatalogLoader::kMaxFileSize, ' ');

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "VisQualityTestSupport.h"
+#include "support/TestScratchPath.h"
 #include "visquality/VisQualityJournal.h"
 #include "visquality/VisQualityPresetExporter.h"
 #include "visquality/VisQualityPresetFile.h"
@@ -397,7 +398,7 @@ TEST_F(PresetFile, FilesAreReadAndWrittenWholeOrNotAtAll) {
   VisQualityPresetFile file;
   std::string error;
   ASSERT_TRUE(VisQualityPresetExporter::Collect(VisQualityPresetExporter::All(), file, error)) << error;
-  const std::string folder = ::testing::TempDir() + "vqm-preset-files";
+  const std::string folder = TestScratchPath("preset-files");
   std::filesystem::create_directories(folder);
   const std::string path = folder + "/presets.json";
   ASSERT_TRUE(VisQualityPresetFileWriter::WriteFile(file, path, error)) << error;

@@ -15,6 +15,7 @@
 
 #include "VisQualityTestSupport.h"
 #include "kor/KORCapturingFailureSink.h"
+#include "support/TestScratchPath.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ class VisQualityRepositoryFileFaults : public ::testing::Test {
  protected:
   void SetUp() override {
     UseCatalogAndFreshRepository(SmallCatalog());
-    _folder = ::testing::TempDir() + "vqm-faults-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    _folder = TestScratchPath(std::string("faults-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(_folder);
     std::filesystem::create_directories(_folder);
     std::filesystem::permissions(_folder, std::filesystem::perms::all);

@@ -10,6 +10,7 @@
 #include "kor/KORCapturingFailureSink.h"
 #include "kor/KOREventSubscriber.h"
 #include "kor/KORGetEnv.h"
+#include "support/TestScratchPath.h"
 #include "visquality/KORSettingRepository.h"
 #include "visquality/VisQualityJournal.h"
 #include "visquality/VisQualityRepositoryTransaction.h"
@@ -20,7 +21,7 @@ class VisQualityRepositoryStorage : public ::testing::Test {
  protected:
   void SetUp() override {
     UseCatalogAndFreshRepository(SmallCatalog());
-    _path = ::testing::TempDir() + "vqm-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite";
+    _path = TestScratchPath(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".sqlite");
     RemoveFiles();
     _subscriber.AddCallbackFunction(
         VisQualityRepository::GetRepository(), KORSettingRepository::Repository_Modified,

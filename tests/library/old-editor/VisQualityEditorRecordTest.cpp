@@ -1,6 +1,5 @@
 // Conditions and the recording warning under a real interaction record. The recorder and the
 // group's record answer are once per process: each case runs in its own process.
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "kor/KORRecord.h"
 #include "kor/KORVidCtlSimpleCombo.h"
 #include "support/OwnProcess.h"
+#include "support/TestScratchPath.h"
 
 namespace {
 class OldEditorRecord : public OldEditorTest {
@@ -38,8 +38,7 @@ class OldEditorRecord : public OldEditorTest {
     return PropertyText(inter, "IsEnabled") == "false";
   }
 
-  std::string _file =
-      (std::filesystem::temp_directory_path() / ("old-editor-" + std::to_string(getpid()) + ".vqmrec")).string();
+  std::string _file = TestScratchPath("old-editor.vqmrec");
 };
 
 TEST_F(OldEditorRecord, CaptureEvaluatesConditionsAndWritesTheLevel) {
