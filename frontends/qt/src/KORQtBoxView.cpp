@@ -16,6 +16,7 @@ void KORQtBoxView::LayOut(const std::vector<KORQtView*>& iChildren) {
 }
 
 Qt::Alignment KORQtBoxView::AlignmentOf(const KORQtView* iChild) const {
+  const bool holdsChildren = iChild->Toolkit()->GetChildCount() > 0;
   const bool stretches = iChild->Widget()->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
-  return stretches ? Qt::Alignment() : Qt::AlignLeft;
+  return holdsChildren || stretches ? Qt::Alignment() : Qt::AlignLeft;
 }

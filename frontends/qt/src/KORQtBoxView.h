@@ -1,7 +1,8 @@
 #pragma once
 // A widget that holds children and is nothing more (a templated control, the settings page, a
-// layout of unknown kind): its children one under the other, in the toolkit's order, each at its
-// own width on the left unless it is made to stretch (a slider, a line editor).
+// layout of unknown kind): its children one under the other, in the toolkit's order. A child that
+// holds children, or stretches (a slider, a line editor), takes the whole width; any other keeps
+// its own width, on the left.
 #include <QBoxLayout>
 
 #include "KORQtView.h"

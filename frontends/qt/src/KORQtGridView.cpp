@@ -2,7 +2,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "kor/KORVidLayGrid.h"
@@ -30,10 +32,17 @@ void KORQtGridView::LayOut(const std::vector<KORQtView*>& iChildren) {
   layout->setSpacing(grid->GetCellSpacing());
 
   std::map<std::pair<int, int>, std::vector<KORQtView*>> cells;  // (row, column), in insertion order
+  std::set<int> filledColumns;
+  int columns = 0;
   for (KORQtView* child : iChildren) {
     const KORVidLayGridConstraints cell = grid->GetGridConstraints(child->Toolkit());
     cells[{cell.row, cell.column}].push_back(child);
+    if (cell.attachLeft && cell.attachRight) filledColumns.insert(cell.column);
+    columns = std::max(columns, cell.column + cell.columnSpan);
   }
+  // The room left over goes to the columns whose children fill their cells, else past the last.
+  for (int column : filledColumns) layout->setColumnStretch(column, 1);
+  if (filledColumns.empty()) layout->setColumnStretch(columns, 1);
   for (const auto& [position, occupants] : cells) {
     const KORVidLayGridConstraints first = grid->GetGridConstraints(occupants.front()->Toolkit());
     if (occupants.size() == 1) {

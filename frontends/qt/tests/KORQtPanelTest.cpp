@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
@@ -158,6 +159,17 @@ class KORQtPanelTest : public QObject {
     QVERIFY(window->height() <= window->sizeHint().height());  // it starts from what it shows
     window->adjustSize();
     Snapshot(window, Generation() + "-advanced");
+    if (!newGeneration) return;
+
+    // The ray-tracing tab shows the other editor.
+    auto* tab = Named<KORVidCtlTab>(panel, "RenderMode");
+    QTabBar* bar = qobject_cast<QTabWidget*>(renderer.WidgetFor(tab))->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    Settle();
+    QCOMPARE(tab->GetSelectedIndex(), 2);
+    QVERIFY(Named<KORVidWidget>(panel, "GIPresetEditor")->IsEffectivelyVisible());
+    Verify(panel);
+    Snapshot(window, Generation() + "-advanced-ray-tracing");
   }
 
   void theSettingsPageRendersCompletely() {
