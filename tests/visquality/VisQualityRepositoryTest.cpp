@@ -112,6 +112,38 @@ TEST_F(VisQualityRepositoryStorage, AnswersFromTheCatalogueWhereNothingIsStored)
       Values({{"AllowSSAO", "false"}, {"GroundReflMode", "Planar"}, {"LODQuality", "1.5"}, {"ShadingGr", "High"}}));
 }
 
+// A write of the stored value is journaled and answers success, but neither writes nor
+// announces; a value that only the catalogue answers is stored.
+TEST_F(VisQualityRepositoryStorage, WritingTheStoredValueAgainChangesNothingButIsJournaled) {
+  ASSERT_TRUE(VisQualityRepository::Open(_path));
+  const VisQualityData data = Values({{"AllowSSAO", "true"}});
+  ASSERT_TRUE(VisQualityRepository::SetCustomPresetData(VisQuality::StaticMode, data, VisQuality::Custom));
+  ASSERT_TRUE(VisQualityRepository::SetIsActive(VisQuality::User2, true, VisQuality::StaticMode));
+  const int before = _modified;
+  VisQualityJournal::Clear();
+
+  EXPECT_TRUE(VisQualityRepository::SetCustomPresetData(VisQuality::StaticMode, data, VisQuality::Custom));
+  EXPECT_TRUE(VisQualityRepository::SetIsActive(VisQuality::User2, true, VisQuality::StaticMode));
+  EXPECT_EQ(_modified, before);
+  EXPECT_EQ(VisQualityJournal::Lines().size(), 2u);
+
+  // The catalogue answers Linked=true for StaticMode without a row: the write stores the row.
+  EXPECT_TRUE(VisQualityRepository::SetPresetLinked(VisQuality::StaticMode, true));
+  EXPECT_EQ(_modified, before + 1);
+  EXPECT_FALSE(VisQualityRepository::IsCustomPresetSet(VisQuality::DynamicMode));
+  EXPECT_TRUE(VisQualityRepository::SetCustomPresetData(VisQuality::DynamicMode, {}, VisQuality::Custom));
+  EXPECT_TRUE(VisQualityRepository::IsCustomPresetSet(VisQuality::DynamicMode));
+
+  // Inside a transaction bound to roll back, an unchanged write fails as a write would.
+  {
+    KORCapturingFailureSink sink;
+    VisQualityRepositoryTransaction transaction;
+    EXPECT_FALSE(VisQualityRepository::SetLastPreset(VisQuality::Invalid, VisQuality::StaticMode));
+    EXPECT_FALSE(VisQualityRepository::SetIsActive(VisQuality::User2, true, VisQuality::StaticMode));
+  }
+  EXPECT_TRUE(VisQualityRepository::GetIsActive(VisQuality::User2, VisQuality::StaticMode));
+}
+
 TEST_F(VisQualityRepositoryStorage, NamesWithQuotesAndNonAsciiComeBackExactly) {
   ASSERT_TRUE(VisQualityRepository::Open(_path));
   const KORUnicodeString names[] = {"Réglage \"nuit\" d'été", "夜景 ✓", "back\\slash; DROP TABLE setting;--", " "};

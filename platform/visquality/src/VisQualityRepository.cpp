@@ -147,12 +147,20 @@ std::optional<VisQuality::PresetID> ReadID(const char* iKind, VisQuality::Render
   return id;
 }
 
-// Stores one setting, journals the call and announces the change.
+// Stores one setting, journals the call and announces the change. A row that holds the value
+// already is left alone and nothing is announced, but the call is journaled and answers as a
+// write would: listeners refresh on every announcement, and most writes store what is there.
 bool Write(const char* iKind, VisQuality::RenderMode iMode, int iPreset, const std::optional<std::string>& iValue,
            const std::string& iJournalLine) {
   RepositoryState& state = State();
   if (!iValue) return Refuse();
-  if (!Store().Write(iKind, iMode, iPreset, *iValue)) return false;
+  VisQualityRepositoryStore& store = Store();
+  if (store.Read(iKind, iMode, iPreset) == *iValue) {
+    if (store.InFailedTransaction()) return false;
+    VisQualityJournal::Record("Repository " + iJournalLine);
+    return true;
+  }
+  if (!store.Write(iKind, iMode, iPreset, *iValue)) return false;
   VisQualityJournal::Record("Repository " + iJournalLine);
   if (state.store.InTransaction())
     state.pendingNotification = true;

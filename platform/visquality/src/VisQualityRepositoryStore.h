@@ -40,6 +40,8 @@ class VisQualityRepositoryStore {
   bool InTransaction() const { return _depth > 0; }
   // Makes the open transaction end in a roll-back.
   void FailTransaction() { _failed = _failed || _depth > 0; }
+  // Inside a transaction bound to roll back, where every write answers failure.
+  bool InFailedTransaction() const { return _depth > 0 && _failed; }
 
  private:
   struct Row {
