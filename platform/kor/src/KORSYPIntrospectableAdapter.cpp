@@ -9,7 +9,7 @@ KORSYPIntrospectableAdapter::KORSYPIntrospectableAdapter(KORBaseUnknown* iObject
                                                          const KORSYPMetaClassBuilder* iBuilder)
     : _object(iObject), _builder(iBuilder) {}
 
-const KORSYPPropertyEntry* KORSYPIntrospectableAdapter::FindProperty(const std::string& iName) const {
+const KORSYPPropertyEntry* KORSYPIntrospectableAdapter::FindProperty(std::string_view iName) const {
   return _builder ? _builder->FindProperty(iName) : nullptr;
 }
 
@@ -23,14 +23,20 @@ std::vector<const KORSYPPropertyEntry*> KORSYPIntrospectableAdapter::GetAllPrope
 }
 
 bool KORSYPIntrospectableAdapter::GetProperty(const std::string& iName, KORSYPValue& oValue) const {
-  const KORSYPPropertyEntry* entry = FindProperty(iName);
+  return GetProperty(FindProperty(iName), oValue);
+}
+
+bool KORSYPIntrospectableAdapter::SetProperty(const std::string& iName, const KORSYPValue& iValue) {
+  return SetProperty(FindProperty(iName), iValue);
+}
+
+bool KORSYPIntrospectableAdapter::GetProperty(const KORSYPPropertyEntry* entry, KORSYPValue& oValue) const {
   if (!entry || !entry->getter) return false;
   oValue = entry->getter(_object);
   return true;
 }
 
-bool KORSYPIntrospectableAdapter::SetProperty(const std::string& iName, const KORSYPValue& iValue) {
-  const KORSYPPropertyEntry* entry = FindProperty(iName);
+bool KORSYPIntrospectableAdapter::SetProperty(const KORSYPPropertyEntry* entry, const KORSYPValue& iValue) {
   if (!entry || entry->readOnly || !entry->setter) return false;
   const KORSYPValue converted = iValue.ConvertTo(entry->type);
   if (converted.IsNone()) return false;
@@ -44,9 +50,10 @@ void KORSYPIntrospectableAdapter::DispatchModifyProperty(const char* iName) {
   // the count taken here and wait for the next dispatch. Slots are compacted once the outermost
   // dispatch is over, so nested ones keep their positions.
   ++_dispatchDepth;
+  const KORSYPPropertyEntry* entry = FindProperty(iName);
   const size_t count = _listeners.size();
   for (size_t i = 0; i < count; ++i)
-    if (KORSYPPropertyListener* listener = _listeners[i]) listener->PropertyModified(this, iName);
+    if (KORSYPPropertyListener* listener = _listeners[i]) listener->PropertyEntryModified(this, entry, iName);
   if (--_dispatchDepth == 0)
     _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), nullptr), _listeners.end());
 }

@@ -18,28 +18,40 @@ void KORSYPMetaClassBuilder::AddHandler(const char* iName, HandlerMethod iMethod
   _handlers.push_back({iName, std::move(iMethod)});
 }
 
+// A base registered later (its module loaded later) is found then.
 const KORSYPMetaClassBuilder* KORSYPMetaClassBuilder::GetBaseBuilder() const {
-  if (_baseClassName.empty() || _baseClassName == _className) return nullptr;
-  return KORDictionary::GetBuilder(_baseClassName);
+  if (_base || _baseClassName.empty() || _baseClassName == _className) return _base;
+  return _base = KORDictionary::GetBuilder(_baseClassName);
 }
 
-const KORSYPPropertyEntry* KORSYPMetaClassBuilder::FindProperty(const std::string& iName) const {
-  for (const auto& entry : _properties)
-    if (entry.name == iName) return &entry;
+// The index is made again when entries were added since; the first of two entries of one name
+// wins.
+template <class Entry>
+const Entry* KORSYPMetaClassBuilder::FindOwn(std::string_view iName, const std::vector<Entry>& iOwn,
+                                             NameIndex<Entry>& ioIndex) {
+  if (ioIndex.indexed != iOwn.size()) {
+    ioIndex.entries.clear();
+    for (const Entry& entry : iOwn) ioIndex.entries.emplace(entry.name, &entry);
+    ioIndex.indexed = iOwn.size();
+  }
+  const auto found = ioIndex.entries.find(iName);
+  return found == ioIndex.entries.end() ? nullptr : found->second;
+}
+
+const KORSYPPropertyEntry* KORSYPMetaClassBuilder::FindProperty(std::string_view iName) const {
+  if (const KORSYPPropertyEntry* own = FindOwn(iName, _properties, _propertyIndex)) return own;
   const KORSYPMetaClassBuilder* base = GetBaseBuilder();
   return base ? base->FindProperty(iName) : nullptr;
 }
 
-const KORSYPMetaClassBuilder::EventEntry* KORSYPMetaClassBuilder::FindEvent(const std::string& iName) const {
-  for (const auto& entry : _events)
-    if (entry.name == iName) return &entry;
+const KORSYPMetaClassBuilder::EventEntry* KORSYPMetaClassBuilder::FindEvent(std::string_view iName) const {
+  if (const EventEntry* own = FindOwn(iName, _events, _eventIndex)) return own;
   const KORSYPMetaClassBuilder* base = GetBaseBuilder();
   return base ? base->FindEvent(iName) : nullptr;
 }
 
-const KORSYPMetaClassBuilder::HandlerEntry* KORSYPMetaClassBuilder::FindHandler(const std::string& iName) const {
-  for (const auto& entry : _handlers)
-    if (entry.name == iName) return &entry;
+const KORSYPMetaClassBuilder::HandlerEntry* KORSYPMetaClassBuilder::FindHandler(std::string_view iName) const {
+  if (const HandlerEntry* own = FindOwn(iName, _handlers, _handlerIndex)) return own;
   const KORSYPMetaClassBuilder* base = GetBaseBuilder();
   return base ? base->FindHandler(iName) : nullptr;
 }

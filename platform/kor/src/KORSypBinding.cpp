@@ -70,7 +70,7 @@ bool KORSypBinding::Parse(const std::string& iExpression, std::string& oFault) {
     return false;
   }
   _ownerProperty = inner;
-  const KORSYPPropertyEntry* source = _ownerAdapter->FindProperty(_ownerProperty);
+  const KORSYPPropertyEntry* source = _ownerEntry = _ownerAdapter->FindProperty(_ownerProperty);
   if (!source) {
     oFault = "unknown property " + _ownerProperty + " of " + _owner.Peek()->IsA();
     return false;
@@ -86,7 +86,8 @@ bool KORSypBinding::Parse(const std::string& iExpression, std::string& oFault) {
   const KORSYPValueType given = _converter == Converter::None         ? source->type
                                 : _converter == Converter::MessageKey ? KORSYPValueType::UnicodeString
                                                                       : KORSYPValueType::Bool;
-  const KORSYPValueType taken = _controlAdapter->FindProperty(_controlProperty)->type;
+  _controlEntry = _controlAdapter->FindProperty(_controlProperty);
+  const KORSYPValueType taken = _controlEntry->type;
   if ((given == KORSYPValueType::Widget) != (taken == KORSYPValueType::Widget)) {
     oFault = "type mismatch: " + iExpression + " gives " + KORSYPValue::TypeName(given) + ", " + _controlProperty +
              " takes " + KORSYPValue::TypeName(taken);
@@ -104,7 +105,7 @@ void KORSypBinding::Start() {
 
 KORSYPValue KORSypBinding::ReadOwner() const {
   KORSYPValue value;
-  if (!_ownerAdapter->GetProperty(_ownerProperty, value)) return KORSYPValue();
+  if (!_ownerAdapter->GetProperty(_ownerEntry, value)) return KORSYPValue();
   switch (_converter) {
     case Converter::None: return value;
     case Converter::Negate: {
@@ -124,20 +125,26 @@ KORSYPValue KORSypBinding::ReadOwner() const {
 void KORSypBinding::Refresh() {
   KORRef<KORBaseUnknown> owner = KORRef<KORBaseUnknown>::Adopt(_owner.Lock());
   KORRef<KORBaseUnknown> control = KORRef<KORBaseUnknown>::Adopt(_control.Lock());
-  if (owner && control) _controlAdapter->SetProperty(_controlProperty, ReadOwner());
+  if (owner && control) _controlAdapter->SetProperty(_controlEntry, ReadOwner());
 }
 
 void KORSypBinding::Echo() {
   KORRef<KORBaseUnknown> owner = KORRef<KORBaseUnknown>::Adopt(_owner.Lock());
   KORRef<KORBaseUnknown> control = KORRef<KORBaseUnknown>::Adopt(_control.Lock());
   KORSYPValue value;
-  if (owner && control && _controlAdapter->GetProperty(_controlProperty, value))
-    _ownerAdapter->SetProperty(_ownerProperty, value);
+  if (owner && control && _controlAdapter->GetProperty(_controlEntry, value))
+    _ownerAdapter->SetProperty(_ownerEntry, value);
 }
 
 void KORSypBinding::PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) {
-  if (iAdapter == _ownerAdapter && _ownerProperty == iName)
+  PropertyEntryModified(iAdapter, iAdapter->FindProperty(iName), iName);
+}
+
+void KORSypBinding::PropertyEntryModified(KORSYPIntrospectableAdapter* iAdapter, const KORSYPPropertyEntry* iEntry,
+                                          const char*) {
+  if (!iEntry) return;
+  if (iAdapter == _ownerAdapter && iEntry == _ownerEntry)
     Refresh();
-  else if (iAdapter == _controlAdapter && _controlProperty == iName)
+  else if (iAdapter == _controlAdapter && iEntry == _controlEntry)
     Echo();
 }

@@ -4,6 +4,7 @@
 // called at each read; nothing is cached. Dispatch is re-entrant: listeners may be added or
 // removed while it runs (removed ones are skipped).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kor/KORSYPValue.h"
@@ -21,13 +22,16 @@ class KORSYPIntrospectableAdapter {
 
   KORBaseUnknown* GetObject() const { return _object; }
   const KORSYPMetaClassBuilder* GetBuilder() const { return _builder; }
-  const KORSYPPropertyEntry* FindProperty(const std::string& iName) const;
+  const KORSYPPropertyEntry* FindProperty(std::string_view iName) const;
   // Every property of the class, base classes first, in declaration order.
   std::vector<const KORSYPPropertyEntry*> GetAllProperties() const;
 
   bool GetProperty(const std::string& iName, KORSYPValue& oValue) const;
   // False for an unknown or read-only property or a value that does not convert.
   bool SetProperty(const std::string& iName, const KORSYPValue& iValue);
+  // The same with an entry of this object's class (null: unknown).
+  bool GetProperty(const KORSYPPropertyEntry* iEntry, KORSYPValue& oValue) const;
+  bool SetProperty(const KORSYPPropertyEntry* iEntry, const KORSYPValue& iValue);
 
   void DispatchModifyProperty(const char* iName);
   void AddListener(KORSYPPropertyListener* iListener);

@@ -2,9 +2,15 @@
 // The introspection table of one class: properties in declaration order, events, event
 // handlers, the base class by name (inherited entries resolve through it) and a create
 // function that templates use to make a default instance.
+//
+// Lookups by name go through a hashed index of each class's own entries, then the base's.
+// Entries are added while the builder is made, before any lookup, so an entry's address names
+// it for good.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "kor/KORBaseUnknown.h"
@@ -117,9 +123,9 @@ class KORSYPMetaClassBuilder {
   const std::vector<HandlerEntry>& GetOwnHandlers() const { return _handlers; }
 
   // Lookups through the base chain.
-  const KORSYPPropertyEntry* FindProperty(const std::string& iName) const;
-  const EventEntry* FindEvent(const std::string& iName) const;
-  const HandlerEntry* FindHandler(const std::string& iName) const;
+  const KORSYPPropertyEntry* FindProperty(std::string_view iName) const;
+  const EventEntry* FindEvent(std::string_view iName) const;
+  const HandlerEntry* FindHandler(std::string_view iName) const;
   const KORSYPMetaClassBuilder* GetBaseBuilder() const;
   // A new default instance (reference count 1), or null when the class has no create function.
   KORBaseUnknown* CreateInstance() const;
@@ -143,10 +149,26 @@ class KORSYPMetaClassBuilder {
     }
   }
 
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view iName) const { return std::hash<std::string_view>()(iName); }
+  };
+  template <class Entry>
+  struct NameIndex {
+    std::unordered_map<std::string_view, const Entry*, NameHash, std::equal_to<>> entries;
+    std::size_t indexed = 0;  // how many of the own entries it holds
+  };
+  template <class Entry>
+  static const Entry* FindOwn(std::string_view iName, const std::vector<Entry>& iOwn, NameIndex<Entry>& ioIndex);
+
   std::string _className;
   std::string _baseClassName;
   std::vector<KORSYPPropertyEntry> _properties;
   std::vector<EventEntry> _events;
   std::vector<HandlerEntry> _handlers;
   CreateFunction _create;
+  mutable const KORSYPMetaClassBuilder* _base = nullptr;
+  mutable NameIndex<KORSYPPropertyEntry> _propertyIndex;
+  mutable NameIndex<EventEntry> _eventIndex;
+  mutable NameIndex<HandlerEntry> _handlerIndex;
 };

@@ -28,6 +28,7 @@
 
 class KORSYPIntrospectableAdapter;
 class KORVidCtl;
+struct KORSYPPropertyEntry;
 class KORVidWidget;
 
 class KORSypBinding : public KORSYPPropertyListener {
@@ -46,6 +47,8 @@ class KORSypBinding : public KORSYPPropertyListener {
 
   bool IsTwoWay() const { return _twoWay; }
   void PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) override;
+  void PropertyEntryModified(KORSYPIntrospectableAdapter* iAdapter, const KORSYPPropertyEntry* iEntry,
+                             const char* iName) override;
 
  private:
   enum class Converter { None, Negate, Equal, NotEqual, MessageKey };
@@ -63,6 +66,8 @@ class KORSypBinding : public KORSYPPropertyListener {
   KORSYPIntrospectableAdapter* _controlAdapter;
   std::string _controlProperty;
   std::string _ownerProperty;
+  const KORSYPPropertyEntry* _controlEntry = nullptr;
+  const KORSYPPropertyEntry* _ownerEntry = nullptr;
   Converter _converter = Converter::None;
   KORSYPValue _operand;
   bool _twoWay = false;
