@@ -5,9 +5,11 @@
 // the heap a panel holds once open.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "AllocationCounter.h"
 #include "BenchSession.h"
@@ -314,21 +316,24 @@ struct Measure {
   const char* name;
   void (*run)(benchmark::State&);
   bool newGenerationOnly;
+  // Each iteration has an untimed set-up that may cost far more than the action: the iteration
+  // count is fixed rather than grown until the timed part fills the minimum time.
+  bool paced;
 };
 
 const Measure kMeasures[] = {
-    {"Open", Open, false},
-    {"FirstAdvancedDisplay", FirstAdvancedDisplay, false},
-    {"SecondAdvancedDisplay", SecondAdvancedDisplay, false},
-    {"BasicPick", BasicPick, false},
-    {"GroupPresetPick", GroupPresetPick, false},
-    {"SliderStep", SliderStep, false},
-    {"SpinBoxEdit", SpinBoxEdit, false},
-    {"CheckBoxEdit", CheckBoxEdit, false},
-    {"Accept", AcceptEdition, false},
-    {"Cancel", CancelEdition, false},
-    {"SaveAndDeletePreset", SaveAndDeletePreset, true},
-    {"SettingsPageOpenAndSave", SettingsPageOpenAndSave, true},
+    {"Open", Open, false, true},
+    {"FirstAdvancedDisplay", FirstAdvancedDisplay, false, true},
+    {"SecondAdvancedDisplay", SecondAdvancedDisplay, false, true},
+    {"BasicPick", BasicPick, false, false},
+    {"GroupPresetPick", GroupPresetPick, false, false},
+    {"SliderStep", SliderStep, false, false},
+    {"SpinBoxEdit", SpinBoxEdit, false, false},
+    {"CheckBoxEdit", CheckBoxEdit, false, false},
+    {"Accept", AcceptEdition, false, true},
+    {"Cancel", CancelEdition, false, true},
+    {"SaveAndDeletePreset", SaveAndDeletePreset, true, true},
+    {"SettingsPageOpenAndSave", SettingsPageOpenAndSave, true, true},
 };
 
 std::string CatalogueLabel() {
@@ -340,25 +345,45 @@ std::string CatalogueLabel() {
 }
 
 // Every measure with one panel open first, then with a hundred: the background panels only grow.
-void RegisterAll() {
+// Paced measures run iPacedIterations times with one panel, a tenth of that with a hundred.
+void RegisterAll(int iPacedIterations) {
   const std::string prefix = std::string(kOldGeneration ? "old" : "new") + "/" + CatalogueLabel() + "/";
   benchmark::RegisterBenchmark((prefix + "DirectBuild").c_str(), DirectBuild)->Arg(1)->Unit(benchmark::kMicrosecond);
   for (const int panels : {1, 100}) {
     for (const Measure& measure : kMeasures) {
       if (measure.newGenerationOnly && kOldGeneration) continue;
-      benchmark::RegisterBenchmark((prefix + measure.name).c_str(), measure.run)
-          ->Arg(panels)
-          ->ArgName("panels")
-          ->Unit(benchmark::kMicrosecond);
+      benchmark::internal::Benchmark* registered =
+          benchmark::RegisterBenchmark((prefix + measure.name).c_str(), measure.run)
+              ->Arg(panels)
+              ->ArgName("panels")
+              ->Unit(benchmark::kMicrosecond);
+      if (measure.paced) registered->Iterations(std::max(1, panels == 1 ? iPacedIterations : iPacedIterations / 10));
     }
   }
+}
+
+// --paced_iterations=N (default 300) is this binary's own option, taken out before the library's.
+int PacedIterations(int& ioArgc, char** ioArgv) {
+  constexpr std::string_view kOption = "--paced_iterations=";
+  int iterations = 300;
+  int kept = 0;
+  for (int i = 0; i < ioArgc; ++i) {
+    const std::string_view argument = ioArgv[i];
+    if (argument.substr(0, kOption.size()) == kOption)
+      iterations = std::atoi(ioArgv[i] + kOption.size());
+    else
+      ioArgv[kept++] = ioArgv[i];
+  }
+  ioArgc = kept;
+  return iterations;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("VQM_REPOSITORY", ":memory:", 0);
+  const int pacedIterations = PacedIterations(argc, argv);
   benchmark::Initialize(&argc, argv);
-  RegisterAll();
+  RegisterAll(pacedIterations);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
