@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (as root), or prints the command to run.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config clang-format libgtest-dev libgmock-dev libbenchmark-dev python3 libsqlite3-dev libpugixml-dev nlohmann-json3-dev qt6-base-dev xvfb xauth clang libclang-rt-14-dev)
+packages=(cmake ninja-build g++ pkg-config clang-format libgtest-dev libgmock-dev libbenchmark-dev python3 libsqlite3-dev libpugixml-dev nlohmann-json3-dev qt6-base-dev xvfb xauth clang libclang-rt-14-dev valgrind)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

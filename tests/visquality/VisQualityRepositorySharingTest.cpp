@@ -97,6 +97,8 @@ std::string IntegrityOf(const std::string& iPath) {
   sqlite3* db = nullptr;
   std::string verdict = "cannot open";
   if (sqlite3_open_v2(iPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    // The first reader after a killed writer recovers its journal, which may briefly wait.
+    sqlite3_busy_timeout(db, 5000);
     sqlite3_stmt* check = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
         sqlite3_step(check) == SQLITE_ROW)
@@ -177,5 +179,6 @@ TEST_F(VisQualityRepositorySharing, AWriterKilledAtAnyPointLosesNoAcknowledgedSa
     ASSERT_EQ(IntegrityOf(_path), "ok") << "after kill " << kill;
   }
   EXPECT_GT(acknowledged, 0);
+  RecordProperty("acknowledged_saves", acknowledged);
   ExpectFound(last);
 }
