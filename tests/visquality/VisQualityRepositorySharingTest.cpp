@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "VisQualityTestSupport.h"
+#include "support/TestScratchPath.h"
 #include "visquality/VisQualityRepositoryTransaction.h"
 
 namespace {
@@ -115,8 +116,8 @@ class VisQualityRepositorySharing : public ::testing::Test {
  protected:
   void SetUp() override {
     UseCatalogAndFreshRepository(SmallCatalog());
-    _path = ::testing::TempDir() + "vqm-sharing-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-            ".sqlite";
+    _path = TestScratchPath(std::string("sharing-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                            ".sqlite");
     RemoveFiles();
   }
   void TearDown() override {
