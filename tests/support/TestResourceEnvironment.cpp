@@ -7,7 +7,7 @@
 namespace {
 __attribute__((constructor(101))) void SetTestResourceEnvironment() {
   if (std::getenv("VQM_RESOURCE_PATH")) return;
-  setenv("VQM_RESOURCE_PATH", VQM_TEST_FIXTURES_DIR ":" VQM_RESOURCE_DIR, 0);
+  setenv("VQM_RESOURCE_PATH", VQM_TEST_RESOURCE_PATH, 0);
   setenv("VQM_LOCALE", "en", 0);
 }
 }  // namespace
