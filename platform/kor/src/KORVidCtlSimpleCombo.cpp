@@ -100,7 +100,8 @@ KORUnicodeString KORVidCtlSimpleCombo::GetShownText() const {
 bool KORVidCtlSimpleCombo::UserSelect(int iIndex) {
   if (iIndex < 0 || iIndex >= GetLineCount()) return false;
   if (!KORVidControlRules::AcceptUserAction(this, "select", std::to_string(iIndex))) return false;
-  Select(iIndex);
+  // A re-pick changes nothing, yet its owner must hear it (a choice may be re-applied).
+  if (!Select(iIndex)) NotifyProperty("SelectedIndex");
   DispatchEvent(SelectionChanged());
   return true;
 }

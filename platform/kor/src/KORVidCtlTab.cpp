@@ -63,7 +63,10 @@ bool KORVidCtlTab::IsChildShown(const KORVidWidget* iChild) const {
 bool KORVidCtlTab::UserSelectTab(int iIndex) {
   if (iIndex < 0 || iIndex >= GetChildCount()) return false;
   if (!KORVidControlRules::AcceptUserAction(this, "tab", std::to_string(iIndex))) return false;
+  const int before = GetSelectedIndex();
   SetSelectedIndex(iIndex);
+  // A re-pick changes nothing, yet its owner must hear it (a choice may be re-applied).
+  if (GetSelectedIndex() == before) NotifyProperty("SelectedIndex");
   DispatchEvent(SelectionChanged());
   return true;
 }

@@ -9,7 +9,9 @@
 //    is clamped to the control's range), the property is notified when it really changed (which
 //    makes a two-way binding write it back: the echo), then the event is raised:
 //    - a choice (combo entry, tab, button, check box) raises it even when the user picks the
-//      entry already selected, so an owner can re-apply a choice;
+//      entry already selected, so an owner can re-apply a choice; a combo or tab re-pick also
+//      notifies its index, so that its binding writes the choice back as for a new pick (a check
+//      box cannot be re-checked by a person: a click always toggles it);
 //    - a value control (slider, spin box, line editor) raises it only when the value changed.
 // 2. A programmatic setter changes the value and notifies the property only when it really
 //    changed, and raises nothing. The calls taking a notification flag (KORVidCtlSlider::SetValue,
