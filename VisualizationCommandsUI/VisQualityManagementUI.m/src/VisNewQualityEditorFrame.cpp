@@ -1,5 +1,6 @@
 #include "VisNewQualityEditorFrame.h"
 
+#include <array>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -72,6 +73,14 @@ KORVidCtlSimpleCombo* CreateDialogCombo(KORVidLayGrid* iGrid, const char* iName,
   return combo;
 }
 }  // namespace
+
+struct VisNewQualityEditorFrame::RefreshInputs {
+  std::array<std::uint64_t, 4> revisions{};
+  VisQuality::RenderMode mode = VisQuality::NoMode;
+  VisQualityData data;
+  std::array<VisQuality::PresetID, 4> presets{};
+  VisNewQualityParamGroupUI::WarningInputs warnings;
+};
 
 // ---------------------------------------------------------------------------------------------
 // Construction
@@ -250,6 +259,7 @@ void VisNewQualityEditorFrame::UpdateUI(bool iDynamic) {
     return;
   }
   if (!KOR_CHECK(_pGroupStack)) return;
+  if (!iDynamic) _shownInputs = std::make_unique<RefreshInputs>(ReadRefreshInputs());
 
   const bool linked = VisQualityRepository::GetPresetLinked(_renderMode);
   const bool walked = ForEachChild<VisNewQualityParamGroupUI>(_pGroupStack, [&](VisNewQualityParamGroupUI* pGroupUI) {
@@ -287,9 +297,35 @@ void VisNewQualityEditorFrame::UpdateUI(bool iDynamic) {
   NotifyProperty("IsDeleteIconVisible");
 }
 
+namespace {
+std::array<std::uint64_t, 4> ShownRevisions() {
+  using Setting = VisQualityRepository::Setting;
+  return {VisQualityRepository::GetRevision(Setting::Linked), VisQualityRepository::GetRevision(Setting::VQMActive),
+          VisQualityRepository::GetRevision(Setting::OverrideValues),
+          VisQualityRepository::GetRevision(Setting::OverrideNames)};
+}
+}  // namespace
+
+VisNewQualityEditorFrame::RefreshInputs VisNewQualityEditorFrame::ReadRefreshInputs() const {
+  return {ShownRevisions(),
+          _renderMode,
+          _currentData,
+          {_staticPresetID, _dynamicPresetID, _vrPresetID, _giPresetID},
+          VisNewQualityParamGroupUI::ReadWarningInputs(_pViewer)};
+}
+
+// Compared in place: most announcements concern what other frames show.
+bool VisNewQualityEditorFrame::ShowsCurrentInputs() const {
+  if (!_shownInputs || _savePreset || _deletePreset) return false;
+  const RefreshInputs& shown = *_shownInputs;
+  const std::array<VisQuality::PresetID, 4> presets = {_staticPresetID, _dynamicPresetID, _vrPresetID, _giPresetID};
+  return shown.revisions == ShownRevisions() && shown.mode == _renderMode && shown.presets == presets &&
+         shown.data == _currentData && shown.warnings == VisNewQualityParamGroupUI::ReadWarningInputs(_pViewer);
+}
+
 void VisNewQualityEditorFrame::OnOverrideModified(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
   // A refresh in the middle of a handler would put back the values it is about to change.
-  if (_ownRepositoryWrites == 0) UpdateUI(false);
+  if (_ownRepositoryWrites == 0 && !ShowsCurrentInputs()) UpdateUI(false);
 }
 
 // ---------------------------------------------------------------------------------------------

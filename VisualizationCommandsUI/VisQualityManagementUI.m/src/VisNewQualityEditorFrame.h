@@ -8,6 +8,7 @@
 // asked for meanwhile and then dispatches PresetModified once. Its handlers read what changed
 // (the modified flags, the value sets, the save and delete flags), which is cleared right after.
 #include <cstdint>
+#include <memory>
 
 #include "VisQualityManagementUIExport.h"
 #include "kor/KORListValKORUnicodeString.h"
@@ -151,7 +152,14 @@ class VQMUI_EXPORT VisNewQualityEditorFrame : public KORVidCtl {
   void EndDelete();
   void Clean();
 
+  // Everything a refresh of the still column reads: a repository announcement that changed none
+  // of it since the last refresh needs none.
+  struct RefreshInputs;
+  RefreshInputs ReadRefreshInputs() const;
+  bool ShowsCurrentInputs() const;
+
   KORVidLayStack* _pGroupStack = nullptr;
+  std::unique_ptr<RefreshInputs> _shownInputs;
   int32_t _modificationDepth = 0;
   bool _pendingStaticUpdate = false;
   bool _pendingDynUpdate = false;

@@ -276,6 +276,19 @@ bool VisNewQualityParamGroupUI::IsDenoiserShortOfMemory() {
   return !_denoiserDisabled && _lowVramForDenoiser;
 }
 
+VisNewQualityParamGroupUI::WarningInputs VisNewQualityParamGroupUI::ReadWarningInputs(KORVizViewer* iViewer) {
+  WarningInputs inputs;
+  inputs.environment = iViewer ? iViewer->GetInfiniteEnvironmentRootName() : KORString("NoViewer");
+  inputs.outline = iViewer && iViewer->GetSupport()->ViewMode(4);
+  const KORVisInfiniteEnvironment* infinite = iViewer ? iViewer->GetSupport()->GetLetter()->GetResultInfEnv() : nullptr;
+  inputs.bloom = infinite && infinite->GetBloomType();
+  inputs.rayTracer = KORManageLumoraRepository::KORGetUseRTLumora();
+  const VisQualityTools* tools = VisQualityTools::GetTools(VisQualityTools::GIStatic);
+  inputs.enoughVram = tools && tools->GetIsEnoughVramForDenoiser();
+  inputs.managerVersion = KORVisBaseEnv::GetVisualQualityManagerVersion();
+  return inputs;
+}
+
 void VisNewQualityParamGroupUI::UpdateWarningButtons(KORVizViewer* iViewer) {
   if (!KOR_CHECK(_pParamGrid)) return;
   const VisQualityModuleTexts& texts = VisQualityManagementUIModule::Texts();

@@ -45,6 +45,17 @@ class VisNewQualityParamGroupUI : public VisQualityItemUI {
   // iNotify goes to the parameters' value setters: with it, each changed value raises its event.
   void UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData, bool iNotify);
   void UpdateWarningButtons(KORVizViewer* iViewer);
+  // What the warning buttons show besides the parameters and the group's own state.
+  struct WarningInputs {
+    KORString environment;
+    bool outline = false;
+    bool bloom = false;
+    bool rayTracer = false;
+    bool enoughVram = false;
+    int managerVersion = 0;
+    bool operator==(const WarningInputs&) const = default;
+  };
+  static WarningInputs ReadWarningInputs(KORVizViewer* iViewer);
   void RefillStaticCombo();
   void RefillDynCombo();
 

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <cstdint>
+#include <iterator>
+
 #include "VisQualityRepositoryStore.h"
 #include "kor/KORFailureReport.h"
 #include "kor/KORGetEnv.h"
@@ -19,6 +23,7 @@ struct RepositoryState {
   VisQualityRepositoryStore store;
   KORRef<KORSettingRepository> publisher = KORRef<KORSettingRepository>::Adopt(new KORSettingRepository);
   bool pendingNotification = false;
+  std::array<std::uint64_t, static_cast<std::size_t>(VisQualityRepository::Setting::Count)> revisions{};
 };
 
 // Never destroyed: subscribers may outlive static destruction order.
@@ -38,16 +43,22 @@ VisQualityRepositoryStore& Store() {
 
 const VisQualityCatalog& Catalog() { return VisQualityBackEnd::GetCatalog(); }
 
-// Setting kinds, one per stored quantity.
-constexpr const char* kPresetValues = "preset_values";
-constexpr const char* kPresetName = "preset_name";
-constexpr const char* kActive = "active";
-constexpr const char* kVQMActive = "vqm_active";
-constexpr const char* kCustomProfile = "custom_profile";
-constexpr const char* kLinked = "linked";
-constexpr const char* kLastPreset = "last_preset";
-constexpr const char* kOverrideValues = "override_values";
-constexpr const char* kOverrideNames = "override_names";
+// Setting kinds, one per stored quantity, and their names in the file.
+using Setting = VisQualityRepository::Setting;
+constexpr Setting kPresetValues = Setting::PresetValues;
+constexpr Setting kPresetName = Setting::PresetName;
+constexpr Setting kActive = Setting::Active;
+constexpr Setting kVQMActive = Setting::VQMActive;
+constexpr Setting kCustomProfile = Setting::CustomProfile;
+constexpr Setting kLinked = Setting::Linked;
+constexpr Setting kLastPreset = Setting::LastPreset;
+constexpr Setting kOverrideValues = Setting::OverrideValues;
+constexpr Setting kOverrideNames = Setting::OverrideNames;
+constexpr const char* kSettingNames[] = {"preset_values", "preset_name",     "active",
+                                         "vqm_active",    "custom_profile",  "linked",
+                                         "last_preset",   "override_values", "override_names"};
+static_assert(std::size(kSettingNames) == static_cast<std::size_t>(Setting::Count));
+const char* NameOf(Setting iSetting) { return kSettingNames[static_cast<std::size_t>(iSetting)]; }
 
 bool CheckMode(VisQuality::RenderMode& iMode) {
   if (!KOR_CHECK(VisQuality::IsRenderMode(iMode))) return false;
@@ -129,17 +140,17 @@ std::string NamesText(const KORListValKORUnicodeString& iNames) {
   return text + "]";
 }
 
-std::optional<std::string> Read(const char* iKind, VisQuality::RenderMode iMode, int iPreset = 0) {
-  return Store().Read(iKind, iMode, iPreset);
+std::optional<std::string> Read(Setting iKind, VisQuality::RenderMode iMode, int iPreset = 0) {
+  return Store().Read(NameOf(iKind), iMode, iPreset);
 }
 
-std::optional<bool> ReadFlag(const char* iKind, VisQuality::RenderMode iMode, int iPreset = 0) {
+std::optional<bool> ReadFlag(Setting iKind, VisQuality::RenderMode iMode, int iPreset = 0) {
   const auto text = Read(iKind, iMode, iPreset);
   if (!text) return std::nullopt;
   return *text == "1";
 }
 
-std::optional<VisQuality::PresetID> ReadID(const char* iKind, VisQuality::RenderMode iMode) {
+std::optional<VisQuality::PresetID> ReadID(Setting iKind, VisQuality::RenderMode iMode) {
   const auto text = Read(iKind, iMode);
   if (!text) return std::nullopt;
   const VisQuality::PresetID id = VisQuality::Convert(KORUnicodeString(*text));
@@ -150,17 +161,18 @@ std::optional<VisQuality::PresetID> ReadID(const char* iKind, VisQuality::Render
 // Stores one setting, journals the call and announces the change. A row that holds the value
 // already is left alone and nothing is announced, but the call is journaled and answers as a
 // write would: listeners refresh on every announcement, and most writes store what is there.
-bool Write(const char* iKind, VisQuality::RenderMode iMode, int iPreset, const std::optional<std::string>& iValue,
+bool Write(Setting iKind, VisQuality::RenderMode iMode, int iPreset, const std::optional<std::string>& iValue,
            const std::string& iJournalLine) {
   RepositoryState& state = State();
   if (!iValue) return Refuse();
   VisQualityRepositoryStore& store = Store();
-  if (store.Read(iKind, iMode, iPreset) == *iValue) {
+  if (store.Read(NameOf(iKind), iMode, iPreset) == *iValue) {
     if (store.InFailedTransaction()) return false;
     VisQualityJournal::Record("Repository " + iJournalLine);
     return true;
   }
-  if (!store.Write(iKind, iMode, iPreset, *iValue)) return false;
+  if (!store.Write(NameOf(iKind), iMode, iPreset, *iValue)) return false;
+  ++state.revisions[static_cast<std::size_t>(iKind)];
   VisQualityJournal::Record("Repository " + iJournalLine);
   if (state.store.InTransaction())
     state.pendingNotification = true;
@@ -179,6 +191,7 @@ bool VisQualityRepository::Open(const std::string& iPath) {
   RepositoryState& state = State();
   const bool opened = state.store.Open(iPath);
   state.pendingNotification = false;
+  for (std::uint64_t& revision : state.revisions) ++revision;
   state.publisher->SendNotification(KORSettingRepository::Repository_Modified);
   return opened;
 }
@@ -198,6 +211,10 @@ std::string VisQualityRepository::DefaultPath() {
 }
 
 KORSettingRepository* VisQualityRepository::GetRepository() { return State().publisher.get(); }
+
+std::uint64_t VisQualityRepository::GetRevision(Setting iSetting) {
+  return iSetting < Setting::Count ? State().revisions[static_cast<std::size_t>(iSetting)] : 0;
+}
 
 VisQualityData VisQualityRepository::GetPresetData(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
   if (!CheckPresetMode(iID, iMode)) return {};

@@ -5,6 +5,7 @@
 // transaction unless a VisQualityRepositoryTransaction is open, which it then joins.
 // NoMode is stored as StaticMode. A saved custom preset (VQMPreset1..10) is kept once for its
 // family: any rasterizer mode reads and writes it under StaticMode, any GI mode under GIStaticMode.
+#include <cstdint>
 #include <string>
 
 #include "kor/KORListValKORUnicodeString.h"
@@ -24,6 +25,23 @@ class VisQualityRepository {
   static std::string DefaultPath();
   // The publisher of Repository_Modified, sent after each change (once per transaction).
   static KORSettingRepository* GetRepository();
+
+  // The kinds of stored settings, and how many real changes each has seen in this process
+  // (opening a repository changes every kind; a write of the stored value changes none), so that
+  // a listener of Repository_Modified refreshes only after a change of what it shows.
+  enum class Setting {
+    PresetValues,
+    PresetName,
+    Active,
+    VQMActive,
+    CustomProfile,
+    Linked,
+    LastPreset,
+    OverrideValues,
+    OverrideNames,
+    Count
+  };
+  static std::uint64_t GetRevision(Setting iSetting);
 
   static VisQualityData GetPresetData(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
   static bool SetPresetData(VisQuality::PresetID iID, const VisQualityData& iData, VisQuality::RenderMode iMode);
