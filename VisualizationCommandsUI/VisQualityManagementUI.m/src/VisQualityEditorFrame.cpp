@@ -1,5 +1,7 @@
 #include "VisQualityEditorFrame.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -47,6 +49,27 @@ VisQualityEditorFrame::VisQualityEditorFrame(VisQuality::RenderMode iMode) : _re
         AddCallback(repository, KORSettingRepository::Repository_Modified, &VisQualityEditorFrame::OnOverrideModified);
   _gpuWarningTooltip = KORMsgCatalog::BuildMessage("VisQualityParamUI", "WarningBtnGPU.Tooltip", "");
 }
+
+struct VisQualityEditorFrame::ShownInputs {
+  std::array<std::uint64_t, 2> revisions;
+  VisQuality::RenderMode mode;
+  VisQualityData data;
+  KORString environment;
+  bool outline;
+  bool enoughVram;
+};
+
+namespace {
+std::array<std::uint64_t, 2> OverrideRevisions() {
+  return {VisQualityRepository::GetRevision(VisQualityRepository::Setting::OverrideValues),
+          VisQualityRepository::GetRevision(VisQualityRepository::Setting::OverrideNames)};
+}
+
+bool EnoughVramForDenoiser() {
+  const VisQualityTools* tools = VisQualityTools::GetTools(VisQualityTools::GIStatic);
+  return tools && tools->GetIsEnoughVramForDenoiser();
+}
+}  // namespace
 
 VisQualityEditorFrame::~VisQualityEditorFrame() {
   if (VisQualityRepository::GetRepository()) RemoveCallback(_repositoryCookie);
@@ -215,6 +238,8 @@ void VisQualityEditorFrame::UpdateUI(bool iOutlineCheck, KORString iEnvironment)
   if (!KOR_CHECK(itr)) return;
   const bool outline =
       iOutlineCheck && _pViewer && (_pViewer->GetSupport()->GetViewMode() & KORSupport::OutlineViewMode) != 0;
+  _shownInputs = std::make_unique<ShownInputs>(
+      ShownInputs{OverrideRevisions(), _renderMode, _currentData, _environmentName, outline, EnoughVramForDenoiser()});
   while (KORVidWidget* child = itr->Next()) {
     auto* pGroupUI = KORCast<VisQualityParamGroupUI>(child);
     if (!pGroupUI) continue;
@@ -231,7 +256,16 @@ void VisQualityEditorFrame::UpdateUI(bool iOutlineCheck, KORString iEnvironment)
 }
 
 void VisQualityEditorFrame::OnOverrideModified(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
-  UpdateUI(false, _environmentName);
+  if (!ShowsCurrentInputs()) UpdateUI(false, _environmentName);
+}
+
+// This refresh checks no outline: after one that did, it changes the outline warning.
+bool VisQualityEditorFrame::ShowsCurrentInputs() const {
+  if (!_shownInputs) return false;
+  const ShownInputs& shown = *_shownInputs;
+  return !shown.outline && shown.revisions == OverrideRevisions() && shown.mode == _renderMode &&
+         shown.data == _currentData && shown.environment == _environmentName &&
+         shown.enoughVram == EnoughVramForDenoiser();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // Changes nest (a group load makes each parameter raise its own change inside it); the
 // modification depth makes the outermost change raise the one "PresetModified".
 #include <functional>
+#include <memory>
 
 #include "VisQualityManagementUIExport.h"
 #include "kor/KORListValKORUnicodeString.h"
@@ -99,8 +100,12 @@ class VQMUI_EXPORT VisQualityEditorFrame : public KORVidCtl {
   void UseCaseClicked(VisQuality::PresetID iPresetID);
   void OnOverrideModified(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification, void* iClientData,
                           int iCallbackId);
+  // What the last refresh read: a repository announcement that changed none of it needs none.
+  struct ShownInputs;
+  bool ShowsCurrentInputs() const;
 
   KORVidLayStack* _pGroupStack = nullptr;
+  std::unique_ptr<ShownInputs> _shownInputs;
   int _modificationDepth = 0;
   VisQualityTools* _pTools = nullptr;
   VisQualityData _currentData;
