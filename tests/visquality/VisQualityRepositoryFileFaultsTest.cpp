@@ -136,6 +136,11 @@ TEST_F(VisQualityRepositoryFileFaults, AFileOfAnotherKindIsLeftAsItIs) {
        "its schema version 7 is newer than 1"},
       {"another database", "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('mine')",
        "it holds another database"},
+      // Found by fuzzing: the journal mode was switched, rewriting the header, before the
+      // statements failed on the misnamed column.
+      {"a setting table of another shape",
+       "CREATE TABLE setting(kind TEXT, mode INTEGER, preset INTEGER, other TEXT); PRAGMA user_version = 1",
+       "it holds another database (no such column: value)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -82,9 +82,15 @@ bool VisQualityRepositoryStore::OpenFile(const std::string& iPath, std::string& 
     return false;
   }
   if (schema == 0 && !CreateSchema(oProblem)) return false;
+  // The statements are prepared first: a table of another shape is told before the journal mode,
+  // written into the file's header, changes anything.
+  if (!Prepare(oProblem)) {
+    oProblem = "it holds another database (" + oProblem + ")";
+    return false;
+  }
   if (!inMemory && !Execute("PRAGMA journal_mode = WAL", oProblem)) return false;
   sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  return Prepare(oProblem);
+  return true;
 }
 
 bool VisQualityRepositoryStore::ReadSchema(int& oSchema, std::string& oProblem) {
