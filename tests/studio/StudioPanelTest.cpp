@@ -118,20 +118,20 @@ TEST_F(StudioDestroyOnCloseTest, ClosingThePanelWindowEndsThePanel) {
   EXPECT_EQ(session->FindWidget("panel:V1"), nullptr);
 }
 
-// The settings page's save reaches the repository file; run with a file repository of its own.
-class StudioInOwnProcess : public StudioTest {
+// The settings page's save reaches the repository file, which another process then reads.
+class StudioRepositoryFileTest : public StudioTest {
  protected:
-  void SetUp() override {
-    file = qEnvironmentVariable("VQM_REPOSITORY");
-    ASSERT_NE(file, ":memory:");
-    QFile::remove(file);
-    StudioTest::SetUp();
+  void SetUp() override { Start(QString(), file); }
+  void TearDown() override {
+    StudioTest::TearDown();
+    VisQualityRepository::Open(":memory:");
   }
 
-  QString file;
+  QTemporaryDir dir;
+  QString file = dir.filePath("options-dialog.sqlite");
 };
 
-TEST_F(StudioInOwnProcess, TheOptionsDialogSavesTheSettingsPageOnOkOnly) {
+TEST_F(StudioRepositoryFileTest, TheOptionsDialogSavesTheSettingsPageOnOkOnly) {
   window->findChild<QAction*>("OptionsAction")->trigger();
   ASSERT_TRUE(window->Options());
   Click(Shown<QPushButton>("settings/AddUserPresetBtn"));
@@ -151,7 +151,6 @@ TEST_F(StudioInOwnProcess, TheOptionsDialogSavesTheSettingsPageOnOkOnly) {
   EXPECT_FALSE(window->Options());
   TearDown();
 
-  QTemporaryDir dir;
   QFile check(dir.filePath("check.vqm"));
   ASSERT_TRUE(check.open(QIODevice::WriteOnly));
   check.write(

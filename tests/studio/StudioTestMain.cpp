@@ -1,6 +1,6 @@
 // The studio's tests need a QApplication for the whole process; ctest gives each case its own.
-// Offscreen unless the environment names a platform (the run under Xvfb asks for xcb), and on
-// a repository in memory unless the environment names a file.
+// Offscreen unless the environment names a platform (the run under Xvfb asks for xcb). Each
+// case opens a repository of its own; until then, one in memory.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #pragma once
 // A studio on the offscreen platform with one viewer, V1, as the launcher starts it, and the Qt
-// widgets the renderer shows for the session's toolkit widgets.
+// widgets the renderer shows for the session's toolkit widgets. Each case starts on a repository
+// of its own, so that no case finds the presets another one picked or saved.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -15,13 +16,16 @@
 #include "StudioSession.h"
 #include "StudioViewerPage.h"
 #include "korqt/KORQtRenderer.h"
+#include "visquality/VisQualityRepository.h"
 
 class StudioTest : public ::testing::Test {
  protected:
   void SetUp() override { Start(); }
 
-  // A capture, when given, records the session from its first command.
-  void Start(const QString& iCapture = QString()) {
+  // A capture, when given, records the session from its first command; a repository file, when
+  // given, keeps the settings instead of memory.
+  void Start(const QString& iCapture = QString(), const QString& iRepository = ":memory:") {
+    ASSERT_TRUE(VisQualityRepository::Open(iRepository.toStdString()));
     session = std::make_unique<StudioSession>();
     if (!iCapture.isEmpty()) {
       ASSERT_TRUE(session->StartCapture(iCapture));

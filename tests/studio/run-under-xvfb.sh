@@ -5,7 +5,7 @@ set -eu
 exec xvfb-run -a bash -c '
   status=0
   cases=$("$0" --gtest_list_tests | awk "/^[^ ]/ { suite = \$1 } /^  / { print suite \$1 }" |
-          grep "^Studio" | grep -v "InOwnProcess")
+          grep "^Studio")
   for case in $cases; do
     QT_QPA_PLATFORM=xcb "$0" --gtest_filter="$case" >/dev/null 2>&1 || { echo "failed on X11: $case"; status=1; }
   done

@@ -268,6 +268,8 @@ QImage StudioPreviewPainter::Render(const StudioPreviewSettings& iSettings, QSiz
   const double factor = std::clamp(iSettings.downsampling, 1.0, 8.0);
   const QSize renderSize(std::max(1, int(iSize.width() / factor)), std::max(1, int(iSize.height() / factor)));
   QImage image(renderSize, QImage::Format_ARGB32_Premultiplied);
+  // The antialiased edges of the backdrop blend with what the image held before.
+  image.fill(Qt::transparent);
   {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
