@@ -417,6 +417,9 @@ struct Shown {
 
 class KORQtControlsTest : public QObject {
   Q_OBJECT
+ public:
+  static void initMain() { UseOffscreenWithoutDisplay(); }
+
  private slots:
   void aToolkitChangeShowsAtOnce_data() {
     QTest::addColumn<int>("row");

@@ -118,6 +118,9 @@ Control* Named(KORVidWidget* iRoot, const char* iName) {
 
 class KORQtPanelTest : public QObject {
   Q_OBJECT
+ public:
+  static void initMain() { UseOffscreenWithoutDisplay(); }
+
  private slots:
   void initTestCase() {
     setenv("VQM_REPOSITORY", ":memory:", 1);

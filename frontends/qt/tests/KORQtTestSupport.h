@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -16,6 +17,14 @@
 #include "kor/KORSYPEvent.h"
 #include "kor/KORSYPEventHook.h"
 #include "kor/KORVidWidget.h"
+
+// A test class's initMain, run before its application starts: a run by hand where no display is
+// found and no platform is named goes to the offscreen platform instead of aborting.
+inline void UseOffscreenWithoutDisplay() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
 
 // The events raised while it is installed, as "<sender name>.<event name>".
 class EventLog : public KORSYPEventHook {

@@ -53,6 +53,9 @@ QStringList Shown(QWidget* iStack) {
 
 class KORQtTreeTest : public QObject {
   Q_OBJECT
+ public:
+  static void initMain() { UseOffscreenWithoutDisplay(); }
+
  private slots:
   void widgetsPlacedLaterShowInTheToolkitsOrder() {
     KORQtRenderer renderer;

@@ -17,8 +17,13 @@
 
 class KORQtXcbTest : public QObject {
   Q_OBJECT
+ public:
+  static void initMain() { UseOffscreenWithoutDisplay(); }
+
  private slots:
   void aWindowIsMappedAndShowsItsContent() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+      QSKIP("needs an X server: xvfb-run -a KORQtXcbTest, or ctest -R '^qt\\.xcb$'");
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     auto* window = new KORVidFraWindow(nullptr, "Window");
     window->SetTitle("Visualization quality");
