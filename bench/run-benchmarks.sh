@@ -2,15 +2,17 @@
 # Runs every benchmark configuration on one pinned core and writes one JSON file each, plus the
 # fresh-process figures, into OUT_DIR:
 #   bench/run-benchmarks.sh BUILD_DIR OUT_DIR [CORE] [extra panel_bench options...]
+# Each figure is the median of three repetitions.
 set -euo pipefail
 build=$1 out=$2 core=${3:-2}
 shift $(( $# < 3 ? $# : 3 ))
 mkdir -p "$out"
-bench=(taskset -c "$core" "$build/bin/panel_bench" --benchmark_min_time=0.3 --benchmark_repetitions=3
-       --benchmark_report_aggregates_only=true "$@")
+bench=(taskset -c "$core" "$build/bin/panel_bench" --benchmark_min_time=0.1 --paced_iterations=60
+       --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@")
 catalog7x=$build/bench/catalog-7x.json
-VQM_REPOSITORY=:memory: "${bench[@]}" --benchmark_out="$out/new-default.json"
-VQM_REPOSITORY=:memory: OldQualityManager=1 "${bench[@]}" --benchmark_out="$out/old-default.json"
-VQM_REPOSITORY=:memory: VQM_CATALOG=$catalog7x "${bench[@]}" --benchmark_out="$out/new-7x.json"
-VQM_REPOSITORY=:memory: OldQualityManager=1 VQM_CATALOG=$catalog7x "${bench[@]}" --benchmark_out="$out/old-7x.json"
+export VQM_REPOSITORY=:memory:
+"${bench[@]}" --benchmark_out="$out/new-default.json"
+OldQualityManager=1 "${bench[@]}" --benchmark_out="$out/old-default.json"
+VQM_CATALOG=$catalog7x "${bench[@]}" --benchmark_out="$out/new-7x.json"
+OldQualityManager=1 VQM_CATALOG=$catalog7x "${bench[@]}" --benchmark_out="$out/old-7x.json"
 taskset -c "$core" "$build/bin/panel_first_open" --runs 20 | tee "$out/first-open.txt"

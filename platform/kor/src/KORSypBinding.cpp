@@ -1,6 +1,7 @@
 #include "kor/KORSypBinding.h"
 
 #include <cctype>
+#include <unordered_map>
 
 #include "kor/KORMsgCatalog.h"
 #include "kor/KORRef.h"
@@ -49,27 +50,40 @@ KORSypBinding::~KORSypBinding() {
   if (_control.IsAlive()) _controlAdapter->RemoveListener(this);
 }
 
-bool KORSypBinding::Parse(const std::string& iExpression, std::string& oFault) {
+// The text of an expression, read once per distinct text in the process: templates instantiated
+// again and again bind the same few hundred texts.
+const KORSypBinding::Expression& KORSypBinding::Read(const std::string& iExpression) {
+  static std::unordered_map<std::string, Expression> read;
+  const auto found = read.find(iExpression);
+  if (found != read.end()) return found->second;
+  Expression expression;
   std::string inner = Trim(iExpression.substr(1, iExpression.size() - 2));
-  std::string operand;
   if (!inner.empty() && (inner.front() == '!' || inner.front() == '@')) {
-    _converter = inner.front() == '!' ? Converter::Negate : Converter::MessageKey;
+    expression.converter = inner.front() == '!' ? Converter::Negate : Converter::MessageKey;
     inner = Trim(inner.substr(1));
   } else if (const size_t op = inner.find_first_of("=!"); op != std::string::npos) {
-    if (inner.compare(op, 2, "==") != 0 && inner.compare(op, 2, "!=") != 0) {
-      oFault = "malformed binding " + iExpression;
-      return false;
-    }
-    _converter = inner[op] == '=' ? Converter::Equal : Converter::NotEqual;
-    operand = Trim(inner.substr(op + 2));
+    if (inner.compare(op, 2, "==") != 0 && inner.compare(op, 2, "!=") != 0)
+      return read.emplace(iExpression, Expression{}).first->second;
+    expression.converter = inner[op] == '=' ? Converter::Equal : Converter::NotEqual;
+    expression.operand = Trim(inner.substr(op + 2));
     inner = Trim(inner.substr(0, op));
   }
-  if (!IsIdentifier(inner) ||
-      ((_converter == Converter::Equal || _converter == Converter::NotEqual) && operand.empty())) {
+  expression.wellFormed = IsIdentifier(inner) &&
+                          ((expression.converter != Converter::Equal && expression.converter != Converter::NotEqual) ||
+                           !expression.operand.empty());
+  expression.property = inner;
+  return read.emplace(iExpression, std::move(expression)).first->second;
+}
+
+bool KORSypBinding::Parse(const std::string& iExpression, std::string& oFault) {
+  const Expression& expression = Read(iExpression);
+  if (!expression.wellFormed) {
     oFault = "malformed binding " + iExpression;
     return false;
   }
-  _ownerProperty = inner;
+  _converter = expression.converter;
+  const std::string& operand = expression.operand;
+  _ownerProperty = expression.property;
   const KORSYPPropertyEntry* source = _ownerEntry = _ownerAdapter->FindProperty(_ownerProperty);
   if (!source) {
     oFault = "unknown property " + _ownerProperty + " of " + _owner.Peek()->IsA();

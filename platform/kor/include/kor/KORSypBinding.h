@@ -53,6 +53,14 @@ class KORSypBinding : public KORSYPPropertyListener {
  private:
   enum class Converter { None, Negate, Equal, NotEqual, MessageKey };
 
+  struct Expression {
+    Converter converter = Converter::None;
+    std::string property;
+    std::string operand;
+    bool wellFormed = false;
+  };
+  static const Expression& Read(const std::string& iExpression);
+
   KORSypBinding(KORVidCtl* iOwner, KORVidWidget* iControl, std::string iControlProperty);
   bool Parse(const std::string& iExpression, std::string& oFault);
   void Start();
