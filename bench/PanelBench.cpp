@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,16 @@ namespace {
 
 const bool kOldGeneration = std::getenv("OldQualityManager") != nullptr;
 
-BenchSession& Session() {
-  static BenchSession& session = *new BenchSession;
+// Lives across benchmarks (the background panels only grow) and ends before the process does.
+std::unique_ptr<BenchSession>& SessionSlot() {
+  static std::unique_ptr<BenchSession> session;
   return session;
+}
+
+BenchSession& Session() {
+  std::unique_ptr<BenchSession>& session = SessionSlot();
+  if (!session) session = std::make_unique<BenchSession>();
+  return *session;
 }
 
 // A failed action ends the benchmark with an error instead of measuring something else.
@@ -386,5 +394,6 @@ int main(int argc, char** argv) {
   RegisterAll(pacedIterations);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  SessionSlot().reset();
   return 0;
 }

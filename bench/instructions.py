@@ -24,7 +24,7 @@ def main():
         out = os.path.join(work, "callgrind.out")
         subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
                         os.path.join(build, "bin", "panel_bench"), f"--benchmark_filter={pattern}",
-                        "--benchmark_min_time=0.05", "--paced_iterations=20"],
+                        "--benchmark_min_time=1", "--paced_iterations=20"],
                        env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         names = {}
         calls = 0
