@@ -53,7 +53,7 @@ def main():
         for key in list(after) + [k for k in before if k not in after]:
             ratio = ""
             if key in before and key in after:
-                ratio = f"{after[key][0] / before[key][0]:.2f}"
+                ratio = f"{after[key][0] / before[key][0]:.2g}"
             print(f"| {key[0]} | {key[1]} | {cell(before.get(key))} | {cell(after.get(key))} | {ratio} |")
 
 
