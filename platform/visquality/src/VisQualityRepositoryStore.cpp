@@ -44,9 +44,10 @@ bool VisQualityRepositoryStore::Open(const std::string& iPath) {
   Begin();
   for (const Row& row : rows) Write(row.kind.c_str(), row.mode, row.preset, row.value);
   End(true);
+  const std::string start =
+      rows.empty() ? "" : ", starting from the " + std::to_string(rows.size()) + " read back from it,";
   Report("quality repository \"" + iPath + "\" cannot be used (" + problem +
-         "); settings are kept in memory for this session, starting from the " + std::to_string(rows.size()) +
-         " read back from it, and the file is left as it is");
+         "); settings are kept in memory for this session" + start + " and the file is left as it is");
   return false;
 }
 
