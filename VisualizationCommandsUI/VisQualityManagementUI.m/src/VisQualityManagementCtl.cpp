@@ -1,6 +1,8 @@
 #include "VisQualityManagementCtl.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -92,6 +94,23 @@ VisQualityManagementCtl::VisQualityManagementCtl() : KORVidCtl(nullptr, "VisQual
                                     &VisQualityManagementCtl::CheckDenoiserOverride);
   _lowVramForDenoiser = !pGIStaticTools->GetIsEnoughVramForDenoiser();
 }
+
+struct VisQualityManagementCtl::DenoiserInputs {
+  std::array<std::uint64_t, 3> revisions;
+  VisQuality::PresetID preset;
+  VisQualityData data;
+  bool checked;
+};
+
+namespace {
+// The override and the saved presets' values the denoiser box follows.
+std::array<std::uint64_t, 3> DenoiserRevisions() {
+  using Setting = VisQualityRepository::Setting;
+  return {VisQualityRepository::GetRevision(Setting::OverrideValues, VisQuality::GIStaticMode),
+          VisQualityRepository::GetRevision(Setting::OverrideNames),
+          VisQualityRepository::GetRevision(Setting::PresetValues, VisQuality::GIStaticMode)};
+}
+}  // namespace
 
 VisQualityManagementCtl::~VisQualityManagementCtl() {
   Clean();
@@ -240,7 +259,16 @@ void VisQualityManagementCtl::ViewerBackGroundChangedCB(const char*, KORBaseUnkn
 void VisQualityManagementCtl::ViewerDestroyCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) { Clean(); }
 
 void VisQualityManagementCtl::CheckDenoiserOverride(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
-  SetGlobalDenoiser();
+  if (!ShowsCurrentDenoiser()) SetGlobalDenoiser();
+}
+
+// A box the user ticked since is set again.
+bool VisQualityManagementCtl::ShowsCurrentDenoiser() const {
+  const KORVidCtlCheckBox* checkBox = FindDenoiserCheckBox();
+  if (!_shownDenoiser || !checkBox) return false;
+  const DenoiserInputs& shown = *_shownDenoiser;
+  return shown.revisions == DenoiserRevisions() && shown.preset == _giStaticPreset && shown.data == _giStaticData &&
+         shown.checked == checkBox->GetCheckState();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -750,6 +778,8 @@ void VisQualityManagementCtl::SetGlobalDenoiser() {
   checkBox->SetCheckState(value == "true");
   _echoes.Announce(this, "IsDenoiserOverride");
   _echoes.Announce(this, "IsDenoiserEnabled");
+  _shownDenoiser = std::make_unique<DenoiserInputs>(
+      DenoiserInputs{DenoiserRevisions(), _giStaticPreset, _giStaticData, checkBox->GetCheckState()});
 }
 
 void VisQualityManagementCtl::GlobalDenoiserModified(KORBaseUnknown*, KORSYPEventArgs*) {

@@ -10,6 +10,7 @@
 // The combo indices of the use-case combo are turned into preset ids through _GIProfileMap,
 // shared by every controller of the process.
 #include <map>
+#include <memory>
 
 #include "VisQualityEchoGuard.h"
 #include "VisQualityManagementUIExport.h"
@@ -75,6 +76,10 @@ class VQMUI_EXPORT VisQualityManagementCtl : public KORVidCtl {
   // The setting repository changed.
   void CheckDenoiserOverride(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
                              void* iClientData, int iCallbackId);
+  // What the last SetGlobalDenoiser read and showed: an announcement that changed none of it
+  // needs no check.
+  struct DenoiserInputs;
+  bool ShowsCurrentDenoiser() const;
 
   // Published handlers, connected by the template.
   void CustomPresetModified(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
@@ -177,6 +182,7 @@ class VQMUI_EXPORT VisQualityManagementCtl : public KORVidCtl {
   VisQualityData _vrData;
   VisQualityData _vrDataBackup;
   VisQualityData _giStaticData;
+  std::unique_ptr<DenoiserInputs> _shownDenoiser;
   VisQualityData _giDynamicData;
   VisQualityData _giBatchData;
   VisQualityData _giStaticDataBackup;

@@ -17,7 +17,9 @@ KORNotificationCenter& KORNotificationCenter::Get() {
 int KORNotificationCenter::Add(KOREventPublisher* publisher, const char* name, KOREventSubscriber* subscriber,
                                KOREventSubscriber::CallbackFunction function, void* clientData) {
   const int id = _nextId++;
-  _subscriptions.emplace(id, Subscription{publisher, name, subscriber, std::move(function), clientData});
+  _subscriptions.emplace(
+      id, Subscription{publisher, name, subscriber,
+                       std::make_shared<const KOREventSubscriber::CallbackFunction>(std::move(function)), clientData});
   _byPublisher[publisher].push_back(id);
   _bySubscriber[subscriber].push_back(id);
   return id;
@@ -57,9 +59,9 @@ void KORNotificationCenter::Send(KOREventPublisher* publisher, const char* name,
   for (int id : snapshot) {
     auto sub = _subscriptions.find(id);
     if (sub == _subscriptions.end() || sub->second.name != name) continue;
-    // Copy: the callback may remove this very subscription.
-    KOREventSubscriber::CallbackFunction function = sub->second.function;
-    function(name, publisher, notification, sub->second.clientData, id);
+    // Held: the callback may remove this very subscription.
+    const std::shared_ptr<const KOREventSubscriber::CallbackFunction> function = sub->second.function;
+    (*function)(name, publisher, notification, sub->second.clientData, id);
   }
 }
 

@@ -23,7 +23,10 @@ struct RepositoryState {
   VisQualityRepositoryStore store;
   KORRef<KORSettingRepository> publisher = KORRef<KORSettingRepository>::Adopt(new KORSettingRepository);
   bool pendingNotification = false;
-  std::array<std::uint64_t, static_cast<std::size_t>(VisQualityRepository::Setting::Count)> revisions{};
+  // Per kind, by render mode; NoMode's column counts every mode's.
+  std::array<std::array<std::uint64_t, VisQuality::RenderModeCount>,
+             static_cast<std::size_t>(VisQualityRepository::Setting::Count)>
+      revisions{};
 };
 
 // Never destroyed: subscribers may outlive static destruction order.
@@ -172,7 +175,9 @@ bool Write(Setting iKind, VisQuality::RenderMode iMode, int iPreset, const std::
     return true;
   }
   if (!store.Write(NameOf(iKind), iMode, iPreset, *iValue)) return false;
-  ++state.revisions[static_cast<std::size_t>(iKind)];
+  std::array<std::uint64_t, VisQuality::RenderModeCount>& revisions = state.revisions[static_cast<std::size_t>(iKind)];
+  ++revisions[VisQuality::NoMode];
+  if (iMode != VisQuality::NoMode) ++revisions[iMode];
   VisQualityJournal::Record("Repository " + iJournalLine);
   if (state.store.InTransaction())
     state.pendingNotification = true;
@@ -191,7 +196,8 @@ bool VisQualityRepository::Open(const std::string& iPath) {
   RepositoryState& state = State();
   const bool opened = state.store.Open(iPath);
   state.pendingNotification = false;
-  for (std::uint64_t& revision : state.revisions) ++revision;
+  for (auto& revisions : state.revisions)
+    for (std::uint64_t& revision : revisions) ++revision;
   state.publisher->SendNotification(KORSettingRepository::Repository_Modified);
   return opened;
 }
@@ -212,8 +218,9 @@ std::string VisQualityRepository::DefaultPath() {
 
 KORSettingRepository* VisQualityRepository::GetRepository() { return State().publisher.get(); }
 
-std::uint64_t VisQualityRepository::GetRevision(Setting iSetting) {
-  return iSetting < Setting::Count ? State().revisions[static_cast<std::size_t>(iSetting)] : 0;
+std::uint64_t VisQualityRepository::GetRevision(Setting iSetting, VisQuality::RenderMode iMode) {
+  if (iSetting >= Setting::Count || !VisQuality::IsRenderMode(iMode)) return 0;
+  return State().revisions[static_cast<std::size_t>(iSetting)][iMode];
 }
 
 VisQualityData VisQualityRepository::GetPresetData(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {

@@ -2,6 +2,7 @@
 // Process-wide table of notification subscriptions, shared by publishers and subscribers so
 // that either side may die first.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ class KORNotificationCenter {
     KOREventPublisher* publisher;
     std::string name;
     KOREventSubscriber* subscriber;
-    KOREventSubscriber::CallbackFunction function;
+    // Shared, so that a send holds it while the callback runs without copying it.
+    std::shared_ptr<const KOREventSubscriber::CallbackFunction> function;
     void* clientData;
   };
   std::map<int, Subscription> _subscriptions;  // ordered by id, which is subscription order

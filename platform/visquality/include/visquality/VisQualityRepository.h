@@ -41,7 +41,8 @@ class VisQualityRepository {
     OverrideNames,
     Count
   };
-  static std::uint64_t GetRevision(Setting iSetting);
+  // NoMode counts the changes in every mode.
+  static std::uint64_t GetRevision(Setting iSetting, VisQuality::RenderMode iMode = VisQuality::NoMode);
 
   static VisQualityData GetPresetData(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
   static bool SetPresetData(VisQuality::PresetID iID, const VisQualityData& iData, VisQuality::RenderMode iMode);
