@@ -82,6 +82,27 @@ struct VisNewQualityEditorFrame::RefreshInputs {
   VisNewQualityParamGroupUI::WarningInputs warnings;
 };
 
+namespace {
+std::array<std::uint64_t, 4> ShownRevisions() {
+  using Setting = VisQualityRepository::Setting;
+  return {VisQualityRepository::GetRevision(Setting::Linked), VisQualityRepository::GetRevision(Setting::VQMActive),
+          VisQualityRepository::GetRevision(Setting::OverrideValues),
+          VisQualityRepository::GetRevision(Setting::OverrideNames)};
+}
+}  // namespace
+
+struct VisNewQualityEditorFrame::ShownColumn {
+  std::array<std::uint64_t, 4> revisions{};
+  VisQuality::RenderMode mode = VisQuality::NoMode;
+  bool linked = false;
+  VisNewQualityParamGroupUI::WarningInputs warnings;
+  VisQualityData data;
+  bool SameContext(const ShownColumn& iOther) const {
+    return revisions == iOther.revisions && mode == iOther.mode && linked == iOther.linked &&
+           warnings == iOther.warnings && !data.IsEmpty() && !iOther.data.IsEmpty();
+  }
+};
+
 // ---------------------------------------------------------------------------------------------
 // Construction
 
@@ -262,7 +283,13 @@ void VisNewQualityEditorFrame::UpdateUI(bool iDynamic) {
   if (!iDynamic) _shownInputs = std::make_unique<RefreshInputs>(ReadRefreshInputs());
 
   const bool linked = VisQualityRepository::GetPresetLinked(_renderMode);
+  const VisQualityData& data = iDynamic ? _currentDynData : _currentData;
+  auto shown = std::make_unique<ShownColumn>(
+      ShownColumn{ShownRevisions(), refreshMode, linked, VisNewQualityParamGroupUI::ReadWarningInputs(_pViewer), data});
+  const ShownColumn* previous = _shownColumns[iDynamic].get();
+  const bool sameContext = previous && !_savePreset && !_deletePreset && previous->SameContext(*shown);
   const bool walked = ForEachChild<VisNewQualityParamGroupUI>(_pGroupStack, [&](VisNewQualityParamGroupUI* pGroupUI) {
+    if (sameContext && pGroupUI->HasSameValues(previous->data, data)) return;
     pGroupUI->SetPresetLinked(linked);
     pGroupUI->SetVRMode(_renderMode == VisQuality::VRMode);
     pGroupUI->UpdateWarningButtons(_pViewer);
@@ -293,18 +320,10 @@ void VisNewQualityEditorFrame::UpdateUI(bool iDynamic) {
     KOR_REPORT("itr");
     return;
   }
+  _shownColumns[iDynamic] = std::move(shown);
   NotifyProperty("IsSaveIconVisible");
   NotifyProperty("IsDeleteIconVisible");
 }
-
-namespace {
-std::array<std::uint64_t, 4> ShownRevisions() {
-  using Setting = VisQualityRepository::Setting;
-  return {VisQualityRepository::GetRevision(Setting::Linked), VisQualityRepository::GetRevision(Setting::VQMActive),
-          VisQualityRepository::GetRevision(Setting::OverrideValues),
-          VisQualityRepository::GetRevision(Setting::OverrideNames)};
-}
-}  // namespace
 
 VisNewQualityEditorFrame::RefreshInputs VisNewQualityEditorFrame::ReadRefreshInputs() const {
   return {ShownRevisions(),

@@ -160,6 +160,10 @@ class VQMUI_EXPORT VisNewQualityEditorFrame : public KORVidCtl {
 
   KORVidLayStack* _pGroupStack = nullptr;
   std::unique_ptr<RefreshInputs> _shownInputs;
+  // What each column's last refresh showed, so that the next one passes over the groups whose
+  // values stayed and whose context did too.
+  struct ShownColumn;
+  std::unique_ptr<ShownColumn> _shownColumns[2];
   int32_t _modificationDepth = 0;
   bool _pendingStaticUpdate = false;
   bool _pendingDynUpdate = false;

@@ -44,6 +44,8 @@ class VisNewQualityParamGroupUI : public VisQualityItemUI {
   void UpdateGroupState(VisQuality::RenderMode iMode);
   // iNotify goes to the parameters' value setters: with it, each changed value raises its event.
   void UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData, bool iNotify);
+  // Whether two value sets give the group and each of its parameters the same value.
+  bool HasSameValues(const VisQualityData& iOne, const VisQualityData& iOther) const;
   void UpdateWarningButtons(KORVizViewer* iViewer);
   // What the warning buttons show besides the parameters and the group's own state.
   struct WarningInputs {
