@@ -10,7 +10,9 @@ class VisQualityJournal {
   using Listener = std::function<void(const std::string& iLine)>;
 
   static void Record(const std::string& iLine);
+  // The lines since the last Clear, at most KeptLines of them: past that the oldest tenth goes.
   static const std::vector<std::string>& Lines();
+  static size_t KeptLines();
   static void Clear();
   // Called with each line as it is recorded; an empty listener stops the calls.
   static void SetListener(Listener iListener);
