@@ -268,16 +268,7 @@ void VisNewQualityParamGroupUI::UpdateParamValues(VisQuality::RenderMode iMode, 
 }
 
 bool VisNewQualityParamGroupUI::HasSameValues(const VisQualityData& iOne, const VisQualityData& iOther) const {
-  const auto same = [&](const KORUnicodeString& iName) {
-    KORUnicodeString one, other;
-    const int foundOne = iOne.GetValue(iName, one);
-    return foundOne == iOther.GetValue(iName, other) && one == other;
-  };
-  if (!same(_groupName) || !_pParamGrid) return false;
-  bool equal = true;
-  VisQualityEditorHelpers::ForEachChild<VisNewQualityParamUI>(
-      _pParamGrid, [&](VisNewQualityParamUI* paramUI) { equal = equal && same(paramUI->GetParamName()); });
-  return equal;
+  return VisQualityEditorHelpers::GroupHasSameValues<VisNewQualityParamUI>(_groupName, _pParamGrid, iOne, iOther);
 }
 
 bool VisNewQualityParamGroupUI::IsDenoiserShortOfMemory() {

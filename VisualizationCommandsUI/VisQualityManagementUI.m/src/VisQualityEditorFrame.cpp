@@ -238,11 +238,17 @@ void VisQualityEditorFrame::UpdateUI(bool iOutlineCheck, KORString iEnvironment)
   if (!KOR_CHECK(itr)) return;
   const bool outline =
       iOutlineCheck && _pViewer && (_pViewer->GetSupport()->GetViewMode() & KORSupport::OutlineViewMode) != 0;
-  _shownInputs = std::make_unique<ShownInputs>(
+  auto shown = std::make_unique<ShownInputs>(
       ShownInputs{OverrideRevisions(), _renderMode, _currentData, _environmentName, outline, EnoughVramForDenoiser()});
+  // The groups whose values stayed are passed over when nothing else the refresh reads changed.
+  const ShownInputs* previous = _shownInputs.get();
+  const bool sameContext = previous && previous->revisions == shown->revisions && previous->mode == shown->mode &&
+                           previous->environment == shown->environment && previous->outline == shown->outline &&
+                           previous->enoughVram == shown->enoughVram && !previous->data.IsEmpty() &&
+                           !_currentData.IsEmpty();
   while (KORVidWidget* child = itr->Next()) {
     auto* pGroupUI = KORCast<VisQualityParamGroupUI>(child);
-    if (!pGroupUI) continue;
+    if (!pGroupUI || (sameContext && pGroupUI->HasSameValues(previous->data, _currentData))) continue;
     pGroupUI->UpdateWarningButtons(_environmentName, outline, _renderMode);
     pGroupUI->SetVRMode(_renderMode == VisQuality::VRMode);
     // Refreshes the parameters' states even before the owner gave the frame any values; an
@@ -253,6 +259,7 @@ void VisQualityEditorFrame::UpdateUI(bool iOutlineCheck, KORString iEnvironment)
     KOR_CHECK(0 == _currentData.GetValue(pGroupUI->GetGroupName(), val));
     pGroupUI->SetGroupPresetID(VisQuality::Convert(val), false);
   }
+  _shownInputs = std::move(shown);
 }
 
 void VisQualityEditorFrame::OnOverrideModified(const char*, KORBaseUnknown*, KORNotification*, void*, int) {

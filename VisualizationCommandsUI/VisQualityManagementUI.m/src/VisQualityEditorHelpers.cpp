@@ -13,4 +13,10 @@ void FillPresetCombo(const KORVidCtl* iOwner, const char* iName, const KORListVa
   pCombo->Clear();
   pCombo->AddItems(iList);
 }
+
+bool SameValue(const VisQualityData& iOne, const VisQualityData& iOther, const KORUnicodeString& iName) {
+  KORUnicodeString one, other;
+  const int foundOne = iOne.GetValue(iName, one);
+  return foundOne == iOther.GetValue(iName, other) && one == other;
+}
 }  // namespace VisQualityEditorHelpers

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "VisQualityEditorHelpers.h"
 #include "VisQualityEventSlot.h"
 #include "VisQualityParamUI.h"
 #include "kor/KORFailureReport.h"
@@ -162,6 +163,10 @@ void VisQualityParamGroupUI::UpdateParamValues(VisQuality::RenderMode iMode, con
     KORUnicodeString value;
     if (iData.GetValue(paramUI->GetParamName(), value) == 0) paramUI->SetValue(value, iNotify, true);
   }
+}
+
+bool VisQualityParamGroupUI::HasSameValues(const VisQualityData& iOne, const VisQualityData& iOther) const {
+  return VisQualityEditorHelpers::GroupHasSameValues<VisQualityParamUI>(_groupName, _pParamStack, iOne, iOther);
 }
 
 void VisQualityParamGroupUI::UpdateWarningButtons(KORString iEnvironment, bool iOutline, int iMode) {

@@ -37,6 +37,8 @@ class VisQualityParamGroupUI : public VisQualityItemUI {
   // Refreshes each parameter's state for the mode, then loads the values the data holds
   // (forced, notifying as asked); parameters absent from the data keep theirs.
   void UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData, bool iNotify);
+  // Whether two value sets give the group and each of its parameters the same value.
+  bool HasSameValues(const VisQualityData& iOne, const VisQualityData& iOther) const;
   void UpdateWarningButtons(KORString iEnvironment, bool iOutline, int iMode);
   void SetVRMode(bool iOn);
   void SetGIMode(bool iOn);
