@@ -3,7 +3,8 @@
 // (its range widened to hold a value outside the toolkit's range, so that nothing is clamped for
 // showing). A typed value is handed over when the person commits it (Enter, leaving the box):
 // UserSpin; until then the toolkit's changes wait, so an edit is never overwritten while being
-// typed. The arrows are UserStep.
+// typed; the end of an edit shows the toolkit's value, whatever it ended with. The arrows are
+// UserStep.
 #include <algorithm>
 #include <type_traits>
 
@@ -27,6 +28,9 @@ class KORQtNumberBoxView : public KORQtView {
                      [this](auto iValue) { Act([&] { Number()->UserSpin(iValue); }); });
     QObject::connect(box, &QtBox::stepRequested, this,
                      [this](int iSteps) { Act([&] { Number()->UserStep(iSteps); }); });
+    // An edit ended without a new value (given up, or the value the box held) shows what the
+    // toolkit took meanwhile.
+    QObject::connect(box, &QtBox::editingFinished, this, [this] { Refresh("Value"); });
     return box;
   }
 

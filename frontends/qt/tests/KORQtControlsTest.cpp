@@ -457,6 +457,26 @@ class KORQtControlsTest : public QObject {
     events.Take();
   }
 
+  // An edit given up (emptied, then left) shows the value the toolkit took meanwhile, not the one
+  // the box held before the edit.
+  void anEditGivenUpShowsTheToolkitsValue() {
+    KORQtRenderer renderer;
+    Shown shown(SpinBox());
+    QVERIFY(QTest::qWaitForWindowExposed(renderer.Attach(shown.window)));
+    auto* box = As<QSpinBox>(renderer.WidgetFor(shown.control));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, "3");
+    As<KORVidCtlSpinBox>(shown.control)->SetValue(12);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    box->clearFocus();
+    QCOMPARE(box->value(), 12);
+    QCOMPARE(box->text(), QString("12"));
+    QCOMPARE(As<KORVidCtlSpinBox>(shown.control)->GetValue(), 12);
+    QCOMPARE(log.Take(), std::vector<std::string>());
+    events.Take();
+  }
+
   // An action the toolkit refuses (outside the open modal dialog) shows as not taken.
   void aRefusedActionLeavesNoTrace() {
     KORQtRenderer renderer;
