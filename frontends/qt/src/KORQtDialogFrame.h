@@ -4,10 +4,15 @@
 // visibility.
 #include <QDialog>
 
+class QKeyEvent;
+
 class KORQtDialogFrame : public QDialog {
   Q_OBJECT
  public:
   using QDialog::QDialog;
+  // A watched button gives Enter to the dialog: a default button would otherwise take it
+  // itself while it has the focus, as a press of that button instead of Enter.
+  bool eventFilter(QObject* iWatched, QEvent* iEvent) override;
 
  signals:
   void escapePressed();
@@ -17,4 +22,8 @@ class KORQtDialogFrame : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* iEvent) override;
   void closeEvent(QCloseEvent* iEvent) override;
+
+ private:
+  static bool IsPlain(const QKeyEvent* iEvent);
+  static bool IsEnter(const QKeyEvent* iEvent);
 };

@@ -27,6 +27,7 @@ QWidget* KORQtDialogView::MakeWidget() {
   for (const StandardButton& button : kStandardButtons) {
     QPushButton* shown = _buttons->addButton(button.qt);
     shown->setAutoDefault(false);
+    shown->installEventFilter(frame);
     connect(shown, &QPushButton::clicked, this,
             [this, bit = button.bit] { Act([&] { Dialog(this)->UserPressButton(bit); }); });
   }

@@ -197,6 +197,13 @@ const std::vector<ActionCase>& ActionCases() {
        [](KORVidWidget* c) { As<KORVidFraDialog>(c)->UserEscape(); }},
       {"dialog: Enter presses the default button", Dialog, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); },
        [](KORVidWidget* c) { As<KORVidFraDialog>(c)->UserEnter(); }},
+      {"dialog: Enter on the focused default button", Dialog,
+       [](QWidget* w) {
+         QPushButton* ok = w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+         ok->setFocus();
+         QTest::keyClick(ok, Qt::Key_Return);
+       },
+       [](KORVidWidget* c) { As<KORVidFraDialog>(c)->UserEnter(); }},
       {"dialog: close box rejects", Dialog, [](QWidget* w) { w->close(); },
        [](KORVidWidget* c) { As<KORVidFraDialog>(c)->UserClose(); }},
       {"window: close box", [] { return new KORVidFraWindow(nullptr, "Control"); }, [](QWidget* w) { w->close(); },
