@@ -20,7 +20,6 @@
 #include "StudioViewerPage.h"
 #include "VisQualityManagementPanel.h"
 #include "kor/KORDelayedDestruction.h"
-#include "kor/KORRecord.h"
 #include "korqt/KORQtRenderer.h"
 #include "visquality/KORVizViewer.h"
 
@@ -29,8 +28,6 @@ namespace {
 const char* const kEnvironments[] = {"",           "PureWhite",  "NeoPureWhite", "WhiteMirror", "Studio", "WhiteReview",
                                      "DarkReview", "DarkMirror", "WhiteDesign",  "BlueDesign",  "Indoor", "Outdoor",
                                      "City"};
-
-QString Word(const QString& text) { return QString::fromStdString(KORRecord::QuoteWord(text.toStdString())); }
 }  // namespace
 
 StudioMainWindow::StudioMainWindow(StudioSession& iSession, bool iForceNew, bool iDestroyOnClose)
@@ -167,7 +164,8 @@ bool StudioMainWindow::RunOnViewer(const QString& iCommand, const QString& iArgu
     ShowFailure(tr("error: no viewer; add one with File > New viewer"));
     return false;
   }
-  const bool done = _session.Run(iCommand + " " + Word(page->Name()) + (iArguments.isEmpty() ? "" : " " + iArguments));
+  const bool done =
+      _session.Run(iCommand + " " + StudioSession::Word(page->Name()) + (iArguments.isEmpty() ? "" : " " + iArguments));
   SyncWithSession();
   return done;
 }
@@ -198,10 +196,13 @@ bool StudioMainWindow::SetRayTracing(bool iOn) { return RunOnViewer("raytracing"
 
 bool StudioMainWindow::SetVirtualReality(bool iOn) { return RunOnViewer("vr", iOn ? "on" : "off"); }
 
-bool StudioMainWindow::SetEnvironment(const QString& iName) { return RunOnViewer("environment", Word(iName)); }
+bool StudioMainWindow::SetEnvironment(const QString& iName) {
+  return RunOnViewer("environment", StudioSession::Word(iName));
+}
 
 bool StudioMainWindow::ChangeFromOutside(const QString& iMode, const QString& iParameter, const QString& iValue) {
-  return RunOnViewer("outside", Word(iMode) + " " + Word(iParameter) + " " + Word(iValue));
+  return RunOnViewer("outside", StudioSession::Word(iMode) + " " + StudioSession::Word(iParameter) + " " +
+                                    StudioSession::Word(iValue));
 }
 
 void StudioMainWindow::AskOutsideChange() {

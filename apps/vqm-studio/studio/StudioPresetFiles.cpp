@@ -3,14 +3,9 @@
 #include <QObject>
 
 #include "StudioSession.h"
-#include "kor/KORRecord.h"
 #include "visquality/VisQualityPresetFile.h"
 #include "visquality/VisQualityPresetFileReader.h"
 #include "visquality/VisQualityPresetImporter.h"
-
-namespace {
-QString Word(const QString& text) { return QString::fromStdString(KORRecord::QuoteWord(text.toStdString())); }
-}  // namespace
 
 StudioPresetFiles::Preview StudioPresetFiles::PreviewImport(const QString& iPath) {
   Preview preview;
@@ -39,6 +34,10 @@ QString StudioPresetFiles::Notice() {
       "imported presets after the next start of VQM Studio.");
 }
 
-bool StudioPresetFiles::Export(const QString& iPath) { return _session.Run("presets export " + Word(iPath)); }
+bool StudioPresetFiles::Export(const QString& iPath) {
+  return _session.Run("presets export " + StudioSession::Word(iPath));
+}
 
-bool StudioPresetFiles::Import(const QString& iPath) { return _session.Run("presets import " + Word(iPath)); }
+bool StudioPresetFiles::Import(const QString& iPath) {
+  return _session.Run("presets import " + StudioSession::Word(iPath));
+}

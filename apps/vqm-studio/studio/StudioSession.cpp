@@ -2,6 +2,7 @@
 
 #include "VqmCommandError.h"
 #include "VqmSessionHost.h"
+#include "kor/KORRecord.h"
 
 StudioSession::StudioSession()
     : _outBuffer([this](const std::string& line) { Printed(line); }),
@@ -14,6 +15,10 @@ StudioSession::StudioSession()
 StudioSession::~StudioSession() = default;
 
 bool StudioSession::Run(const QString& iLine) { return _host->Runner().RunLine(++_commandCount, iLine.toStdString()); }
+
+QString StudioSession::Word(const QString& iText) {
+  return QString::fromStdString(KORRecord::QuoteWord(iText.toStdString()));
+}
 
 bool StudioSession::StartCapture(const QString& iRecord) { return _host->StartCapture(iRecord.toStdString()); }
 

@@ -23,6 +23,8 @@ class StudioSession : public QObject {
 
   // One host command line; false when it failed (Failure told why).
   bool Run(const QString& iLine);
+  // One word of a command line, quoted as the script language needs it.
+  static QString Word(const QString& iText);
   bool StartCapture(const QString& iRecord);
   bool Replay(const QString& iRecord);
   KORVizViewer* FindViewer(const QString& iName) const;
