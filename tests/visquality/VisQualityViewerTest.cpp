@@ -8,6 +8,7 @@
 #include "visquality/KORVisBaseEnv.h"
 #include "visquality/KORVizViewer.h"
 #include "visquality/VisQualityJournal.h"
+#include "visquality/VisQualityOverrides.h"
 #include "visquality/VisQualityParamConditionList.h"
 #include "visquality/VisQualityServices.h"
 #include "visquality/VisQualitySettings.h"
@@ -269,6 +270,20 @@ TEST_F(VisQualityViewer, AnOverrideIsSetOnlyForListedNamesWithAValue) {
   // StaticMode override data not stored yet: the catalogue's override values.
   EXPECT_TRUE(VisQualitySettings::IsParamOverrideSet("AllowSSAO", VisQuality::StaticMode, value));
   EXPECT_EQ(value, "false");
+}
+
+TEST_F(VisQualityViewer, OverridesAreReadAtTheFirstQuestionAndKept) {
+  VisQualityData overrides;
+  overrides.SetValue("LODQuality", "0.4");
+  VisQualityRepository::SetOverrideData(VisQuality::DynamicMode, overrides);
+  VisQualityRepository::SetOverrideParameters({"LODQuality"}, VisQuality::StaticMode);
+  const VisQualityOverrides read(VisQuality::DynamicMode);
+  KORUnicodeString value;
+  EXPECT_TRUE(read.IsSet("LODQuality", value));
+  EXPECT_EQ(value, "0.4");
+  VisQualityRepository::SetOverrideParameters({}, VisQuality::StaticMode);
+  EXPECT_TRUE(read.IsSet("LODQuality", value)) << "one refresh sees one state";
+  EXPECT_FALSE(VisQualityOverrides(VisQuality::DynamicMode).IsSet("LODQuality", value));
 }
 
 TEST_F(VisQualityViewer, HostAnswersComeFromTheCatalogueUntilSet) {

@@ -19,6 +19,7 @@
 #include "visquality/KORVisBaseEnv.h"
 #include "visquality/KORVizViewer.h"
 #include "visquality/VisQualityData.h"
+#include "visquality/VisQualityOverrides.h"
 #include "visquality/VisQualitySettings.h"
 #include "visquality/VisQualityTools.h"
 
@@ -254,6 +255,7 @@ void VisNewQualityParamGroupUI::UpdateParamValues(VisQuality::RenderMode iMode, 
   const bool dynamicHidden = iMode == VisQuality::VRMode ||
                              (_giMode && !VisQualityManagementUIModule::GIDynamicActivated()) ||
                              (_presetLinked && KORVisBaseEnv::GetVisualQualityManagerVersion() >= 7);
+  const VisQualityOverrides overrides(iMode);
   VisQualityEditorHelpers::ForEachChild<VisNewQualityParamUI>(_pParamGrid, [&](VisNewQualityParamUI* paramUI) {
     paramUI->SetDynamicHideMode(dynamicHidden);
     KORUnicodeString value;
@@ -263,7 +265,7 @@ void VisNewQualityParamGroupUI::UpdateParamValues(VisQuality::RenderMode iMode, 
       else
         paramUI->SetDynValue(value, iNotify, true);
     }
-    paramUI->UpdateState(iMode, _presetLinked);
+    paramUI->UpdateState(iMode, _presetLinked, overrides);
   });
 }
 

@@ -14,6 +14,7 @@
 #include "kor/KORVidCtlSlider.h"
 #include "kor/KORVidCtlSpinBox.h"
 #include "visquality/VisQualityData.h"
+#include "visquality/VisQualityOverrides.h"
 #include "visquality/VisQualityServices.h"
 #include "visquality/VisQualitySettings.h"
 #include "visquality/VisQualityTools.h"
@@ -149,6 +150,8 @@ const char* VisNewQualityParamUI::GetResourceFilename(int iLevel) const {
 }
 
 void VisNewQualityParamUI::TemplateDataUpdated() {
+  // The template's bindings have just read every flag.
+  ForgetAnnouncedFlags();
   const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(kCatalog, _name + "Control" + ".Tooltip", "");
   SetShortHelp(tooltip);
 
@@ -257,10 +260,10 @@ void VisNewQualityParamUI::SetValue(const KORUnicodeString& iValue, bool iNotify
   AnnounceDynValue();
   _dynValue = stored;
   if (_linkMode == VisQualityParamList::EnabledIfStaticTrue) {
-    NotifyProperty("IsDynDisabled");
-    NotifyProperty("IsDynEnabled");
+    AnnounceFlag(Flag::IsDynDisabled, GetIsDynDisabled());
+    AnnounceFlag(Flag::IsDynEnabled, GetIsDynEnabled());
   } else if (_linkMode == VisQualityParamList::VisibleIfStaticTrue) {
-    NotifyProperty("IsDynVisible");
+    AnnounceFlag(Flag::IsDynVisible, GetIsDynVisible());
   }
 }
 
@@ -277,8 +280,8 @@ void VisNewQualityParamUI::SetOverride(bool iOn, bool iNotify) {
   _override = iOn;
   if (iNotify) SendEvent(iOn ? OverrideSet() : OverrideRemoved());
   NotifyProperty("Override");
-  NotifyProperty("IsEnabled");
-  NotifyProperty("IsDynEnabled");
+  AnnounceFlag(Flag::IsEnabled, GetIsEnabled());
+  AnnounceFlag(Flag::IsDynEnabled, GetIsDynEnabled());
 }
 
 void VisNewQualityParamUI::UpdateDisabled(VisQuality::RenderMode iMode) {
@@ -292,8 +295,8 @@ void VisNewQualityParamUI::UpdateDisabled(VisQuality::RenderMode iMode) {
     }
     _disabled = disabled;
     NotifyProperty("Override");
-    NotifyProperty("IsEnabled");
-    NotifyProperty("IsDisabled");
+    AnnounceFlag(Flag::IsEnabled, GetIsEnabled());
+    AnnounceFlag(Flag::IsDisabled, GetIsDisabled());
   } else if (IsDynamicMode(iMode)) {
     if (disabled == _dynDisabled) return;
     if (disabled) {
@@ -302,8 +305,8 @@ void VisNewQualityParamUI::UpdateDisabled(VisQuality::RenderMode iMode) {
     }
     _dynDisabled = disabled;
     NotifyProperty("Override");
-    NotifyProperty("IsDynEnabled");
-    NotifyProperty("IsDynDisabled");
+    AnnounceFlag(Flag::IsDynEnabled, GetIsDynEnabled());
+    AnnounceFlag(Flag::IsDynDisabled, GetIsDynDisabled());
   }
 }
 
@@ -313,22 +316,27 @@ void VisNewQualityParamUI::UpdateHidden(VisQuality::RenderMode iMode) {
     if (hidden == _hidden) return;
     _hidden = hidden;
     NotifyProperty("Override");
-    NotifyProperty("IsEnabled");
-    NotifyProperty("IsVisible");
+    AnnounceFlag(Flag::IsEnabled, GetIsEnabled());
+    AnnounceFlag(Flag::IsVisible, GetIsVisible());
   } else if (IsDynamicMode(iMode)) {
     if (hidden == _dynHidden) return;
     _dynHidden = hidden;
-    NotifyProperty("IsDynVisible");
+    AnnounceFlag(Flag::IsDynVisible, GetIsDynVisible());
   }
 }
 
 void VisNewQualityParamUI::UpdateState(VisQuality::RenderMode iMode, bool iPresetLinked) {
+  UpdateState(iMode, iPresetLinked, VisQualityOverrides(iMode));
+}
+
+void VisNewQualityParamUI::UpdateState(VisQuality::RenderMode iMode, bool iPresetLinked,
+                                       const VisQualityOverrides& iOverrides) {
   UpdateDisabled(iMode);
   UpdateHidden(iMode);
   SetOverride(false, false);
   _presetLinked = iPresetLinked;
   KORUnicodeString overrideValue;
-  if (VisQualitySettings::IsParamOverrideSet(_name, iMode, overrideValue)) {
+  if (iOverrides.IsSet(_name, overrideValue)) {
     if (iMode == VisQuality::StaticMode)
       SetValue(overrideValue, false, false);
     else
@@ -342,7 +350,7 @@ void VisNewQualityParamUI::UpdateState(VisQuality::RenderMode iMode, bool iPrese
 void VisNewQualityParamUI::SetDynamicHideMode(bool iOn) {
   if (_dynamicHideMode == iOn) return;
   _dynamicHideMode = iOn;
-  NotifyProperty("IsDynVisible");
+  AnnounceFlag(Flag::IsDynVisible, GetIsDynVisible());
 }
 
 void VisNewQualityParamUI::SetGoupMerge() {
@@ -354,11 +362,11 @@ void VisNewQualityParamUI::SetGoupMerge() {
 
 void VisNewQualityParamUI::UpdateConditions() {
   VisQualityItemUI::UpdateConditions();
-  NotifyProperty("IsDisabled");
-  NotifyProperty("IsEnabled");
-  NotifyProperty("IsDynDisabled");
-  NotifyProperty("IsDynEnabled");
-  NotifyProperty("IsVisible");
+  AnnounceFlag(Flag::IsDisabled, GetIsDisabled());
+  AnnounceFlag(Flag::IsEnabled, GetIsEnabled());
+  AnnounceFlag(Flag::IsDynDisabled, GetIsDynDisabled());
+  AnnounceFlag(Flag::IsDynEnabled, GetIsDynEnabled());
+  AnnounceFlag(Flag::IsVisible, GetIsVisible());
 }
 
 void VisNewQualityParamUI::AnnounceValue() {

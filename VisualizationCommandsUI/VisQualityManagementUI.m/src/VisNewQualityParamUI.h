@@ -25,6 +25,7 @@ class KORSYPEvent;
 class KORSYPEventArgs;
 class KORSYPMetaClassBuilder;
 class KORVidCtlSlider;
+class VisQualityOverrides;
 
 class VisNewQualityParamUI : public VisQualityItemUI {
   KOR_DECLARE_METACLASS(VisNewQualityParamUI)
@@ -49,6 +50,8 @@ class VisNewQualityParamUI : public VisQualityItemUI {
   void SetDynValue(const KORUnicodeString& iValue, bool iNotify, bool iForce);
   void SetOverride(bool iOn, bool iNotify);
   void UpdateState(VisQuality::RenderMode iMode, bool iPresetLinked);
+  // The same with the overrides of that mode already read by the caller.
+  void UpdateState(VisQuality::RenderMode iMode, bool iPresetLinked, const VisQualityOverrides& iOverrides);
   void UpdateDisabled(VisQuality::RenderMode iMode);
   void UpdateHidden(VisQuality::RenderMode iMode);
   void SetDynamicHideMode(bool iOn);

@@ -71,3 +71,13 @@ void VisQualityItemUI::SendEvent(KORSYPEvent* iEvent) {
   KOR_CHECK(Dispatch(pArgs));
   pArgs->Release();
 }
+
+void VisQualityItemUI::AnnounceFlag(Flag iFlag, bool iValue) {
+  static constexpr const char* kNames[] = {"IsEnabled",     "IsDisabled", "IsDynEnabled",
+                                           "IsDynDisabled", "IsVisible",  "IsDynVisible"};
+  const auto index = static_cast<size_t>(iFlag);
+  const int8_t value = iValue ? 1 : 0;
+  if (_announcedFlags[index] == value) return;
+  _announcedFlags[index] = value;
+  NotifyProperty(kNames[index]);
+}

@@ -3,6 +3,7 @@
 // single parameters of both generations): the conditions that hide or disable the item while
 // other items hold given values, the items whose conditions name this one, and the virtual
 // value accessors those conditions compare against. Never instantiated by itself.
+#include <array>
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -45,6 +46,14 @@ class VisQualityItemUI : public KORVidCtl {
   // reported and the caller's state change stands.
   void SendEvent(KORSYPEvent* iEvent);
 
+  // The flags a parameter computes from its state; read-only, so their bindings are one-way and
+  // show the value last announced.
+  enum class Flag : uint8_t { IsEnabled, IsDisabled, IsDynEnabled, IsDynDisabled, IsVisible, IsDynVisible };
+  // Announces the flag only when it differs from the value last announced; after a template is
+  // applied nothing counts as announced.
+  void AnnounceFlag(Flag iFlag, bool iValue);
+  void ForgetAnnouncedFlags() { _announcedFlags.fill(kNotAnnounced); }
+
   bool _conditionDisabled = false;
   bool _conditionHidden = false;
   bool _conditionDynDisabled = false;
@@ -52,4 +61,7 @@ class VisQualityItemUI : public KORVidCtl {
  private:
   std::vector<ItemCondition> _conditions;
   std::set<VisQualityItemUI*> _dependents;
+  static constexpr int8_t kNotAnnounced = -1;
+  std::array<int8_t, 6> _announcedFlags{kNotAnnounced, kNotAnnounced, kNotAnnounced,
+                                        kNotAnnounced, kNotAnnounced, kNotAnnounced};
 };

@@ -16,6 +16,7 @@
 #include "kor/KORVidLayIterator.h"
 #include "kor/KORVidLayStack.h"
 #include "visquality/VisQualityData.h"
+#include "visquality/VisQualityOverrides.h"
 #include "visquality/VisQualitySettings.h"
 #include "visquality/VisQualityTools.h"
 
@@ -155,11 +156,12 @@ void VisQualityParamGroupUI::SetGroupPresetID(VisQuality::PresetID iID, bool iRa
 void VisQualityParamGroupUI::UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData,
                                                bool iNotify) {
   if (!KOR_CHECK(_pParamStack)) return;
+  const VisQualityOverrides overrides(iMode);
   auto itr = KORRef<KORVidLayIterator>::Adopt(new KORVidLayIterator(_pParamStack));
   while (KORVidWidget* child = itr->Next()) {
     auto* paramUI = KORCast<VisQualityParamUI>(child);
     if (!paramUI) continue;
-    paramUI->UpdateState(iMode);
+    paramUI->UpdateState(iMode, overrides);
     KORUnicodeString value;
     if (iData.GetValue(paramUI->GetParamName(), value) == 0) paramUI->SetValue(value, iNotify, true);
   }

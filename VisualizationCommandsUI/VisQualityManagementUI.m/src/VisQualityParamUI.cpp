@@ -15,6 +15,7 @@
 #include "kor/KORVidCtlSimpleCombo.h"
 #include "kor/KORVidCtlSlider.h"
 #include "kor/KORVidCtlSpinBox.h"
+#include "visquality/VisQualityOverrides.h"
 #include "visquality/VisQualityServices.h"
 #include "visquality/VisQualitySettings.h"
 
@@ -84,6 +85,8 @@ const char* VisQualityParamUI::GetResourceFilename(int iLevel) const {
 }
 
 void VisQualityParamUI::TemplateDataUpdated() {
+  // The template's bindings have just read every flag.
+  ForgetAnnouncedFlags();
   const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(kCatalog, _name + "Control" + ".Tooltip", "");
   SetShortHelp(tooltip);
 
@@ -146,10 +149,12 @@ void VisQualityParamUI::SetOverride(bool iOn, bool iNotify) {
   _override = iOn;
   if (iNotify) SendEvent(iOn ? OverrideSet() : OverrideRemoved());
   NotifyProperty("Override");
-  NotifyProperty("IsEnabled");
+  AnnounceFlag(Flag::IsEnabled, GetIsEnabled());
 }
 
-void VisQualityParamUI::UpdateState(VisQuality::RenderMode iMode) {
+void VisQualityParamUI::UpdateState(VisQuality::RenderMode iMode) { UpdateState(iMode, VisQualityOverrides(iMode)); }
+
+void VisQualityParamUI::UpdateState(VisQuality::RenderMode iMode, const VisQualityOverrides& iOverrides) {
   _mode = iMode;
   KORUnicodeString disabledValue;
   const bool disabled = VisQualitySettings::IsParamDisabled(_name, iMode, disabledValue);
@@ -160,25 +165,25 @@ void VisQualityParamUI::UpdateState(VisQuality::RenderMode iMode) {
     }
     _disabled = disabled;
     NotifyProperty("Override");
-    NotifyProperty("IsEnabled");
-    NotifyProperty("IsDisabled");
+    AnnounceFlag(Flag::IsEnabled, GetIsEnabled());
+    AnnounceFlag(Flag::IsDisabled, GetIsDisabled());
   }
   const bool hidden = VisQualitySettings::IsParamHidden(_name, iMode);
   if (hidden != _hidden) {
     _hidden = hidden;
     NotifyProperty("Override");
-    NotifyProperty("IsEnabled");
-    NotifyProperty("IsVisible");
+    AnnounceFlag(Flag::IsEnabled, GetIsEnabled());
+    AnnounceFlag(Flag::IsVisible, GetIsVisible());
   }
   SetOverride(false, false);
   KORUnicodeString overrideValue;
-  if (VisQualitySettings::IsParamOverrideSet(_name, iMode, overrideValue)) {
+  if (iOverrides.IsSet(_name, overrideValue)) {
     SetValue(overrideValue, false, false);
     SetOverride(true, false);
   }
   NotifyProperty("Override");
-  NotifyProperty("IsEnabled");
-  NotifyProperty("IsVisible");
+  AnnounceFlag(Flag::IsEnabled, GetIsEnabled());
+  AnnounceFlag(Flag::IsVisible, GetIsVisible());
 }
 
 void VisQualityParamUI::UpdateConditions() {

@@ -20,6 +20,7 @@ class KORSYPEvent;
 class KORSYPEventArgs;
 class KORSYPMetaClassBuilder;
 class KORVidCtlSlider;
+class VisQualityOverrides;
 
 class VisQualityParamUI : public VisQualityItemUI {
   KOR_DECLARE_METACLASS(VisQualityParamUI)
@@ -41,6 +42,8 @@ class VisQualityParamUI : public VisQualityItemUI {
   void SetValue(const KORUnicodeString& iValue, bool iNotify, bool iForce);
   void SetOverride(bool iOn, bool iNotify);
   void UpdateState(VisQuality::RenderMode iMode);
+  // The same with the overrides of that mode already read by the caller.
+  void UpdateState(VisQuality::RenderMode iMode, const VisQualityOverrides& iOverrides);
 
   // Published properties.
   KORString GetLabelName() const;

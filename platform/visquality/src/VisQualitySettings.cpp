@@ -2,7 +2,7 @@
 
 #include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityCatalog.h"
-#include "visquality/VisQualityRepository.h"
+#include "visquality/VisQualityOverrides.h"
 
 namespace {
 const VisQualityCatalog::Parameter* Find(const KORUnicodeString& iName, VisQuality::RenderMode iMode) {
@@ -46,9 +46,7 @@ bool VisQualitySettings::IsParamDisabled(const KORUnicodeString& iName, VisQuali
 
 bool VisQualitySettings::IsParamOverrideSet(const KORUnicodeString& iName, VisQuality::RenderMode iMode,
                                             KORUnicodeString& oValue) {
-  if (!Find(iName, iMode)) return false;
-  if (VisQualityRepository::GetOverrideParameters(VisQuality::StaticMode).Locate(iName) == 0) return false;
-  return VisQualityRepository::GetOverrideData(iMode).GetValue(iName, oValue) == 0;
+  return VisQualityOverrides(iMode).IsSet(iName, oValue);
 }
 
 bool VisQualitySettings::IsParamRangeMergedWithPreset(const KORUnicodeString& iName, VisQuality::RenderMode iMode) {

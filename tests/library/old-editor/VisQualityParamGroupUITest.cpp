@@ -66,6 +66,16 @@ TEST_F(OldGroupUI, UpdateParamValuesLoadsWhatTheDataHolds) {
   EXPECT_EQ(NamedChild<KORVidCtlSlider>(ParamOf(group.get(), "CullMinPixelSize"), "IntSlider")->GetValue(), 11);
 }
 
+TEST_F(OldGroupUI, ARefreshOfAnUnchangedParameterAnnouncesOnlyItsOverride) {
+  PropertyLog log;
+  auto group = MakeGroup("QualityGr", VisQuality::StaticMode, {"CullMinPixelSize"});
+  group->UpdateParamValues(VisQuality::StaticMode, VisQualityData(), false);
+  log.Listen(ParamOf(group.get(), "CullMinPixelSize"));
+  group->UpdateParamValues(VisQuality::StaticMode, VisQualityData(), false);
+  // The override box is bound both ways: a tick its parameter refused is put back.
+  EXPECT_EQ(log.names, std::vector<std::string>{"Override"});
+}
+
 TEST_F(OldGroupUI, UnknownPresetButtonIsDisabledAndAccumulativeGroupIsChecked) {
   auto group = MakeGroup("QualityGr", VisQuality::StaticMode, {});
   EXPECT_FALSE(NamedChild<KORVidCtlButton>(group.get(), "UltraPresetBtn")->GetEnableFlag());

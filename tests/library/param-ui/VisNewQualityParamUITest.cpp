@@ -350,6 +350,28 @@ TEST_F(ParamUITest, ALinkedPresetDisablesTheDynamicColumn) {
   EXPECT_TRUE(ui->GetIsDynEnabled());
 }
 
+// Only a flag whose value changed reaches the controls: a group refresh passes over every
+// parameter, most of which show what they showed.
+TEST_F(ParamUITest, ARefreshAnnouncesOnlyTheFlagsThatChanged) {
+  PropertyLog log;
+  auto ui = Make("IntPlain");
+  ui->UpdateState(VisQuality::StaticMode, false);
+  log.Listen(ui.get());
+  ui->UpdateState(VisQuality::StaticMode, false);
+  for (const char* flag : {"IsEnabled", "IsDisabled", "IsDynEnabled", "IsDynDisabled", "IsVisible", "IsDynVisible"})
+    EXPECT_FALSE(log.Has(flag)) << flag;
+
+  VisQualityRepository::SetOverrideParameters({"IntPlain"}, VisQuality::StaticMode);
+  VisQualityData overrides;
+  overrides.SetValue("IntPlain", "7");
+  VisQualityRepository::SetOverrideData(VisQuality::StaticMode, overrides);
+  ui->UpdateState(VisQuality::StaticMode, false);
+  EXPECT_TRUE(log.Has("IsEnabled"));
+  EXPECT_FALSE(Child<KORVidCtlSpinBox>(ui.get(), "IntSpinBox")->GetEnableFlag());
+  EXPECT_FALSE(Child<KORVidCtlSpinBox>(ui.get(), "DynIntSpinBox")->GetEnableFlag());
+  EXPECT_EQ(Child<KORVidCtlSpinBox>(ui.get(), "IntSpinBox")->GetValue(), 7);
+}
+
 TEST_F(ParamUITest, DynamicHideModeHidesTheDynamicControls) {
   auto ui = Make("IntPlain");
   ui->SetDynamicHideMode(true);
