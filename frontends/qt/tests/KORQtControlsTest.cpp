@@ -86,6 +86,15 @@ KORVidWidget* Dialog() {
   return dialog;
 }
 
+// A person replaces a box's text and commits it with the given key.
+std::function<void(QWidget*)> Retype(const char* iText, Qt::Key iCommit) {
+  return [iText, iCommit](QWidget* w) {
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w, iText);
+    QTest::keyClick(w, iCommit);
+  };
+}
+
 struct ActionCase {
   const char* name;
   std::function<KORVidWidget*()> make;        // a control named "Control"
@@ -115,28 +124,13 @@ const std::vector<ActionCase>& ActionCases() {
       {"slider: End key", [] { return new KORVidCtlSlider(nullptr, "Control"); },
        [](QWidget* w) { QTest::keyClick(w, Qt::Key_End); },
        [](KORVidWidget* c) { As<KORVidCtlSlider>(c)->UserSlide(100); }},
-      {"spin box: typed value", SpinBox,
-       [](QWidget* w) {
-         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-         QTest::keyClicks(w, "42");
-         QTest::keyClick(w, Qt::Key_Return);
-       },
+      {"spin box: typed value", SpinBox, Retype("42", Qt::Key_Return),
        [](KORVidWidget* c) { As<KORVidCtlSpinBox>(c)->UserSpin(42); }},
       {"spin box: arrow up", SpinBox, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Up); },
        [](KORVidWidget* c) { As<KORVidCtlSpinBox>(c)->UserStep(1); }},
-      {"spin box: typed beyond the range", SpinBox,
-       [](QWidget* w) {
-         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-         QTest::keyClicks(w, "64");
-         QTest::keyClick(w, Qt::Key_Return);
-       },
+      {"spin box: typed beyond the range", SpinBox, Retype("64", Qt::Key_Return),
        [](KORVidWidget* c) { As<KORVidCtlSpinBox>(c)->UserSpin(64); }},
-      {"decimal spin box: typed value", DoubleSpinBox,
-       [](QWidget* w) {
-         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-         QTest::keyClicks(w, "1.25");
-         QTest::keyClick(w, Qt::Key_Enter);
-       },
+      {"decimal spin box: typed value", DoubleSpinBox, Retype("1.25", Qt::Key_Enter),
        [](KORVidWidget* c) { As<KORVidCtlDoubleSpinBox>(c)->UserSpin(1.25); }},
       {"decimal spin box: arrow down", DoubleSpinBox, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); },
        [](KORVidWidget* c) { As<KORVidCtlDoubleSpinBox>(c)->UserStep(-1); }},
