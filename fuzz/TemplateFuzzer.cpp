@@ -3,19 +3,19 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "KORSypStyleFile.h"
-#include "KORSypTemplateBuilder.h"
+#include "KORSYPStyleFile.h"
+#include "KORSYPTemplateBuilder.h"
 #include "kor/KORCapturingFailureSink.h"
 #include "kor/KORDelayedDestruction.h"
-#include "kor/KORSypTemplateInstance.h"
+#include "kor/KORSYPTemplateInstance.h"
 #include "kor/KORVidCtl.h"
 
 namespace {
-void BuildUnderAControl(const KORSypStyleFile& iFile, const pugi::xml_node& iContent) {
+void BuildUnderAControl(const KORSYPStyleFile& iFile, const pugi::xml_node& iContent) {
   auto* owner = new KORVidCtl();
   {
-    auto instance = std::make_unique<KORSypTemplateInstance>();
-    KORSypTemplateBuilder(owner, iFile, *instance).Build(iContent);
+    auto instance = std::make_unique<KORSYPTemplateInstance>();
+    KORSYPTemplateBuilder(owner, iFile, *instance).Build(iContent);
     owner->SetTemplateInstance(std::move(instance));
   }
   owner->Release();
@@ -26,7 +26,7 @@ void BuildUnderAControl(const KORSypStyleFile& iFile, const pugi::xml_node& iCon
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* iData, size_t iSize) {
   const KORCapturingFailureSink quiet;
   const std::string text(reinterpret_cast<const char*>(iData), iSize);
-  const KORSypStyleFile& file = KORSypStyleFile::Parse("Fuzz", text);
+  const KORSYPStyleFile& file = KORSYPStyleFile::Parse("Fuzz", text);
   if (!file.GetFault().empty()) return 0;
   // The styles are found in a copy of the document; the file's own lookups serve nested styles.
   pugi::xml_document document;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../../platform/kor/src/KORSypStyleFile.h"
+#include "../../platform/kor/src/KORSYPStyleFile.h"
 #include "kor/KORCapturingFailureSink.h"
 #include "kor/KORMsgCatalog.h"
 #include "kor/KORVidCtl.h"
@@ -35,7 +35,7 @@ class HostileTemplate : public testing::Test {
  protected:
   void TearDown() override { _owner->Release(); }
   bool Apply(const std::string& iFileName, const std::string& iContent) {
-    KORSypStyleFile::Parse(iFileName, iContent);
+    KORSYPStyleFile::Parse(iFileName, iContent);
     return _owner->SetCustomStyle(iFileName.c_str(), "Default");
   }
   KORVidCtl* _owner = new KORVidCtl();
@@ -50,13 +50,13 @@ TEST_F(HostileTemplate, AFilePastACapIsRefusedWholeNamingTheFile) {
     std::string content;
     std::string fault;
   };
-  const std::string longName(KORSypStyleFile::kMaxAttributeLength + 1, 'x');
+  const std::string longName(KORSYPStyleFile::kMaxAttributeLength + 1, 'x');
   const Case cases[] = {
       {"TplDeep", StyleFile(Nested(30000)), "TplDeep.sypstyle:1: nested deeper than 64 levels"},
       {"TplMany", StyleFile(Repeated("<KORVidWidget/>\n", 10001)), "TplMany.sypstyle:9999: more than 10000 elements"},
       {"TplLongAttribute", StyleFile("<KORVidWidget name=\"" + longName + "\"/>"),
        "TplLongAttribute.sypstyle:1: attribute name longer than 4096 characters"},
-      {"TplLarge", StyleFile("<!--" + std::string(KORSypStyleFile::kMaxFileSize, ' ') + "-->"),
+      {"TplLarge", StyleFile("<!--" + std::string(KORSYPStyleFile::kMaxFileSize, ' ') + "-->"),
        "TplLarge.sypstyle: larger than 1048576 bytes"},
   };
   for (const Case& c : cases) {

@@ -3,8 +3,8 @@
 #include "kor/KORDictionary.h"
 #include "kor/KORFailureReport.h"
 #include "kor/KORSYPMetaClassBuilder.h"
-#include "kor/KORSypStyleEngine.h"
-#include "kor/KORSypTemplateInstance.h"
+#include "kor/KORSYPStyleEngine.h"
+#include "kor/KORSYPTemplateInstance.h"
 
 KOR_DEFINE_METACLASS(KORVidCtl, KORVidWidget, "KOR")
 
@@ -30,7 +30,7 @@ KORVidCtl::~KORVidCtl() {
 
 bool KORVidCtl::SetCustomStyle(const char* iStyleFile, const char* iStyleName, const char* iSubStyleName) {
   _templateName = iStyleName ? iStyleName : "";
-  const bool built = KORSypStyleEngine::Apply(this, iStyleFile, iStyleName, iSubStyleName ? iSubStyleName : "");
+  const bool built = KORSYPStyleEngine::Apply(this, iStyleFile, iStyleName, iSubStyleName ? iSubStyleName : "");
   TemplateDataUpdated();
   return built;
 }
@@ -61,7 +61,7 @@ std::vector<std::string> KORVidCtl::GetSypNamedObjectNames() const {
   return names;
 }
 
-void KORVidCtl::SetTemplateInstance(std::unique_ptr<KORSypTemplateInstance> iInstance) {
+void KORVidCtl::SetTemplateInstance(std::unique_ptr<KORSYPTemplateInstance> iInstance) {
   _templateInstance = std::move(iInstance);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Base of every templated control. SetCustomStyle instantiates a named style of a .sypstyle
-// file under the control (see KORSypStyleEngine), registers its named children in this
+// file under the control (see KORSYPStyleEngine), registers its named children in this
 // control's own scope, installs bindings and connections, then calls TemplateDataUpdated.
 #include <map>
 #include <memory>
@@ -10,7 +10,7 @@
 #include "kor/KOREventSubscriber.h"
 #include "kor/KORVidWidget.h"
 
-class KORSypTemplateInstance;
+class KORSYPTemplateInstance;
 
 class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
   KOR_DECLARE_METACLASS(KORVidCtl)
@@ -34,8 +34,8 @@ class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
   std::vector<std::string> GetSypNamedObjectNames() const;
 
   // Keeps the bindings and connections of the applied style; replaces any previous one.
-  void SetTemplateInstance(std::unique_ptr<KORSypTemplateInstance> iInstance);
-  KORSypTemplateInstance* GetTemplateInstance() const { return _templateInstance.get(); }
+  void SetTemplateInstance(std::unique_ptr<KORSYPTemplateInstance> iInstance);
+  KORSYPTemplateInstance* GetTemplateInstance() const { return _templateInstance.get(); }
 
   const char* GetResourceFilename(int iLevel) const override;
 
@@ -47,5 +47,5 @@ class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
  private:
   KORString _templateName;
   std::map<std::string, KORBaseUnknown_WR> _namedObjects;
-  std::unique_ptr<KORSypTemplateInstance> _templateInstance;
+  std::unique_ptr<KORSYPTemplateInstance> _templateInstance;
 };

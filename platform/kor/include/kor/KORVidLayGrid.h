@@ -4,11 +4,11 @@
 //
 // Properties: "CellSpacing" (int, between cells). In a template a child gives its cell with the
 // placement attributes col, row, colSpan, rowSpan, attachLeft, attachRight, attachTop, attachBottom.
-#include "kor/KORSypChildPlacement.h"
+#include "kor/KORSYPChildPlacement.h"
 #include "kor/KORVidLayCollection.h"
 #include "kor/KORVidLayGridConstraints.h"
 
-class KORVidLayGrid : public KORVidLayCollection, public KORSypChildPlacement {
+class KORVidLayGrid : public KORVidLayCollection, public KORSYPChildPlacement {
   KOR_DECLARE_METACLASS(KORVidLayGrid)
  public:
   explicit KORVidLayGrid(KORBaseUnknown* iParent = nullptr, const KORString& iName = KORString());

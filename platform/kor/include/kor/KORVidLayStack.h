@@ -5,11 +5,11 @@
 //
 // Properties: "Orientation", "AppendPolicy" (int). In a template a child gives its
 // constraint with the placement attribute attachment.
-#include "kor/KORSypChildPlacement.h"
+#include "kor/KORSYPChildPlacement.h"
 #include "kor/KORVidLayCollection.h"
 #include "kor/KORVidLayStackConstraints.h"
 
-class KORVidLayStack : public KORVidLayCollection, public KORSypChildPlacement {
+class KORVidLayStack : public KORVidLayCollection, public KORSYPChildPlacement {
   KOR_DECLARE_METACLASS(KORVidLayStack)
  public:
   explicit KORVidLayStack(KORBaseUnknown* iParent = nullptr, const KORString& iName = KORString());

@@ -7,9 +7,9 @@
 
 class KORVidWidget;
 
-class KORSypChildPlacement {
+class KORSYPChildPlacement {
  public:
-  virtual ~KORSypChildPlacement() = default;
+  virtual ~KORSYPChildPlacement() = default;
   virtual bool IsPlacementAttribute(const std::string& iName) const = 0;
   // Takes over the child's ownership reference whatever the values; returns false with a fault
   // text (e.g. "row is not an int") for values it could not use, placing the child by default.

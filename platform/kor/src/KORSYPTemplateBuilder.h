@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-class KORSypStyleFile;
-class KORSypTemplateInstance;
+class KORSYPStyleFile;
+class KORSYPTemplateInstance;
 class KORVidCtl;
 class KORVidWidget;
 
-class KORSypTemplateBuilder {
+class KORSYPTemplateBuilder {
  public:
-  KORSypTemplateBuilder(KORVidCtl* iOwner, const KORSypStyleFile& iFile, KORSypTemplateInstance& iInstance);
+  KORSYPTemplateBuilder(KORVidCtl* iOwner, const KORSYPStyleFile& iFile, KORSYPTemplateInstance& iInstance);
 
   void Build(const pugi::xml_node& iContent) { BuildChildren(iContent, nullptr); }
 
@@ -39,6 +39,6 @@ class KORSypTemplateBuilder {
   void Report(const pugi::xml_node& iNode, const std::string& iFault) const;
 
   KORVidCtl* _owner;
-  const KORSypStyleFile& _file;
-  KORSypTemplateInstance& _instance;
+  const KORSYPStyleFile& _file;
+  KORSYPTemplateInstance& _instance;
 };

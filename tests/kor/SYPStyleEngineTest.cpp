@@ -11,13 +11,13 @@
 #include "kor/KORDictionary.h"
 #include "kor/KORMsgCatalog.h"
 #include "kor/KORResourcePath.h"
+#include "kor/KORSYPChildPlacement.h"
 #include "kor/KORSYPEventArgs.h"
 #include "kor/KORSYPEventFactory.h"
 #include "kor/KORSYPIntrospectableAdapter.h"
 #include "kor/KORSYPMetaClassBuilder.h"
-#include "kor/KORSypChildPlacement.h"
-#include "kor/KORSypStyleEngine.h"
-#include "kor/KORSypTemplateInstance.h"
+#include "kor/KORSYPStyleEngine.h"
+#include "kor/KORSYPTemplateInstance.h"
 #include "kor/KORVidCtl.h"
 #include "kor/KORVidCtlSlider.h"
 #include "support/OwnProcess.h"
@@ -74,7 +74,7 @@ class TplControl : public KORVidWidget {
 KOR_DEFINE_METACLASS(TplControl, KORVidWidget, "KORTest")
 
 // A container placing its children by row, as grids do.
-class TplGrid : public KORVidWidget, public KORSypChildPlacement {
+class TplGrid : public KORVidWidget, public KORSYPChildPlacement {
   KOR_DECLARE_METACLASS(TplGrid)
  public:
   static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder() {

@@ -1,4 +1,4 @@
-#include "kor/KORSypChildPlacement.h"
+#include "kor/KORSYPChildPlacement.h"
 
 #include "kor/KORSYPValue.h"
 
@@ -9,7 +9,7 @@ void NoteFault(std::string& fault, const char* name, const char* type) {
 }
 }  // namespace
 
-void KORSypChildPlacement::ReadInt(const std::map<std::string, std::string>& iPlacement, const char* iName,
+void KORSYPChildPlacement::ReadInt(const std::map<std::string, std::string>& iPlacement, const char* iName,
                                    int& ioValue, std::string& ioFault) {
   auto it = iPlacement.find(iName);
   if (it == iPlacement.end()) return;
@@ -20,7 +20,7 @@ void KORSypChildPlacement::ReadInt(const std::map<std::string, std::string>& iPl
     NoteFault(ioFault, iName, "an int");
 }
 
-void KORSypChildPlacement::ReadBool(const std::map<std::string, std::string>& iPlacement, const char* iName,
+void KORSYPChildPlacement::ReadBool(const std::map<std::string, std::string>& iPlacement, const char* iName,
                                     bool& ioValue, std::string& ioFault) {
   auto it = iPlacement.find(iName);
   if (it == iPlacement.end()) return;

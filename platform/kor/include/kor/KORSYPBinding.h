@@ -31,19 +31,19 @@ class KORVidCtl;
 struct KORSYPPropertyEntry;
 class KORVidWidget;
 
-class KORSypBinding : public KORSYPPropertyListener {
+class KORSYPBinding : public KORSYPPropertyListener {
  public:
   // Whether an attribute value is a binding expression: "{...}".
   static bool IsExpression(const std::string& iText);
   // Binds the control's property to the expression and makes the first write. Null, with the
   // fault in oFault, when the expression is malformed, names an unknown property, targets a
   // read-only one or gives a value the control's property cannot take.
-  static std::unique_ptr<KORSypBinding> Create(KORVidCtl* iOwner, KORVidWidget* iControl,
+  static std::unique_ptr<KORSYPBinding> Create(KORVidCtl* iOwner, KORVidWidget* iControl,
                                                const std::string& iControlProperty, const std::string& iExpression,
                                                std::string& oFault);
-  ~KORSypBinding() override;
-  KORSypBinding(const KORSypBinding&) = delete;
-  KORSypBinding& operator=(const KORSypBinding&) = delete;
+  ~KORSYPBinding() override;
+  KORSYPBinding(const KORSYPBinding&) = delete;
+  KORSYPBinding& operator=(const KORSYPBinding&) = delete;
 
   bool IsTwoWay() const { return _twoWay; }
   void PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) override;
@@ -61,7 +61,7 @@ class KORSypBinding : public KORSYPPropertyListener {
   };
   static const Expression& Read(const std::string& iExpression);
 
-  KORSypBinding(KORVidCtl* iOwner, KORVidWidget* iControl, std::string iControlProperty);
+  KORSYPBinding(KORVidCtl* iOwner, KORVidWidget* iControl, std::string iControlProperty);
   bool Parse(const std::string& iExpression, std::string& oFault);
   void Start();
   KORSYPValue ReadOwner() const;

@@ -1,4 +1,4 @@
-#include "KORSypStyleFile.h"
+#include "KORSYPStyleFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,16 +19,16 @@ std::string WithSuffix(const std::string& iName) {
 }
 }  // namespace
 
-std::unique_ptr<KORSypStyleFile>& KORSypStyleFile::Slot(const std::string& iName) {
-  static std::map<std::string, std::unique_ptr<KORSypStyleFile>> files;
+std::unique_ptr<KORSYPStyleFile>& KORSYPStyleFile::Slot(const std::string& iName) {
+  static std::map<std::string, std::unique_ptr<KORSYPStyleFile>> files;
   return files[iName];
 }
 
-const KORSypStyleFile& KORSypStyleFile::Get(const std::string& iFileName) {
+const KORSYPStyleFile& KORSYPStyleFile::Get(const std::string& iFileName) {
   const std::string name = WithSuffix(iFileName);
-  std::unique_ptr<KORSypStyleFile>& slot = Slot(name);
+  std::unique_ptr<KORSYPStyleFile>& slot = Slot(name);
   if (slot) return *slot;
-  slot.reset(new KORSypStyleFile(name));
+  slot.reset(new KORSYPStyleFile(name));
   const std::string path = KORResourcePath::Find("styles/" + name);
   if (path.empty()) {
     slot->_fault = name + ": style file not found";
@@ -43,17 +43,17 @@ const KORSypStyleFile& KORSypStyleFile::Get(const std::string& iFileName) {
   return *slot;
 }
 
-const KORSypStyleFile& KORSypStyleFile::Parse(const std::string& iFileName, const std::string& iContent) {
+const KORSYPStyleFile& KORSYPStyleFile::Parse(const std::string& iFileName, const std::string& iContent) {
   const std::string name = WithSuffix(iFileName);
-  std::unique_ptr<KORSypStyleFile>& slot = Slot(name);
-  slot.reset(new KORSypStyleFile(name));
+  std::unique_ptr<KORSYPStyleFile>& slot = Slot(name);
+  slot.reset(new KORSYPStyleFile(name));
   slot->Load(iContent);
   return *slot;
 }
 
-KORSypStyleFile::KORSypStyleFile(std::string iName) : _name(std::move(iName)) {}
+KORSYPStyleFile::KORSYPStyleFile(std::string iName) : _name(std::move(iName)) {}
 
-void KORSypStyleFile::Load(const std::string& iContent) {
+void KORSYPStyleFile::Load(const std::string& iContent) {
   if (iContent.size() > kMaxFileSize) {
     _fault = _name + ": larger than " + std::to_string(kMaxFileSize) + " bytes";
     return;
@@ -75,7 +75,7 @@ void KORSypStyleFile::Load(const std::string& iContent) {
   IndexStyles();
 }
 
-std::string KORSypStyleFile::FindCapFault() const {
+std::string KORSYPStyleFile::FindCapFault() const {
   // Walked without recursion: the document may be nested far past the cap.
   std::size_t elements = 0;
   int depth = 0;
@@ -105,7 +105,7 @@ std::string KORSypStyleFile::FindCapFault() const {
   return {};
 }
 
-void KORSypStyleFile::IndexStyles() {
+void KORSYPStyleFile::IndexStyles() {
   const pugi::xml_node root = _document.document_element();
   if (std::string(root.name()) != "sypstyle") {
     _fault = Describe(root, "the root element must be <sypstyle>");
@@ -125,16 +125,16 @@ void KORSypStyleFile::IndexStyles() {
   }
 }
 
-int KORSypStyleFile::LineOf(std::ptrdiff_t iOffset) const {
+int KORSYPStyleFile::LineOf(std::ptrdiff_t iOffset) const {
   if (iOffset < 0 || _lineStarts.empty()) return 0;
   return static_cast<int>(std::upper_bound(_lineStarts.begin(), _lineStarts.end(), iOffset) - _lineStarts.begin());
 }
 
-std::string KORSypStyleFile::Describe(const pugi::xml_node& iNode, const std::string& iFault) const {
+std::string KORSYPStyleFile::Describe(const pugi::xml_node& iNode, const std::string& iFault) const {
   return _name + ":" + std::to_string(LineOf(iNode.offset_debug())) + ": " + iFault;
 }
 
-pugi::xml_node KORSypStyleFile::FindStyle(const KORMetaClass* iClass, const std::string& iStyleName) const {
+pugi::xml_node KORSYPStyleFile::FindStyle(const KORMetaClass* iClass, const std::string& iStyleName) const {
   for (const KORMetaClass* meta = iClass; meta; meta = meta->GetBase()) {
     auto byClass = _styles.find(meta->GetName());
     if (byClass == _styles.end()) continue;
@@ -144,6 +144,6 @@ pugi::xml_node KORSypStyleFile::FindStyle(const KORMetaClass* iClass, const std:
   return pugi::xml_node();
 }
 
-bool KORSypStyleFile::HasOwnStylesFor(const KORMetaClass* iClass) const {
+bool KORSYPStyleFile::HasOwnStylesFor(const KORMetaClass* iClass) const {
   return iClass && _styles.count(iClass->GetName()) != 0;
 }

@@ -2,7 +2,7 @@
 // Builds .sypstyle templates under their owner controls (format: docs/sypstyle.md).
 class KORVidCtl;
 
-class KORSypStyleEngine {
+class KORSYPStyleEngine {
  public:
   // Instantiates (file, style, sub-style) under iOwner and leaves its bindings in the owner's
   // template instance. The style is the owner's class's or, failing that, its nearest base's;

@@ -5,18 +5,18 @@
 #include <memory>
 #include <vector>
 
-class KORSypBinding;
+class KORSYPBinding;
 
-class KORSypTemplateInstance {
+class KORSYPTemplateInstance {
  public:
-  KORSypTemplateInstance();
-  ~KORSypTemplateInstance();
-  KORSypTemplateInstance(const KORSypTemplateInstance&) = delete;
-  KORSypTemplateInstance& operator=(const KORSypTemplateInstance&) = delete;
+  KORSYPTemplateInstance();
+  ~KORSYPTemplateInstance();
+  KORSYPTemplateInstance(const KORSYPTemplateInstance&) = delete;
+  KORSYPTemplateInstance& operator=(const KORSYPTemplateInstance&) = delete;
 
-  void AddBinding(std::unique_ptr<KORSypBinding> iBinding);
+  void AddBinding(std::unique_ptr<KORSYPBinding> iBinding);
   size_t GetBindingCount() const { return _bindings.size(); }
 
  private:
-  std::vector<std::unique_ptr<KORSypBinding>> _bindings;
+  std::vector<std::unique_ptr<KORSYPBinding>> _bindings;
 };

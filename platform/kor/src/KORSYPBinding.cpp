@@ -1,4 +1,4 @@
-#include "kor/KORSypBinding.h"
+#include "kor/KORSYPBinding.h"
 
 #include <cctype>
 #include <unordered_map>
@@ -24,27 +24,27 @@ bool IsIdentifier(const std::string& iText) {
 }
 }  // namespace
 
-bool KORSypBinding::IsExpression(const std::string& iText) {
+bool KORSYPBinding::IsExpression(const std::string& iText) {
   return iText.size() >= 2 && iText.front() == '{' && iText.back() == '}';
 }
 
-std::unique_ptr<KORSypBinding> KORSypBinding::Create(KORVidCtl* iOwner, KORVidWidget* iControl,
+std::unique_ptr<KORSYPBinding> KORSYPBinding::Create(KORVidCtl* iOwner, KORVidWidget* iControl,
                                                      const std::string& iControlProperty,
                                                      const std::string& iExpression, std::string& oFault) {
-  std::unique_ptr<KORSypBinding> binding(new KORSypBinding(iOwner, iControl, iControlProperty));
+  std::unique_ptr<KORSYPBinding> binding(new KORSYPBinding(iOwner, iControl, iControlProperty));
   if (!binding->Parse(iExpression, oFault)) return nullptr;
   binding->Start();
   return binding;
 }
 
-KORSypBinding::KORSypBinding(KORVidCtl* iOwner, KORVidWidget* iControl, std::string iControlProperty)
+KORSYPBinding::KORSYPBinding(KORVidCtl* iOwner, KORVidWidget* iControl, std::string iControlProperty)
     : _owner(iOwner),
       _control(iControl),
       _ownerAdapter(iOwner->GetIntrospectableAdapter()),
       _controlAdapter(iControl->GetIntrospectableAdapter()),
       _controlProperty(std::move(iControlProperty)) {}
 
-KORSypBinding::~KORSypBinding() {
+KORSYPBinding::~KORSYPBinding() {
   // The owner outlives its template instance, so its adapter is still there.
   _ownerAdapter->RemoveListener(this);
   if (_control.IsAlive()) _controlAdapter->RemoveListener(this);
@@ -52,7 +52,7 @@ KORSypBinding::~KORSypBinding() {
 
 // The text of an expression, read once per distinct text in the process: templates instantiated
 // again and again bind the same few hundred texts.
-const KORSypBinding::Expression& KORSypBinding::Read(const std::string& iExpression) {
+const KORSYPBinding::Expression& KORSYPBinding::Read(const std::string& iExpression) {
   static std::unordered_map<std::string, Expression> read;
   const auto found = read.find(iExpression);
   if (found != read.end()) return found->second;
@@ -75,7 +75,7 @@ const KORSypBinding::Expression& KORSypBinding::Read(const std::string& iExpress
   return read.emplace(iExpression, std::move(expression)).first->second;
 }
 
-bool KORSypBinding::Parse(const std::string& iExpression, std::string& oFault) {
+bool KORSYPBinding::Parse(const std::string& iExpression, std::string& oFault) {
   const Expression& expression = Read(iExpression);
   if (!expression.wellFormed) {
     oFault = "malformed binding " + iExpression;
@@ -111,13 +111,13 @@ bool KORSypBinding::Parse(const std::string& iExpression, std::string& oFault) {
   return true;
 }
 
-void KORSypBinding::Start() {
+void KORSYPBinding::Start() {
   Refresh();
   _ownerAdapter->AddListener(this);
   if (_twoWay) _controlAdapter->AddListener(this);
 }
 
-KORSYPValue KORSypBinding::ReadOwner() const {
+KORSYPValue KORSYPBinding::ReadOwner() const {
   KORSYPValue value;
   if (!_ownerAdapter->GetProperty(_ownerEntry, value)) return KORSYPValue();
   switch (_converter) {
@@ -136,13 +136,13 @@ KORSYPValue KORSypBinding::ReadOwner() const {
   return KORSYPValue();
 }
 
-void KORSypBinding::Refresh() {
+void KORSYPBinding::Refresh() {
   KORRef<KORBaseUnknown> owner = KORRef<KORBaseUnknown>::Adopt(_owner.Lock());
   KORRef<KORBaseUnknown> control = KORRef<KORBaseUnknown>::Adopt(_control.Lock());
   if (owner && control) _controlAdapter->SetProperty(_controlEntry, ReadOwner());
 }
 
-void KORSypBinding::Echo() {
+void KORSYPBinding::Echo() {
   KORRef<KORBaseUnknown> owner = KORRef<KORBaseUnknown>::Adopt(_owner.Lock());
   KORRef<KORBaseUnknown> control = KORRef<KORBaseUnknown>::Adopt(_control.Lock());
   KORSYPValue value;
@@ -150,11 +150,11 @@ void KORSypBinding::Echo() {
     _ownerAdapter->SetProperty(_ownerEntry, value);
 }
 
-void KORSypBinding::PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) {
+void KORSYPBinding::PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) {
   PropertyEntryModified(iAdapter, iAdapter->FindProperty(iName), iName);
 }
 
-void KORSypBinding::PropertyEntryModified(KORSYPIntrospectableAdapter* iAdapter, const KORSYPPropertyEntry* iEntry,
+void KORSYPBinding::PropertyEntryModified(KORSYPIntrospectableAdapter* iAdapter, const KORSYPPropertyEntry* iEntry,
                                           const char*) {
   if (!iEntry) return;
   if (iAdapter == _ownerAdapter && iEntry == _ownerEntry)

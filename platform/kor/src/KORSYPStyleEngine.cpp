@@ -1,14 +1,14 @@
-#include "kor/KORSypStyleEngine.h"
+#include "kor/KORSYPStyleEngine.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "KORSypStyleFile.h"
-#include "KORSypTemplateBuilder.h"
+#include "KORSYPStyleFile.h"
+#include "KORSYPTemplateBuilder.h"
 #include "kor/KORFailureReport.h"
-#include "kor/KORSypTemplateInstance.h"
+#include "kor/KORSYPTemplateInstance.h"
 #include "kor/KORVidCtl.h"
 
 namespace {
@@ -20,10 +20,10 @@ std::vector<const void*>& ActiveContents() {
 }
 }  // namespace
 
-bool KORSypStyleEngine::Apply(KORVidCtl* iOwner, const char* iStyleFile, const char* iStyleName,
+bool KORSYPStyleEngine::Apply(KORVidCtl* iOwner, const char* iStyleFile, const char* iStyleName,
                               const char* iSubStyleName) {
   if (!KOR_CHECK(iOwner)) return false;
-  const KORSypStyleFile& file = KORSypStyleFile::Get(iStyleFile ? iStyleFile : "");
+  const KORSYPStyleFile& file = KORSYPStyleFile::Get(iStyleFile ? iStyleFile : "");
   if (!file.GetFault().empty()) {
     KOR_REPORT(file.GetFault().c_str());
     return false;
@@ -48,8 +48,8 @@ bool KORSypStyleEngine::Apply(KORVidCtl* iOwner, const char* iStyleFile, const c
     return false;
   }
   active.push_back(content.internal_object());
-  auto instance = std::make_unique<KORSypTemplateInstance>();
-  KORSypTemplateBuilder(iOwner, file, *instance).Build(content);
+  auto instance = std::make_unique<KORSYPTemplateInstance>();
+  KORSYPTemplateBuilder(iOwner, file, *instance).Build(content);
   active.pop_back();
   iOwner->SetTemplateInstance(std::move(instance));
   return true;

@@ -1,15 +1,15 @@
-#include "KORSypTemplateBuilder.h"
+#include "KORSYPTemplateBuilder.h"
 
-#include "KORSypStyleFile.h"
+#include "KORSYPStyleFile.h"
 #include "kor/KORDictionary.h"
 #include "kor/KORFailureReport.h"
 #include "kor/KORMsgCatalog.h"
 #include "kor/KORSYPBindHandler.h"
+#include "kor/KORSYPBinding.h"
+#include "kor/KORSYPChildPlacement.h"
 #include "kor/KORSYPIntrospectableAdapter.h"
 #include "kor/KORSYPMetaClassBuilder.h"
-#include "kor/KORSypBinding.h"
-#include "kor/KORSypChildPlacement.h"
-#include "kor/KORSypTemplateInstance.h"
+#include "kor/KORSYPTemplateInstance.h"
 #include "kor/KORVidCtl.h"
 
 namespace {
@@ -37,11 +37,11 @@ class NestingLevel {
 };
 }  // namespace
 
-KORSypTemplateBuilder::KORSypTemplateBuilder(KORVidCtl* iOwner, const KORSypStyleFile& iFile,
-                                             KORSypTemplateInstance& iInstance)
+KORSYPTemplateBuilder::KORSYPTemplateBuilder(KORVidCtl* iOwner, const KORSYPStyleFile& iFile,
+                                             KORSYPTemplateInstance& iInstance)
     : _owner(iOwner), _file(iFile), _instance(iInstance) {}
 
-void KORSypTemplateBuilder::BuildChildren(const pugi::xml_node& iNode, KORVidWidget* iParent) {
+void KORSYPTemplateBuilder::BuildChildren(const pugi::xml_node& iNode, KORVidWidget* iParent) {
   for (const pugi::xml_node& child : iNode.children()) {
     if (child.type() != pugi::node_element) continue;
     const std::string name = child.name();
@@ -56,9 +56,9 @@ void KORSypTemplateBuilder::BuildChildren(const pugi::xml_node& iNode, KORVidWid
   }
 }
 
-void KORSypTemplateBuilder::BuildElement(const pugi::xml_node& iNode, KORVidWidget* iParent) {
-  if (NestingLevel::Count() >= KORSypStyleFile::kMaxDepth) {
-    Report(iNode, "widgets nested deeper than " + std::to_string(KORSypStyleFile::kMaxDepth) +
+void KORSYPTemplateBuilder::BuildElement(const pugi::xml_node& iNode, KORVidWidget* iParent) {
+  if (NestingLevel::Count() >= KORSYPStyleFile::kMaxDepth) {
+    Report(iNode, "widgets nested deeper than " + std::to_string(KORSYPStyleFile::kMaxDepth) +
                       " levels through the styles of nested controls");
     return;
   }
@@ -96,7 +96,7 @@ void KORSypTemplateBuilder::BuildElement(const pugi::xml_node& iNode, KORVidWidg
     else if (property->readOnly)
       Report(iNode, "read-only property " + entry.name + " of " + className);
     else
-      (KORSypBinding::IsExpression(entry.value) ? bindings : constants).push_back(std::move(entry));
+      (KORSYPBinding::IsExpression(entry.value) ? bindings : constants).push_back(std::move(entry));
   }
   // Constants first: a nested control's own style and TemplateDataUpdated depend on them.
   for (const Attribute& attribute : constants) SetConstant(iNode, widget, attribute);
@@ -106,7 +106,7 @@ void KORSypTemplateBuilder::BuildElement(const pugi::xml_node& iNode, KORVidWidg
   BuildChildren(iNode, widget);
 }
 
-void KORSypTemplateBuilder::BuildPlace(const pugi::xml_node& iNode, KORVidWidget* iParent) {
+void KORSYPTemplateBuilder::BuildPlace(const pugi::xml_node& iNode, KORVidWidget* iParent) {
   const std::string property = iNode.attribute("property").value();
   const KORSYPPropertyEntry* entry = FindProperty(_owner, property);
   if (!entry) {
@@ -128,10 +128,10 @@ void KORSypTemplateBuilder::BuildPlace(const pugi::xml_node& iNode, KORVidWidget
   }
 }
 
-std::set<std::string> KORSypTemplateBuilder::Append(const pugi::xml_node& iNode, KORVidWidget* iParent,
+std::set<std::string> KORSYPTemplateBuilder::Append(const pugi::xml_node& iNode, KORVidWidget* iParent,
                                                     KORVidWidget* iChild) {
   KORVidWidget* parent = iParent ? iParent : _owner;
-  auto* host = dynamic_cast<KORSypChildPlacement*>(parent);
+  auto* host = dynamic_cast<KORSYPChildPlacement*>(parent);
   if (!host) {
     parent->AppendChild(iChild);
     return {};
@@ -148,7 +148,7 @@ std::set<std::string> KORSypTemplateBuilder::Append(const pugi::xml_node& iNode,
   return names;
 }
 
-void KORSypTemplateBuilder::SetConstant(const pugi::xml_node& iNode, KORVidWidget* iWidget,
+void KORSYPTemplateBuilder::SetConstant(const pugi::xml_node& iNode, KORVidWidget* iWidget,
                                         const Attribute& iAttribute) {
   std::string text = iAttribute.value;
   if (!text.empty() && text.front() == '@') {
@@ -165,7 +165,7 @@ void KORSypTemplateBuilder::SetConstant(const pugi::xml_node& iNode, KORVidWidge
   iWidget->GetIntrospectableAdapter()->SetProperty(iAttribute.name, value);
 }
 
-void KORSypTemplateBuilder::ApplyOwnStyle(const pugi::xml_node& iNode, KORVidWidget* iWidget) {
+void KORSYPTemplateBuilder::ApplyOwnStyle(const pugi::xml_node& iNode, KORVidWidget* iWidget) {
   const pugi::xml_attribute style = iNode.attribute("style");
   auto* control = KORCast<KORVidCtl>(iWidget);
   if (!control) {
@@ -183,17 +183,17 @@ void KORSypTemplateBuilder::ApplyOwnStyle(const pugi::xml_node& iNode, KORVidWid
   control->SetCustomStyle(_file.GetName().c_str(), styleName.c_str(), "");
 }
 
-void KORSypTemplateBuilder::Bind(const pugi::xml_node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute) {
+void KORSYPTemplateBuilder::Bind(const pugi::xml_node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute) {
   std::string fault;
-  std::unique_ptr<KORSypBinding> binding =
-      KORSypBinding::Create(_owner, iWidget, iAttribute.name, iAttribute.value, fault);
+  std::unique_ptr<KORSYPBinding> binding =
+      KORSYPBinding::Create(_owner, iWidget, iAttribute.name, iAttribute.value, fault);
   if (binding)
     _instance.AddBinding(std::move(binding));
   else
     Report(iNode, fault);
 }
 
-void KORSypTemplateBuilder::Connect(const pugi::xml_node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute) {
+void KORSYPTemplateBuilder::Connect(const pugi::xml_node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute) {
   const std::string eventName = iAttribute.name.substr(sizeof kEventPrefix - 1);
   KORSYPIntrospectableAdapter* adapter = iWidget->GetIntrospectableAdapter();
   const KORSYPMetaClassBuilder::EventEntry* event = adapter ? adapter->GetBuilder()->FindEvent(eventName) : nullptr;
@@ -210,6 +210,6 @@ void KORSypTemplateBuilder::Connect(const pugi::xml_node& iNode, KORVidWidget* i
   KORSYPBindWeakHandler(iWidget, event->accessor ? event->accessor() : nullptr, _owner, handler->method);
 }
 
-void KORSypTemplateBuilder::Report(const pugi::xml_node& iNode, const std::string& iFault) const {
+void KORSYPTemplateBuilder::Report(const pugi::xml_node& iNode, const std::string& iFault) const {
   KOR_REPORT(_file.Describe(iNode, iFault).c_str());
 }

@@ -11,7 +11,7 @@
 
 class KORMetaClass;
 
-class KORSypStyleFile {
+class KORSYPStyleFile {
  public:
   static constexpr std::size_t kMaxFileSize = 1 << 20;
   // Element nesting, <sypstyle> being the first level; the widgets of nested templated controls
@@ -21,9 +21,9 @@ class KORSypStyleFile {
   static constexpr std::size_t kMaxAttributeLength = 4096;
 
   // The document of "styles/<name>" on the resource path; the ".sypstyle" suffix is optional.
-  static const KORSypStyleFile& Get(const std::string& iFileName);
+  static const KORSYPStyleFile& Get(const std::string& iFileName);
   // Holds iContent as the document of that name from now on, in place of the file's.
-  static const KORSypStyleFile& Parse(const std::string& iFileName, const std::string& iContent);
+  static const KORSYPStyleFile& Parse(const std::string& iFileName, const std::string& iContent);
 
   const std::string& GetName() const { return _name; }
   // Empty when usable, else the report text ("<file>: ..." or "<file>:<line>: ...").
@@ -38,8 +38,8 @@ class KORSypStyleFile {
   std::string Describe(const pugi::xml_node& iNode, const std::string& iFault) const;
 
  private:
-  explicit KORSypStyleFile(std::string iName);
-  static std::unique_ptr<KORSypStyleFile>& Slot(const std::string& iName);
+  explicit KORSYPStyleFile(std::string iName);
+  static std::unique_ptr<KORSYPStyleFile>& Slot(const std::string& iName);
   void Load(const std::string& iContent);
   // The first cap the document goes past, with its line; empty when none.
   std::string FindCapFault() const;
