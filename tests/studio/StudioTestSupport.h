@@ -41,10 +41,7 @@ class StudioTest : public ::testing::Test {
   }
 
   // Script lines on the session, as a replayed record runs them.
-  void Run(const QString& iLine) {
-    ASSERT_TRUE(session->Run(iLine)) << iLine.toStdString();
-    window->SyncWithSession();
-  }
+  void Run(const QString& iLine) { ASSERT_TRUE(session->Run(iLine)) << iLine.toStdString(); }
 
   // The Qt widget shown for the toolkit widget at a script path.
   template <class T>
@@ -70,10 +67,9 @@ class StudioTest : public ::testing::Test {
   }
 
   // What the host's loop does between a person's actions.
-  void Settle() {
+  static void Settle() {
     QApplication::processEvents();
     QApplication::processEvents();
-    window->SyncWithSession();
   }
 
   StudioViewerPage* Page() const { return window->Page("V1"); }

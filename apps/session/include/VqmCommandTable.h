@@ -19,9 +19,9 @@ class VqmCommandTable {
     bool recorded = false;
   };
 
-  void Add(const std::string& iName, Command iCommand, bool iRecorded = false) {
-    _commands[iName] = Entry{std::move(iCommand), iRecorded};
-  }
+  // A name is registered once: a second command under a taken name is a programming error,
+  // reported and refused (false), and the first command stays.
+  bool Add(const std::string& iName, Command iCommand, bool iRecorded = false);
   const Entry* Find(const std::string& iName) const;
 
  private:

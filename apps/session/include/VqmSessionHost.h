@@ -27,7 +27,6 @@ class VqmSessionHost {
   int Replay(const std::string& iRecord);
 
  private:
-  std::ostream& _errors;
   VqmSession _session;
   VqmCommandTable _commands;
   VqmScriptRunner _runner;

@@ -8,6 +8,7 @@
 #include "VqmInOrder.h"
 #include "VqmRepositoryOperations.h"
 #include "VqmScriptArgs.h"
+#include "VqmScriptLexer.h"
 #include "VqmSession.h"
 #include "kor/KORRecord.h"
 #include "visquality/KORVisBaseEnv.h"
@@ -96,23 +97,12 @@ void ExpectApplied(VqmSession& session, const Args& args) {
     throw VqmExpectationFailure("applied " + args[0] + " tools=" + args[1] + " " + AppliedText(*viewer, slot));
 }
 
-void Presets(VqmSession& session, const Args& args) {
-  A::Need(args, 1, "presets MODE");
-  const VisQuality::RenderMode mode = A::Mode(args[0]);
-  for (int i = 0; i < VisQuality::PresetIDCount; ++i) {
-    const VisQuality::PresetID id = VisQuality::AllPresetIDs[i];
-    if (VisQualityTools::FindPreset(id, mode, nullptr))
-      session.Out() << "preset " << args[0] << " " << VisQuality::Convert(id).str() << " = "
-                    << KORRecord::QuoteWord(VisQualityTools::GetPresetDisplayName(id, mode).str()) << "\n";
-  }
-}
-
 void Repository(VqmSession& session, const Args& args) {
   if (args.empty()) throw VqmCommandError("usage: repository OPERATION ARGS...");
   const Args rest(args.begin() + 1, args.end());
   if (auto answer = VqmRepositoryOperations::Call(args[0], rest)) {
     session.Out() << "repository " << args[0];
-    for (const auto& word : rest) session.Out() << " " << KORRecord::QuoteWord(word);
+    for (const auto& word : rest) session.Out() << " " << VqmScriptLexer::Quote(word);
     session.Out() << " = " << *answer << "\n";
   }
 }
@@ -190,7 +180,6 @@ void VqmBackEndCommands::Register(VqmCommandTable& ioTable) {
   ioTable.Add("outside", Outside, true);
   ioTable.Add("applied", Applied);
   ioTable.Add("expect-applied", ExpectApplied);
-  ioTable.Add("presets", Presets);
   ioTable.Add("repository", Repository, true);
   ioTable.Add("expect-repository", ExpectRepository);
   ioTable.Add("journal", Journal);
@@ -199,10 +188,12 @@ void VqmBackEndCommands::Register(VqmCommandTable& ioTable) {
   ioTable.Add("level", Level);
 }
 
-void VqmBackEndCommands::StartTrace(VqmSession& ioSession) {
-  if (!ioSession.Trace()) return;
-  std::ostream* out = &ioSession.Out();
-  VisQualityJournal::SetListener([out](const std::string& line) { *out << "trace " << line << "\n"; });
+void VqmBackEndCommands::StartJournal(VqmSession& ioSession) {
+  VqmSession* session = &ioSession;
+  VisQualityJournal::SetListener([session](const std::string& line) {
+    if (session->Trace()) session->Out() << "trace " << line << "\n";
+    session->Journaled(line);
+  });
 }
 
 void VqmBackEndCommands::Shutdown(VqmSession&) { VisQualityJournal::SetListener(nullptr); }

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "VqmWidgetPaths.h"
-#include "kor/KORRecord.h"
+#include "VqmScriptLexer.h"
 #include "kor/KORSYPEvent.h"
 #include "kor/KORVidWidget.h"
 
@@ -17,5 +17,5 @@ void VqmEventLog::EventRaised(KORVidWidget& iSender, KORSYPEvent& iEvent, KORSYP
 }
 
 std::string VqmEventLog::Line(const Entry& iEntry) {
-  return KORRecord::QuoteWord(iEntry.name) + " " + iEntry.senderClass + " " + KORRecord::QuoteWord(iEntry.senderPath);
+  return VqmScriptLexer::Quote(iEntry.name) + " " + iEntry.senderClass + " " + VqmScriptLexer::Quote(iEntry.senderPath);
 }

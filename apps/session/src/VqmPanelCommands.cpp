@@ -6,6 +6,7 @@
 #include "VqmCommandError.h"
 #include "VqmCommandTable.h"
 #include "VqmExpectationFailure.h"
+#include "VqmPanels.h"
 #include "VqmScriptArgs.h"
 #include "VqmSession.h"
 #include "kor/KORCommand.h"
@@ -19,11 +20,6 @@ using Args = VqmCommandTable::Arguments;
 KORCommand* PanelCommand() {
   static KORRef<KORCommand> command = KORRef<KORCommand>::Adopt(new KORCommand("VisQualityMgtCommand"));
   return command.get();
-}
-
-VisQualityManagementPanel* LivePanel(KORVizViewer* viewer) {
-  if (!VisQualityManagementPanel::IsStarted(viewer)) return nullptr;
-  return static_cast<VisQualityManagementPanel*>(VisQualityManagementPanel::s_Panels[viewer].Peek());
 }
 
 // A destroyed viewer has no panel; any other name must be a viewer of the session.
@@ -60,7 +56,7 @@ void VqmPanelCommands::Install(VqmSession& ioSession, VqmCommandTable& ioTable) 
   // `close V`, or `close PATH` of any window: the form the recorder writes for a close box.
   ioTable.Add("close", [](VqmSession& s, const Args& a) {
     VqmScriptArgs::Need(a, 1, "close V");
-    KORVidFraWindow* window = a[0].find(':') == std::string::npos ? LivePanel(s.GetViewer(a[0]))
+    KORVidFraWindow* window = a[0].find(':') == std::string::npos ? VqmPanels::Find(s.GetViewer(a[0]))
                                                                   : KORCast<KORVidFraWindow>(s.Paths().Resolve(a[0]));
     if (!window) throw VqmCommandError("no open window for " + a[0]);
     if (!window->UserClose()) throw VqmCommandError("user action refused on " + a[0]);
@@ -79,15 +75,10 @@ void VqmPanelCommands::Install(VqmSession& ioSession, VqmCommandTable& ioTable) 
   ioSession.Paths().AddRoot(VqmWidgetPaths::Root{"panel:", true,
                                                  [session](const std::string& name) -> KORVidWidget* {
                                                    if (session->WasDestroyed(name)) return nullptr;
-                                                   return LivePanel(session->GetViewer(name));
+                                                   return VqmPanels::Find(session->GetViewer(name));
                                                  },
                                                  [session](const KORVidWidget* window) -> std::string {
-                                                   for (const auto& [viewer, panel] :
-                                                        VisQualityManagementPanel::s_Panels)
-                                                     if (panel.Peek() == window) {
-                                                       const std::string name = session->NameOf(viewer);
-                                                       return name.empty() ? "" : "panel:" + name;
-                                                     }
-                                                   return "";
+                                                   const std::string name = VqmPanels::ViewerName(*session, window);
+                                                   return name.empty() ? "" : "panel:" + name;
                                                  }});
 }

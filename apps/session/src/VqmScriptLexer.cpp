@@ -1,5 +1,7 @@
 #include "VqmScriptLexer.h"
 
+#include "kor/KORRecord.h"
+
 bool VqmScriptLexer::Split(const std::string& iLine, std::vector<std::string>& oWords, std::string& oError) {
   oWords.clear();
   size_t i = 0;
@@ -42,3 +44,6 @@ bool VqmScriptLexer::Split(const std::string& iLine, std::vector<std::string>& o
   }
   return true;
 }
+
+// The recorder writes its lines in the same language.
+std::string VqmScriptLexer::Quote(const std::string& iWord) { return KORRecord::QuoteWord(iWord); }

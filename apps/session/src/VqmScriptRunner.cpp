@@ -15,7 +15,7 @@ VqmScriptRunner::VqmScriptRunner(VqmSession& iSession, const VqmCommandTable& iC
 int VqmScriptRunner::RunFile(const std::string& iPath) {
   std::ifstream in(iPath);
   if (!in) {
-    _errors << "error: cannot read script " << iPath << "\n";
+    FileFailed("cannot read script " + iPath);
     return 1;
   }
   std::vector<KORRecord::Line> lines;
@@ -46,11 +46,28 @@ bool VqmScriptRunner::RunLine(int iNumber, const std::string& iText) {
     return true;
   } catch (const VqmExpectationFailure& failure) {
     _session.Out().flush();
-    _errors << "expect failed: line " << iNumber << ": " << failure.what() << "\n";
+    _errors << ExpectationText(iNumber, failure.what()) << "\n";
+    _session.Observers().Tell(&VqmSessionObserver::ExpectationFailed, iNumber, std::string(failure.what()));
   } catch (const VqmCommandError& failure) {
     _session.Out().flush();
-    _errors << "error: line " << iNumber << ": " << failure.what() << "\n";
+    _errors << CommandErrorText(iNumber, failure.what()) << "\n";
+    _session.Observers().Tell(&VqmSessionObserver::CommandFailed, iNumber, std::string(failure.what()));
   }
   KORDelayedDestruction::Perform();
   return false;
+}
+
+void VqmScriptRunner::FileFailed(const std::string& iReason) {
+  _errors << ErrorText(iReason) << "\n";
+  _session.Observers().Tell(&VqmSessionObserver::FileFailed, iReason);
+}
+
+std::string VqmScriptRunner::ErrorText(const std::string& iReason) { return "error: " + iReason; }
+
+std::string VqmScriptRunner::CommandErrorText(int iNumber, const std::string& iReason) {
+  return ErrorText("line " + std::to_string(iNumber) + ": " + iReason);
+}
+
+std::string VqmScriptRunner::ExpectationText(int iNumber, const std::string& iFound) {
+  return "expect failed: line " + std::to_string(iNumber) + ": " + iFound;
 }

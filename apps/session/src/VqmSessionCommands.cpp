@@ -8,13 +8,13 @@
 #include "VqmEventCommands.h"
 #include "VqmExpectationFailure.h"
 #include "VqmPanelCommands.h"
-#include "VqmPresetFileCommands.h"
+#include "VqmPresetCommands.h"
 #include "VqmScriptArgs.h"
 #include "VqmSession.h"
 #include "VqmSettingsCommands.h"
 #include "VqmWidgetCommands.h"
 #include "kor/KORDelayedDestruction.h"
-#include "kor/KORRecord.h"
+#include "VqmScriptLexer.h"
 #include "kor/KORVidCtl.h"
 #include "kor/KORVidFraWindow.h"
 
@@ -29,7 +29,7 @@ void ExpectReport(VqmSession& session, const Args& args) {
   std::string seen;
   for (const auto& report : session.Reports().Pending()) {
     count += report.condition == args[0] ? 1 : 0;
-    seen += (seen.empty() ? "" : ", ") + KORRecord::QuoteWord(report.condition);
+    seen += (seen.empty() ? "" : ", ") + VqmScriptLexer::Quote(report.condition);
   }
   session.Reports().ClearPending();
   if (wanted < 0 ? count > 0 : count == wanted) return;
@@ -41,7 +41,7 @@ void ExpectNoReport(VqmSession& session, const Args& args) {
   VqmScriptArgs::Need(args, 0, "expect-no-report");
   const auto pending = session.Reports().Pending();
   session.Reports().ClearPending();
-  if (!pending.empty()) throw VqmExpectationFailure("report " + KORRecord::QuoteWord(pending.front().condition));
+  if (!pending.empty()) throw VqmExpectationFailure("report " + VqmScriptLexer::Quote(pending.front().condition));
 }
 
 // A window holding one control built from a style: lets a script look at any template.
@@ -64,8 +64,8 @@ void VqmSessionCommands::Install(VqmSession& ioSession, VqmCommandTable& ioTable
   VqmWidgetCommands::Register(ioTable);
   VqmWidgetCommands::AddRoots(ioSession.Paths());
   VqmBackEndCommands::Register(ioTable);
-  VqmPresetFileCommands::Register(ioTable);
-  VqmBackEndCommands::StartTrace(ioSession);
+  VqmPresetCommands::Register(ioTable);
+  VqmBackEndCommands::StartJournal(ioSession);
   VqmEventCommands::Register(ioTable);
   ioTable.Add("expect-report", ExpectReport);
   ioTable.Add("expect-no-report", ExpectNoReport);

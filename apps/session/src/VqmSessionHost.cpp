@@ -6,7 +6,7 @@
 #include "kor/KORRecord.h"
 
 VqmSessionHost::VqmSessionHost(std::ostream& iOut, std::ostream& iErrors, bool iTrace, bool iTraceEvents)
-    : _errors(iErrors), _session(iOut, iTrace, iTraceEvents), _runner(_session, _commands, iErrors) {
+    : _session(iOut, iTrace, iTraceEvents), _runner(_session, _commands, iErrors) {
   VqmSessionCommands::Install(_session, _commands);
   KORRecord::SetPathNamer([this](const KORVidWidget* widget) { return _session.Paths().PathOf(widget); });
   _session.Events().Start();
@@ -21,14 +21,14 @@ VqmSessionHost::~VqmSessionHost() {
 
 bool VqmSessionHost::StartCapture(const std::string& iRecord) {
   if (KORRecord::StartCapture(iRecord)) return true;
-  _errors << "error: cannot write the record " << iRecord << "\n";
+  _runner.FileFailed("cannot write the record " + iRecord);
   return false;
 }
 
 int VqmSessionHost::Replay(const std::string& iRecord) {
   std::string error;
   if (!KORRecord::StartReplay(iRecord, &error)) {
-    _errors << "error: " << error << "\n";
+    _runner.FileFailed(error);
     return 1;
   }
   return _runner.RunLines(KORRecord::GetMain()->GetReplayLines());

@@ -24,7 +24,7 @@ struct SettingsWindow {
   }
 };
 
-void Open(SettingsWindow& settings) {
+void Open(const VqmSession& session, SettingsWindow& settings) {
   if (settings.Get()) throw VqmCommandError("the settings page is open already");
   KORVidCtl* page = VisQualityUserSettingCtl::Create();
   if (!page) throw VqmCommandError("the settings page could not be made");
@@ -33,6 +33,7 @@ void Open(SettingsWindow& settings) {
   window->SetApplicativeWidget(page);
   window->SetVisibleFlag(true);
   settings.window = KORBaseUnknown_WR(window);
+  session.Observers().Tell(&VqmSessionObserver::SettingsOpened);
 }
 
 // What the options window's OK does: the page writes its rows.
@@ -44,10 +45,11 @@ void Save(const SettingsWindow& settings) {
   page->Commit();
 }
 
-void Close(const SettingsWindow& settings) {
+void Close(const VqmSession& session, const SettingsWindow& settings) {
   KORVidFraWindow* window = settings.Get();
   if (!window) throw VqmCommandError("the settings page is not open");
   window->RequestDelayedDestruction();
+  session.Observers().Tell(&VqmSessionObserver::SettingsClosed);
 }
 }  // namespace
 
@@ -55,11 +57,11 @@ void VqmSettingsCommands::Install(VqmSession& ioSession, VqmCommandTable& ioTabl
   auto settings = std::make_shared<SettingsWindow>();
   ioTable.Add(
       "settings",
-      [settings](VqmSession&, const Args& args) {
+      [settings](VqmSession& session, const Args& args) {
         VqmScriptArgs::Need(args, 1, "settings open|save|close");
-        if (args[0] == "open") return Open(*settings);
+        if (args[0] == "open") return Open(session, *settings);
         if (args[0] == "save") return Save(*settings);
-        if (args[0] == "close") return Close(*settings);
+        if (args[0] == "close") return Close(session, *settings);
         throw VqmCommandError("usage: settings open|save|close");
       },
       true);

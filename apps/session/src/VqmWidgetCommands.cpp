@@ -5,6 +5,7 @@
 #include "VqmCommandError.h"
 #include "VqmCommandTable.h"
 #include "VqmExpectationFailure.h"
+#include "VqmScriptArgs.h"
 #include "VqmSession.h"
 #include "VqmValueText.h"
 #include "VqmWidgetState.h"
@@ -23,21 +24,7 @@
 namespace {
 using Args = VqmCommandTable::Arguments;
 
-void Need(const Args& args, size_t count, const char* usage) {
-  if (args.size() != count) throw VqmCommandError(std::string("usage: ") + usage);
-}
-
-int ParseInt(const std::string& word) {
-  int value = 0;
-  if (!KORSYPValue(KORUnicodeString(word)).ToInt(value)) throw VqmCommandError("not an integer: '" + word + "'");
-  return value;
-}
-
-bool ParseOnOff(const std::string& word) {
-  if (word == "on") return true;
-  if (word == "off") return false;
-  throw VqmCommandError("expected on or off, got '" + word + "'");
-}
+using A = VqmScriptArgs;
 
 template <class T>
 T* Expect(KORVidWidget* widget, const std::string& path) {
@@ -63,14 +50,14 @@ KORVidWidget* FindWindow(const char* className, const std::string& name) {
 }
 
 void Get(VqmSession& session, const Args& args) {
-  Need(args, 2, "get PATH PROPERTY");
+  A::Need(args, 2, "get PATH PROPERTY");
   KORVidWidget* widget = session.Paths().Resolve(args[0]);
   session.Out() << args[0] << " " << args[1] << " = " << VqmValueText::Print(VqmWidgetState::Read(widget, args[1]))
                 << "\n";
 }
 
 void Set(VqmSession& session, const Args& args) {
-  Need(args, 3, "set PATH PROPERTY VALUE");
+  A::Need(args, 3, "set PATH PROPERTY VALUE");
   KORVidWidget* widget = session.Paths().Resolve(args[0]);
   KORSYPIntrospectableAdapter* adapter = widget->GetIntrospectableAdapter();
   if (!adapter || !adapter->FindProperty(args[1]))
@@ -80,7 +67,7 @@ void Set(VqmSession& session, const Args& args) {
 }
 
 void ExpectWidget(VqmSession& session, const Args& args) {
-  Need(args, 3, "expect PATH PROPERTY VALUE");
+  A::Need(args, 3, "expect PATH PROPERTY VALUE");
   KORVidWidget* widget = session.Paths().Resolve(args[0]);
   const KORSYPValue value = VqmWidgetState::Read(widget, args[1]);
   if (!VqmValueText::Matches(value, args[2]))
@@ -88,13 +75,13 @@ void ExpectWidget(VqmSession& session, const Args& args) {
 }
 
 void ExpectAbsent(VqmSession& session, const Args& args) {
-  Need(args, 1, "expect-absent PATH");
+  A::Need(args, 1, "expect-absent PATH");
   if (KORVidWidget* widget = session.Paths().Find(args[0]))
     throw VqmExpectationFailure(args[0] + " names a " + widget->IsA());
 }
 
 void Tree(VqmSession& session, const Args& args) {
-  Need(args, 1, "tree PATH");
+  A::Need(args, 1, "tree PATH");
   session.Out() << KORVidTreeDump::Dump(session.Paths().Resolve(args[0]));
 }
 }  // namespace
@@ -106,56 +93,56 @@ void VqmWidgetCommands::Register(VqmCommandTable& ioTable) {
   ioTable.Add("expect-absent", ExpectAbsent);
   ioTable.Add("tree", Tree);
   ioTable.Add("select", [](VqmSession& s, const Args& a) {
-    Need(a, 2, "select PATH INDEX");
-    Act(Expect<KORVidCtlSimpleCombo>(s.Paths().Resolve(a[0]), a[0])->UserSelect(ParseInt(a[1])), a[0]);
+    A::Need(a, 2, "select PATH INDEX");
+    Act(Expect<KORVidCtlSimpleCombo>(s.Paths().Resolve(a[0]), a[0])->UserSelect(A::Int(a[1])), a[0]);
   });
   ioTable.Add("check", [](VqmSession& s, const Args& a) {
-    Need(a, 2, "check PATH on|off");
+    A::Need(a, 2, "check PATH on|off");
     KORVidWidget* widget = s.Paths().Resolve(a[0]);
-    const bool on = ParseOnOff(a[1]);
+    const bool on = A::OnOff(a[1]);
     if (auto* box = KORCast<KORVidCtlCheckBox>(widget)) return Act(box->UserCheck(on), a[0]);
     auto* button = Expect<KORVidCtlButton>(widget, a[0]);
     if (button->GetCheckState() == on) return Act(button->CanTakeUserAction(), a[0]);
     Act(button->UserClick(), a[0]);
   });
   ioTable.Add("slide", [](VqmSession& s, const Args& a) {
-    Need(a, 2, "slide PATH POSITION");
-    Act(Expect<KORVidCtlSlider>(s.Paths().Resolve(a[0]), a[0])->UserSlide(ParseInt(a[1])), a[0]);
+    A::Need(a, 2, "slide PATH POSITION");
+    Act(Expect<KORVidCtlSlider>(s.Paths().Resolve(a[0]), a[0])->UserSlide(A::Int(a[1])), a[0]);
   });
   ioTable.Add("spin", [](VqmSession& s, const Args& a) {
-    Need(a, 2, "spin PATH VALUE");
+    A::Need(a, 2, "spin PATH VALUE");
     KORVidWidget* widget = s.Paths().Resolve(a[0]);
-    if (auto* spin = KORCast<KORVidCtlSpinBox>(widget)) return Act(spin->UserSpin(ParseInt(a[1])), a[0]);
+    if (auto* spin = KORCast<KORVidCtlSpinBox>(widget)) return Act(spin->UserSpin(A::Int(a[1])), a[0]);
     double value = 0;
     if (!KORUnicodeString(a[1]).ConvertToNum(value, "%le")) throw VqmCommandError("not a number: '" + a[1] + "'");
     Act(Expect<KORVidCtlDoubleSpinBox>(widget, a[0])->UserSpin(value), a[0]);
   });
   ioTable.Add("type", [](VqmSession& s, const Args& a) {
-    Need(a, 2, "type PATH TEXT");
+    A::Need(a, 2, "type PATH TEXT");
     Act(Expect<KORVidCtlLineEditor>(s.Paths().Resolve(a[0]), a[0])->UserType(a[1]), a[0]);
   });
   ioTable.Add("click", [](VqmSession& s, const Args& a) {
-    Need(a, 1, "click PATH");
+    A::Need(a, 1, "click PATH");
     Act(Expect<KORVidCtlButton>(s.Paths().Resolve(a[0]), a[0])->UserClick(), a[0]);
   });
   ioTable.Add("tab", [](VqmSession& s, const Args& a) {
-    Need(a, 2, "tab PATH INDEX");
-    Act(Expect<KORVidCtlTab>(s.Paths().Resolve(a[0]), a[0])->UserSelectTab(ParseInt(a[1])), a[0]);
+    A::Need(a, 2, "tab PATH INDEX");
+    Act(Expect<KORVidCtlTab>(s.Paths().Resolve(a[0]), a[0])->UserSelectTab(A::Int(a[1])), a[0]);
   });
   ioTable.Add("accept", [](VqmSession& s, const Args& a) {
-    Need(a, 1, "accept PATH");
+    A::Need(a, 1, "accept PATH");
     Act(Expect<KORVidFraDialog>(s.Paths().Resolve(a[0]), a[0])->UserPressButton(2), a[0]);
   });
   ioTable.Add("reject", [](VqmSession& s, const Args& a) {
-    Need(a, 1, "reject PATH");
+    A::Need(a, 1, "reject PATH");
     Act(Expect<KORVidFraDialog>(s.Paths().Resolve(a[0]), a[0])->UserPressButton(16), a[0]);
   });
   ioTable.Add("enter", [](VqmSession& s, const Args& a) {
-    Need(a, 1, "enter PATH");
+    A::Need(a, 1, "enter PATH");
     Act(Expect<KORVidFraDialog>(s.Paths().Resolve(a[0]), a[0])->UserEnter(), a[0]);
   });
   ioTable.Add("escape", [](VqmSession& s, const Args& a) {
-    Need(a, 1, "escape PATH");
+    A::Need(a, 1, "escape PATH");
     Act(Expect<KORVidFraDialog>(s.Paths().Resolve(a[0]), a[0])->UserEscape(), a[0]);
   });
 }

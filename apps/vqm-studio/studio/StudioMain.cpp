@@ -25,7 +25,6 @@ extern "C" __attribute__((visibility("default"))) int VqmStudioMain(const Studio
     status = session.Replay(iOptions->replay) ? 0 : 1;
   else if (window.AddViewer().isEmpty())
     status = 1;
-  window.SyncWithSession();
   if (status == 0 && iOptions->openPanel && !window.SetPanelOpen(true)) status = 1;
   if (iOptions->tour) return status != 0 ? status : StudioTour::Play(window, session, iOptions->tour);
   if (iOptions->screenshot) {

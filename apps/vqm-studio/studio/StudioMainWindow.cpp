@@ -8,18 +8,19 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
-#include <algorithm>
 
 #include "StudioJournalDock.h"
 #include "StudioOutsideChangeDialog.h"
 #include "StudioPresetFiles.h"
 #include "StudioSession.h"
 #include "StudioViewerPage.h"
-#include "VisQualityManagementPanel.h"
+#include "VqmPanels.h"
 #include "kor/KORDelayedDestruction.h"
+#include "kor/KORVidFraWindow.h"
 #include "korqt/KORQtRenderer.h"
 #include "visquality/KORVizViewer.h"
 
@@ -45,22 +46,18 @@ StudioMainWindow::StudioMainWindow(StudioSession& iSession, bool iForceNew, bool
   addDockWidget(Qt::BottomDockWidgetArea, _journal);
   BuildActions();
   statusBar()->showMessage(tr("Ready"));
-  connect(&_session, &StudioSession::JournalLine, this, [this](const QString& line) {
-    _journal->AppendLine(line);
-    RefreshPages();
-  });
   connect(&_session, &StudioSession::Failure, this, &StudioMainWindow::ShowFailure);
-  connect(_tabs, &QTabWidget::currentChanged, this, &StudioMainWindow::SyncWithSession);
-  // The host's loop performs the toolkit's delayed destructions whenever it is about to wait,
-  // then catches up with what the session did meanwhile.
-  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-    KORDelayedDestruction::Perform();
-    SyncWithSession();
-  });
+  connect(_tabs, &QTabWidget::currentChanged, this, &StudioMainWindow::RefreshActions);
+  // The host's loop performs the toolkit's delayed destructions whenever it is about to wait.
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          [] { KORDelayedDestruction::Perform(); });
+  _session.AddObserver(this);
+  RefreshActions();
   resize(1000, 700);
 }
 
 StudioMainWindow::~StudioMainWindow() {
+  _session.RemoveObserver(this);
   disconnect(&_session, nullptr, this, nullptr);
   // The options dialog hands its page back to the renderer, and the renderer's Qt windows go,
   // before this window's children are deleted.
@@ -137,7 +134,6 @@ QString StudioMainWindow::AddViewer() {
   while (_session.FindViewer(QString("V%1").arg(number))) ++number;
   const QString name = QString("V%1").arg(number);
   if (!_session.Run("viewer " + name)) return QString();
-  SyncWithSession();
   SetCurrentViewer(name);
   return name;
 }
@@ -164,10 +160,8 @@ bool StudioMainWindow::RunOnViewer(const QString& iCommand, const QString& iArgu
     ShowFailure(tr("error: no viewer; add one with File > New viewer"));
     return false;
   }
-  const bool done =
-      _session.Run(iCommand + " " + StudioSession::Word(page->Name()) + (iArguments.isEmpty() ? "" : " " + iArguments));
-  SyncWithSession();
-  return done;
+  return _session.Run(iCommand + " " + StudioSession::Word(page->Name()) +
+                      (iArguments.isEmpty() ? "" : " " + iArguments));
 }
 
 bool StudioMainWindow::SetPanelOpen(bool iOpen) {
@@ -175,7 +169,7 @@ bool StudioMainWindow::SetPanelOpen(bool iOpen) {
   const StudioViewerPage* page = CurrentPage();
   // A panel the user closed without destroying it is still started: it is stopped, and opening
   // starts a fresh one.
-  if (page && VisQualityManagementPanel::IsStarted(page->Viewer()) && !RunOnViewer("stop")) return false;
+  if (page && VqmPanels::Find(page->Viewer()) && !RunOnViewer("stop")) return false;
   if (!iOpen) return true;
   QStringList options;
   if (_forceNew) options << "force-new";
@@ -187,9 +181,7 @@ bool StudioMainWindow::SetPanelOpen(bool iOpen) {
 
 bool StudioMainWindow::IsPanelOpen() const {
   const StudioViewerPage* page = CurrentPage();
-  if (!page || !VisQualityManagementPanel::IsStarted(page->Viewer())) return false;
-  const KORBaseUnknown* panel = VisQualityManagementPanel::s_Panels[page->Viewer()].Peek();
-  return static_cast<const KORVidWidget*>(panel)->GetVisibleFlag();
+  return page && VqmPanels::FindOpen(page->Viewer());
 }
 
 bool StudioMainWindow::SetRayTracing(bool iOn) { return RunOnViewer("raytracing", iOn ? "on" : "off"); }
@@ -237,20 +229,43 @@ void StudioMainWindow::AskImportPresets() {
   QMessageBox::information(this, tr("Import presets"), StudioPresetFiles::Notice());
 }
 
-void StudioMainWindow::SyncWithSession() {
-  // Viewers made or destroyed by a replayed record as well as by the menus.
-  const std::vector<KORVizViewer*>& viewers = KORVizViewer::GetViewers();
-  for (int i = _tabs->count() - 1; i >= 0; --i) {
-    auto* page = qobject_cast<StudioViewerPage*>(_tabs->widget(i));
-    if (std::find(viewers.begin(), viewers.end(), page->Viewer()) == viewers.end() || page->Viewer()->IsDestroyed())
-      delete page;
-  }
-  for (KORVizViewer* viewer : viewers) {
-    const QString name = QString::fromStdString(viewer->GetName().str());
-    if (!viewer->IsDestroyed() && !Page(name) && _session.FindViewer(name) == viewer)
-      _tabs->addTab(new StudioViewerPage(name, viewer), name);
-  }
-  _syncing = true;
+void StudioMainWindow::JournalLine(const std::string& iLine) { _journal->AppendLine(QString::fromStdString(iLine)); }
+
+void StudioMainWindow::ViewerAdded(const std::string& iName, KORVizViewer& iViewer) {
+  const QString name = QString::fromStdString(iName);
+  _tabs->addTab(new StudioViewerPage(name, &iViewer), name);
+}
+
+void StudioMainWindow::ViewerChanged(const std::string& iName, KORVizViewer&) {
+  if (StudioViewerPage* page = Page(QString::fromStdString(iName))) page->Refresh();
+  RefreshActionsOf(iName);
+}
+
+void StudioMainWindow::ViewerRemoved(const std::string& iName, KORVizViewer&) {
+  StudioViewerPage* page = Page(QString::fromStdString(iName));
+  _tabs->removeTab(_tabs->indexOf(page));
+  delete page;
+}
+
+void StudioMainWindow::PanelOpened(const std::string& iViewer) {
+  PlacePanel(iViewer);
+  RefreshActionsOf(iViewer);
+}
+
+void StudioMainWindow::PanelClosed(const std::string& iViewer) { RefreshActionsOf(iViewer); }
+
+void StudioMainWindow::RepositoryWritten() {
+  // The presets' names and values, and the last preset a viewer renders before one is applied.
+  for (int i = 0; i < _tabs->count(); ++i) qobject_cast<StudioViewerPage*>(_tabs->widget(i))->Refresh();
+}
+
+void StudioMainWindow::RefreshActionsOf(const std::string& iViewer) {
+  const StudioViewerPage* page = CurrentPage();
+  if (page && page->Name().toStdString() == iViewer) RefreshActions();
+}
+
+void StudioMainWindow::RefreshActions() {
+  const QScopedValueRollback<bool> syncing(_syncing, true);
   const StudioViewerPage* page = CurrentPage();
   KORVizViewer* viewer = page ? page->Viewer() : nullptr;
   for (QAction* action : {_panelAction, _rayTracingAction, _virtualRealityAction}) action->setEnabled(viewer);
@@ -260,57 +275,42 @@ void StudioMainWindow::SyncWithSession() {
   _virtualRealityAction->setChecked(viewer && viewer->IsInVirtualReality());
   const QString environment = viewer ? QString::fromStdString(viewer->GetInfiniteEnvironmentRootName().str()) : "";
   for (QAction* action : _environments->actions()) action->setChecked(action->data().toString() == environment);
-  _syncing = false;
-  PlacePanels();
-  SyncOptions();
 }
 
 StudioOptionsDialog* StudioMainWindow::OpenOptions() {
-  if (!_options && _session.Run("settings open")) SyncWithSession();
+  if (!_options) _session.Run("settings open");
   if (_options) _options->raise();
   return _options;
 }
 
-void StudioMainWindow::SyncOptions() {
+void StudioMainWindow::SettingsOpened() {
   // The session's settings window, however it was opened (the menu or a replayed record), shows
   // in the options dialog, which goes with it.
   KORVidWidget* settings = _session.FindWidget("settings");
-  if (!settings && _options) {
-    _options->hide();
-    _options->deleteLater();
-    _options = nullptr;
-  }
   if (!settings || _options) return;
   _options = new StudioOptionsDialog(*_renderer, settings, this);
   connect(_options, &StudioOptionsDialog::SaveRequested, this, [this] {
     if (_session.Run("settings save")) _session.Run("settings close");
-    SyncWithSession();
   });
-  connect(_options, &StudioOptionsDialog::CloseRequested, this, [this] {
-    _session.Run("settings close");
-    SyncWithSession();
-  });
+  connect(_options, &StudioOptionsDialog::CloseRequested, this, [this] { _session.Run("settings close"); });
   _options->open();
 }
 
-void StudioMainWindow::PlacePanels() {
-  // A panel opens beside the main window, on its right, once; the user may move it after.
-  for (const auto& [viewer, weak] : VisQualityManagementPanel::s_Panels) {
-    auto* panel = static_cast<KORVidWidget*>(weak.Peek());
-    QWidget* widget = panel ? _renderer->WidgetFor(panel) : nullptr;
-    if (!widget || widget->property("studioPlaced").toBool()) continue;
-    widget->setProperty("studioPlaced", true);
-    widget->move(frameGeometry().right() + 12, geometry().top());
-  }
+void StudioMainWindow::SettingsClosed() {
+  if (!_options) return;
+  _options->hide();
+  _options->deleteLater();
+  _options = nullptr;
 }
 
-void StudioMainWindow::RefreshPages() {
-  // A replayed record may have destroyed a viewer since the tabs were last synchronised.
-  const std::vector<KORVizViewer*>& viewers = KORVizViewer::GetViewers();
-  for (int i = 0; i < _tabs->count(); ++i) {
-    auto* page = qobject_cast<StudioViewerPage*>(_tabs->widget(i));
-    if (std::find(viewers.begin(), viewers.end(), page->Viewer()) != viewers.end()) page->Refresh();
-  }
+void StudioMainWindow::PlacePanel(const std::string& iViewer) {
+  // A panel opens beside the main window, on its right, once; the user may move it after. It is
+  // shown here if the renderer has not met it yet.
+  KORVidFraWindow* panel = VqmPanels::Find(_session.FindViewer(QString::fromStdString(iViewer)));
+  QWidget* widget = panel ? _renderer->Attach(panel) : nullptr;
+  if (!widget || widget->property("studioPlaced").toBool()) return;
+  widget->setProperty("studioPlaced", true);
+  widget->move(frameGeometry().right() + 12, geometry().top());
 }
 
 void StudioMainWindow::ShowFailure(const QString& iText) {

@@ -1,12 +1,15 @@
 #pragma once
 // The studio's main window: one tab per simulated viewer, the host's menus and toolbar, the
 // journal dock and the status bar that shows each failure. Every command goes through the
-// session as the host command a script would write, so captures replay headless.
+// session as the host command a script would write, so captures replay headless. Tabs, pages
+// and actions follow what the session tells, as it happens, whoever made the change (the menus,
+// a replayed record, a person in a panel).
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
 
 #include "StudioOptionsDialog.h"
+#include "VqmSessionObserver.h"
 
 class KORQtRenderer;
 class QAction;
@@ -16,7 +19,7 @@ class StudioJournalDock;
 class StudioSession;
 class StudioViewerPage;
 
-class StudioMainWindow : public QMainWindow {
+class StudioMainWindow : public QMainWindow, private VqmSessionObserver {
   Q_OBJECT
  public:
   StudioMainWindow(StudioSession& iSession, bool iForceNew, bool iDestroyOnClose);
@@ -41,23 +44,32 @@ class StudioMainWindow : public QMainWindow {
 
   StudioJournalDock* Journal() const { return _journal; }
   KORQtRenderer& Renderer() const { return *_renderer; }
-  // Tabs follow the viewers the session holds, the actions the current viewer's state.
-  void SyncWithSession();
 
  signals:
   void PanelToggled(bool iOpen);
 
  private:
+  void JournalLine(const std::string& iLine) override;
+  void ViewerAdded(const std::string& iName, KORVizViewer& iViewer) override;
+  void ViewerChanged(const std::string& iName, KORVizViewer& iViewer) override;
+  void ViewerRemoved(const std::string& iName, KORVizViewer& iViewer) override;
+  void PanelOpened(const std::string& iViewer) override;
+  void PanelClosed(const std::string& iViewer) override;
+  void SettingsOpened() override;
+  void SettingsClosed() override;
+  void RepositoryWritten() override;
+
   void BuildActions();
   bool RunOnViewer(const QString& iCommand, const QString& iArguments = QString());
-  void RefreshPages();
+  // The actions from the current viewer's state.
+  void RefreshActions();
+  void RefreshActionsOf(const std::string& iViewer);
   void ShowFailure(const QString& iText);
   void AskOutsideChange();
   // Preset files through file dialogs; an import first shows what it adds and asks.
   void AskExportPresets();
   void AskImportPresets();
-  void PlacePanels();
-  void SyncOptions();
+  void PlacePanel(const std::string& iViewer);
 
   StudioSession& _session;
   bool _forceNew;

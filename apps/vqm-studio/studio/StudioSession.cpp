@@ -1,23 +1,20 @@
 #include "StudioSession.h"
 
 #include "VqmCommandError.h"
+#include "VqmReportPrinter.h"
+#include "VqmScriptLexer.h"
 #include "VqmSessionHost.h"
-#include "kor/KORRecord.h"
 
-StudioSession::StudioSession()
-    : _outBuffer([this](const std::string& line) { Printed(line); }),
-      _errorBuffer([this](const std::string& line) { emit Failure(QString::fromStdString(line)); }),
-      _out(&_outBuffer),
-      _errors(&_errorBuffer),
-      // Traced: every journal line comes back through the output as it is recorded.
-      _host(std::make_unique<VqmSessionHost>(_out, _errors, true)) {}
+StudioSession::StudioSession() : _unread(nullptr), _host(std::make_unique<VqmSessionHost>(_unread, _unread, false)) {
+  AddObserver(this);
+}
 
-StudioSession::~StudioSession() = default;
+StudioSession::~StudioSession() { RemoveObserver(this); }
 
 bool StudioSession::Run(const QString& iLine) { return _host->Runner().RunLine(++_commandCount, iLine.toStdString()); }
 
 QString StudioSession::Word(const QString& iText) {
-  return QString::fromStdString(KORRecord::QuoteWord(iText.toStdString()));
+  return QString::fromStdString(VqmScriptLexer::Quote(iText.toStdString()));
 }
 
 bool StudioSession::StartCapture(const QString& iRecord) { return _host->StartCapture(iRecord.toStdString()); }
@@ -36,10 +33,22 @@ KORVidWidget* StudioSession::FindWidget(const QString& iPath) const {
   }
 }
 
-void StudioSession::Printed(const std::string& iLine) {
-  const QString line = QString::fromStdString(iLine);
-  if (line.startsWith("trace "))
-    emit JournalLine(line.mid(6));
-  else if (line.startsWith("report "))
-    emit Failure(line);
+void StudioSession::AddObserver(VqmSessionObserver* iObserver) { _host->Session().AddObserver(iObserver); }
+
+void StudioSession::RemoveObserver(VqmSessionObserver* iObserver) { _host->Session().RemoveObserver(iObserver); }
+
+void StudioSession::FailureReported(const KORFailureReport& iReport) {
+  emit Failure(QString::fromStdString(VqmReportPrinter::Line(iReport)));
+}
+
+void StudioSession::CommandFailed(int iLineNumber, const std::string& iReason) {
+  emit Failure(QString::fromStdString(VqmScriptRunner::CommandErrorText(iLineNumber, iReason)));
+}
+
+void StudioSession::ExpectationFailed(int iLineNumber, const std::string& iFound) {
+  emit Failure(QString::fromStdString(VqmScriptRunner::ExpectationText(iLineNumber, iFound)));
+}
+
+void StudioSession::FileFailed(const std::string& iReason) {
+  emit Failure(QString::fromStdString(VqmScriptRunner::ErrorText(iReason)));
 }

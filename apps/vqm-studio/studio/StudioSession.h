@@ -1,21 +1,21 @@
 #pragma once
 // The studio's session: the command-line host's session, commands and recorder, driven by the
 // studio's menus through the same host commands a script writes ("viewer V1", "start V1" ...),
-// so that a capture made in the studio replays in `vqm replay`. What the session prints comes
-// back as signals: every journal line, and each failure (a failure report of the library or
-// the back-end, a refused command).
+// so that a capture made in the studio replays in `vqm replay`. The studio's windows hear the
+// session through its observers; each failure (a failure report of the library or the
+// back-end, a refused line, a record that cannot be read) also comes as the text a person reads.
 #include <QObject>
 #include <QString>
 #include <memory>
 #include <ostream>
 
-#include "StudioLineBuffer.h"
+#include "VqmSessionObserver.h"
 
 class KORVidWidget;
 class KORVizViewer;
 class VqmSessionHost;
 
-class StudioSession : public QObject {
+class StudioSession : public QObject, private VqmSessionObserver {
   Q_OBJECT
  public:
   StudioSession();
@@ -31,17 +31,21 @@ class StudioSession : public QObject {
   // The widget at a script path ("settings", "panel:V1/StaticCombo"), or null.
   KORVidWidget* FindWidget(const QString& iPath) const;
 
+  // Remove an observer before it goes.
+  void AddObserver(VqmSessionObserver* iObserver);
+  void RemoveObserver(VqmSessionObserver* iObserver);
+
  signals:
-  void JournalLine(const QString& iLine);
   void Failure(const QString& iText);
 
  private:
-  void Printed(const std::string& iLine);
+  void FailureReported(const KORFailureReport& iReport) override;
+  void CommandFailed(int iLineNumber, const std::string& iReason) override;
+  void ExpectationFailed(int iLineNumber, const std::string& iFound) override;
+  void FileFailed(const std::string& iReason) override;
 
-  StudioLineBuffer _outBuffer;
-  StudioLineBuffer _errorBuffer;
-  std::ostream _out;
-  std::ostream _errors;
+  // What the session prints for people goes nowhere: the windows show what they hear.
+  std::ostream _unread;
   std::unique_ptr<VqmSessionHost> _host;
   int _commandCount = 0;
 };

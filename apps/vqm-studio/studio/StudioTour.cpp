@@ -33,7 +33,6 @@ int StudioTour::Play(StudioMainWindow& iWindow, StudioSession& iSession, const Q
   for (const Step& step : Steps()) {
     bool done = step.lines.isEmpty() ? iWindow.SetPanelOpen(true) : true;
     for (const QString& line : step.lines) done = done && iSession.Run(line);
-    iWindow.SyncWithSession();
     const QString file = QDir(iFolder).filePath(step.file);
     if (!done || !StudioScreenshot::Save(&iWindow, file)) {
       std::cerr << "error: the step \"" << step.caption << "\" failed\n";

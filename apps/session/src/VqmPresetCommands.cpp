@@ -1,9 +1,11 @@
-#include "VqmPresetFileCommands.h"
+#include "VqmPresetCommands.h"
 
 #include <ostream>
 
 #include "VqmCommandError.h"
 #include "VqmCommandTable.h"
+#include "VqmScriptArgs.h"
+#include "VqmScriptLexer.h"
 #include "VqmSession.h"
 #include "kor/KORMetaClass.h"
 #include "kor/KORVidFraWindow.h"
@@ -12,6 +14,7 @@
 #include "visquality/VisQualityPresetFileReader.h"
 #include "visquality/VisQualityPresetFileWriter.h"
 #include "visquality/VisQualityPresetImporter.h"
+#include "visquality/VisQualityTools.h"
 
 namespace {
 using Args = VqmCommandTable::Arguments;
@@ -26,6 +29,17 @@ bool SettingsPageOpen() {
     if (page && window->GetApplicativeWidget()->IsAKindOf(page)) return true;
   }
   return false;
+}
+
+void Names(VqmSession& session, const Args& args) {
+  VqmScriptArgs::Need(args, 1, "presets MODE");
+  const VisQuality::RenderMode mode = VqmScriptArgs::Mode(args[0]);
+  for (int i = 0; i < VisQuality::PresetIDCount; ++i) {
+    const VisQuality::PresetID id = VisQuality::AllPresetIDs[i];
+    if (VisQualityTools::FindPreset(id, mode, nullptr))
+      session.Out() << "preset " << args[0] << " " << VisQuality::Convert(id).str() << " = "
+                    << VqmScriptLexer::Quote(VisQualityTools::GetPresetDisplayName(id, mode).str()) << "\n";
+  }
 }
 
 void Export(VqmSession& session, const Args& args) {
@@ -88,17 +102,14 @@ void Import(VqmSession& session, const Args& args) {
 }
 }  // namespace
 
-void VqmPresetFileCommands::Register(VqmCommandTable& ioTable) {
-  const VqmCommandTable::Entry* before = ioTable.Find("presets");
-  const VqmCommandTable::Command names = before ? before->command : VqmCommandTable::Command();
+void VqmPresetCommands::Register(VqmCommandTable& ioTable) {
   ioTable.Add(
       "presets",
-      [names](VqmSession& session, const Args& args) {
+      [](VqmSession& session, const Args& args) {
         const Args rest(args.empty() ? args.end() : args.begin() + 1, args.end());
         if (!args.empty() && args[0] == "export") return Export(session, rest);
         if (!args.empty() && args[0] == "import") return Import(session, rest);
-        if (!names) throw VqmCommandError("usage: presets export|import FILE ...");
-        names(session, args);
+        Names(session, args);
       },
       true);
 }
