@@ -8,6 +8,8 @@ bash "$root/scripts/setup-machine.sh"
 jobs="$(nproc)"
 echo "== format"
 bash "$root/scripts/check-format.sh"
+echo "== layers"
+bash "$root/scripts/check-layers.sh"
 status=0
 for config in release asan; do
   dir="$root/build-test-$config"

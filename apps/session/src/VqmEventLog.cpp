@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "VqmWidgetPaths.h"
 #include "VqmScriptLexer.h"
+#include "VqmWidgetPaths.h"
 #include "kor/KORSYPEvent.h"
 #include "kor/KORVidWidget.h"
 

@@ -12,10 +12,7 @@ const std::string kViewerWord = " viewer=";
 }  // namespace
 
 VqmSession::VqmSession(std::ostream& iOut, bool iTrace, bool iTraceEvents)
-    : _out(iOut),
-      _trace(iTrace),
-      _reports(iOut, _observers),
-      _events(_paths, iTraceEvents ? &iOut : nullptr) {}
+    : _out(iOut), _trace(iTrace), _reports(iOut, _observers), _events(_paths, iTraceEvents ? &iOut : nullptr) {}
 
 VqmSession::~VqmSession() = default;
 

@@ -10,11 +10,11 @@
 #include "VqmPanelCommands.h"
 #include "VqmPresetCommands.h"
 #include "VqmScriptArgs.h"
+#include "VqmScriptLexer.h"
 #include "VqmSession.h"
 #include "VqmSettingsCommands.h"
 #include "VqmWidgetCommands.h"
 #include "kor/KORDelayedDestruction.h"
-#include "VqmScriptLexer.h"
 #include "kor/KORVidCtl.h"
 #include "kor/KORVidFraWindow.h"
 

@@ -1,0 +1,91 @@
+// The tabs, pages and actions follow what the session tells as it happens: each check comes
+// straight after the line that made the change, with no pass of the event loop between.
+#include <QAction>
+#include <QActionGroup>
+#include <QTabWidget>
+#include <functional>
+
+#include "StudioAppliedQualityView.h"
+#include "StudioJournalDock.h"
+#include "StudioTestSupport.h"
+
+namespace {
+struct Step {
+  const char* line;
+  const char* shows;
+  std::function<bool(StudioMainWindow&)> holds;
+};
+
+bool Checked(StudioMainWindow& iWindow, const char* iAction) {
+  return iWindow.findChild<QAction*>(iAction)->isChecked();
+}
+
+QString StillViewPreset(StudioMainWindow& iWindow) {
+  return iWindow.Page("V1")->AppliedView()->ModeItem("StaticMode")->text(1);
+}
+}  // namespace
+
+class StudioNotificationTest : public StudioTest {
+ protected:
+  void Play(const std::vector<Step>& iSteps) {
+    for (const Step& step : iSteps) {
+      ASSERT_TRUE(session->Run(step.line)) << step.line;
+      EXPECT_TRUE(step.holds(*window)) << step.line << ": " << step.shows;
+    }
+  }
+};
+
+TEST_F(StudioNotificationTest, ThePanelActionFollowsThePanelOpenedAndClosedByScriptLines) {
+  Play({
+      {"start V1", "the panel action checked", [](auto& w) { return Checked(w, "QualityPanelAction"); }},
+      {"close V1", "unchecked by the close box", [](auto& w) { return !Checked(w, "QualityPanelAction"); }},
+      {"stop V1", "still unchecked", [](auto& w) { return !Checked(w, "QualityPanelAction"); }},
+      {"start V1", "checked again", [](auto& w) { return Checked(w, "QualityPanelAction"); }},
+      {"stop V1", "unchecked by the stop", [](auto& w) { return !Checked(w, "QualityPanelAction"); }},
+  });
+}
+
+TEST_F(StudioNotificationTest, AnOpenedPanelFloatsBesideTheWindow) {
+  ASSERT_TRUE(session->Run("start V1"));
+  QWidget* panel = window->Renderer().WidgetFor(session->FindWidget("panel:V1"));
+  ASSERT_TRUE(panel);
+  EXPECT_GT(panel->x(), window->geometry().right());
+}
+
+TEST_F(StudioNotificationTest, TabsPagesAndActionsFollowTheViewersOfTheSession) {
+  Play({
+      {"viewer Review", "a tab for the new viewer", [](auto& w) { return w.Page("Review") != nullptr; }},
+      {"raytracing V1 on", "the current viewer's action and page",
+       [](auto& w) { return Checked(w, "RayTracingAction") && w.Page("V1")->ViewModeText().contains("ray tracing"); }},
+      {"environment V1 DarkMirror", "the environment's action",
+       [](auto& w) {
+         const QList<QAction*> actions = w.template findChildren<QActionGroup*>().front()->actions();
+         return std::any_of(actions.begin(), actions.end(), [](QAction* action) {
+           return action->isChecked() && action->data().toString() == "DarkMirror";
+         });
+       }},
+      {"raytracing Review on", "another viewer's page, not the current one's action",
+       [](auto& w) {
+         return w.Page("Review")->ViewModeText().contains("ray tracing") && w.CurrentPage()->Name() == "V1";
+       }},
+      {"destroy Review", "its tab gone", [](auto& w) { return !w.Page("Review") && w.Page("V1"); }},
+  });
+}
+
+TEST_F(StudioNotificationTest, JournalLinesAndRepositoryWritesShowAsTheyHappen) {
+  ASSERT_FALSE(StillViewPreset(*window).startsWith("Low"));
+  Play({
+      {"vr V1 on", "the journal's line",
+       [](auto& w) { return w.Journal()->Text().contains("SetVirtualReality on viewer=V1"); }},
+      // Before any preset is applied the page shows the last preset the repository keeps.
+      {"repository SetLastPreset Low StaticMode", "the still view's last preset",
+       [](auto& w) { return StillViewPreset(w).startsWith("Low"); }},
+  });
+}
+
+TEST_F(StudioNotificationTest, TheOptionsDialogFollowsTheSettingsWindowOfAReplayedRecord) {
+  Play({
+      {"settings open", "the options dialog", [](auto& w) { return w.Options() != nullptr; }},
+      {"settings close", "the dialog gone", [](auto& w) { return w.Options() == nullptr; }},
+  });
+}
