@@ -12,14 +12,18 @@
 #include "visquality/VisQualityRepository.h"
 
 namespace {
-// Every call but the journal's lines, each as one text.
+// Every call but the journal's lines, the events and the reports, each as one text.
 class Heard : public VqmSessionObserver {
  public:
   std::vector<std::string> calls;
   std::vector<std::string> journal;
+  std::vector<std::string> events;
   std::vector<KORFailureReport> reports;
 
   void JournalLine(const std::string& iLine) override { journal.push_back(iLine); }
+  void EventRaised(const std::string& iName, const std::string& iSenderClass, const std::string& iPath) override {
+    events.push_back(iName + " " + iSenderClass + " " + iPath);
+  }
   void FailureReported(const KORFailureReport& iReport) override { reports.push_back(iReport); }
   void CommandFailed(int iNumber, const std::string& iReason) override {
     calls.push_back("CommandFailed " + std::to_string(iNumber) + " " + iReason);
@@ -119,6 +123,9 @@ TEST_F(VqmSessionObserverTest, APanelIsOpenWhileStartedAndShownHoweverItCloses) 
       },
       // Only the panels and the viewers' ends: a first panel also writes the repository's defaults.
       [](const std::string& call) { return call.rfind("Panel", 0) == 0 || call.rfind("ViewerRemoved", 0) == 0; });
+  // The close box's event, from the panel still named by its path.
+  EXPECT_NE(std::find(heard.events.begin(), heard.events.end(), "Closed VisQualityManagementPanel panel:V1"),
+            heard.events.end());
 }
 
 TEST_F(VqmSessionObserverTest, TheSettingsWindowAndTheRepositoryWritesAreTold) {

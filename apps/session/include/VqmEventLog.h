@@ -2,13 +2,14 @@
 // The session's event log, apart from the journal: every event raised through the toolkit, with
 // its name, the sender's class and the sender's path as it was when the event was raised (empty
 // when no path leads to the sender, e.g. a widget not yet placed in a window). With a trace
-// stream each event is also printed as it happens.
+// stream each event is also printed as it happens; the session's observers hear each one.
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "kor/KORSYPEventHook.h"
 
+class VqmObserverList;
 class VqmWidgetPaths;
 
 class VqmEventLog : public KORSYPEventHook {
@@ -19,7 +20,7 @@ class VqmEventLog : public KORSYPEventHook {
     std::string senderPath;
   };
 
-  VqmEventLog(const VqmWidgetPaths& iPaths, std::ostream* iTrace);
+  VqmEventLog(const VqmWidgetPaths& iPaths, std::ostream* iTrace, const VqmObserverList& iObservers);
   ~VqmEventLog() override;
   VqmEventLog(const VqmEventLog&) = delete;
   VqmEventLog& operator=(const VqmEventLog&) = delete;
@@ -39,5 +40,6 @@ class VqmEventLog : public KORSYPEventHook {
  private:
   const VqmWidgetPaths& _paths;
   std::ostream* _trace;
+  const VqmObserverList& _observers;
   std::vector<Entry> _entries;
 };

@@ -15,6 +15,10 @@ class VqmSessionObserver {
 
   // A line of the back-end's journal, as it is recorded.
   virtual void JournalLine(const std::string& /*iLine*/) {}
+  // An event the toolkit raised, as the session's event log keeps it: the sender's path is empty
+  // when no path leads to the sender.
+  virtual void EventRaised(const std::string& /*iName*/, const std::string& /*iSenderClass*/,
+                           const std::string& /*iSenderPath*/) {}
   // A failed precondition reported by the library, the back-end or the toolkit.
   virtual void FailureReported(const KORFailureReport& /*iReport*/) {}
   // A script line that did not run, by its number.

@@ -12,7 +12,10 @@ const std::string kViewerWord = " viewer=";
 }  // namespace
 
 VqmSession::VqmSession(std::ostream& iOut, bool iTrace, bool iTraceEvents)
-    : _out(iOut), _trace(iTrace), _reports(iOut, _observers), _events(_paths, iTraceEvents ? &iOut : nullptr) {}
+    : _out(iOut),
+      _trace(iTrace),
+      _reports(iOut, _observers),
+      _events(_paths, iTraceEvents ? &iOut : nullptr, _observers) {}
 
 VqmSession::~VqmSession() = default;
 
