@@ -5,7 +5,8 @@
 
 TEST(VqmScriptLexer, EveryQuotedWordSplitsBackIntoItself) {
   const std::vector<std::string> words = {
-      "plain", "", "two words", "tab\there", "#comment", "say \"hi\"", "back\\slash", "ends\\", "\"", "panel:V1/Combo",
+      "plain",       "",       "two words", "tab\there",      "carriage\rreturn", "#comment", "say \"hi\"",
+      "back\\slash", "ends\\", "\"",        "panel:V1/Combo",
   };
   for (const std::string& word : words) {
     std::vector<std::string> split;

@@ -55,7 +55,7 @@ bool KORRecord::StartReplay(const std::string& iFile, std::string* oError) {
 }
 
 std::string KORRecord::QuoteWord(const std::string& iWord) {
-  if (!iWord.empty() && iWord.find_first_of(" \t#\"\\") == std::string::npos) return iWord;
+  if (!iWord.empty() && iWord.find_first_of(" \t\r#\"\\") == std::string::npos) return iWord;
   std::string quoted = "\"";
   for (char c : iWord) {
     if (c == '"' || c == '\\') quoted += '\\';
