@@ -10,6 +10,7 @@
 #include "visquality/VisQualityJournal.h"
 #include "visquality/VisQualityOverrides.h"
 #include "visquality/VisQualityParamConditionList.h"
+#include "visquality/VisQualityRepository.h"
 #include "visquality/VisQualityServices.h"
 #include "visquality/VisQualitySettings.h"
 #include "visquality/VisQualityTools.h"
@@ -226,6 +227,20 @@ TEST_F(VisQualityViewer, LinksAndVirtualRealityQualityArePerViewer) {
   EXPECT_EQ(_viewer->DescribeApplied(KORVizViewer::VRSlot), "custom {AllowSSAO=false}");
   EXPECT_EQ(second->DescribeApplied(KORVizViewer::VRSlot), "none");
   EXPECT_EQ(VisQualityJournal::Lines().back(), "SetVRQuality data={AllowSSAO=false} viewer=V1");
+}
+
+// Mended: a viewer asked before any link of its own followed the stored flag, which another
+// viewer's panel writes, and so unlinked behind its own check box.
+TEST_F(VisQualityViewer, AViewersLinkStartsFromTheStoredFlagAndStaysItsOwn) {
+  EXPECT_TRUE(VisQualityServices::IsPresetLinked(_viewer.get(), VisQuality::StaticMode));
+  ASSERT_TRUE(VisQualityRepository::SetPresetLinked(VisQuality::StaticMode, false));
+  EXPECT_TRUE(VisQualityServices::IsPresetLinked(_viewer.get(), VisQuality::StaticMode));
+  EXPECT_FALSE(VisQualityServices::IsPresetLinked(nullptr, VisQuality::StaticMode));
+
+  KORRef<KORVizViewer> later = KORRef<KORVizViewer>::Adopt(KORVizViewer::Create("V2"));
+  EXPECT_FALSE(VisQualityServices::IsPresetLinked(later.get(), VisQuality::DynamicMode));
+  ASSERT_TRUE(VisQualityRepository::SetPresetLinked(VisQuality::StaticMode, true));
+  EXPECT_FALSE(VisQualityServices::IsPresetLinked(later.get(), VisQuality::StaticMode));
 }
 
 TEST_F(VisQualityViewer, SettingsAnswerPerModeAndNoModeAsStatic) {

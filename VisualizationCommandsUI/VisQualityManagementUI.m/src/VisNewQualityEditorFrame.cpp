@@ -282,7 +282,7 @@ void VisNewQualityEditorFrame::UpdateUI(bool iDynamic) {
   if (!KOR_CHECK(_pGroupStack)) return;
   if (!iDynamic) _shownInputs = std::make_unique<RefreshInputs>(ReadRefreshInputs());
 
-  const bool linked = VisQualityRepository::GetPresetLinked(_renderMode);
+  const bool linked = VisQualityServices::IsPresetLinked(_pViewer, _renderMode);
   const VisQualityData& data = iDynamic ? _currentDynData : _currentData;
   auto shown = std::make_unique<ShownColumn>(
       ShownColumn{ShownRevisions(), refreshMode, linked, VisNewQualityParamGroupUI::ReadWarningInputs(_pViewer), data});
@@ -599,7 +599,7 @@ bool VisNewQualityEditorFrame::GetIsSaveIconVisible() {
   const bool visible = GetGIMode() ? _giPresetID == VisQuality::Custom
                                    : _staticPresetID == VisQuality::Custom ||
                                          (_dynamicPresetID == VisQuality::Custom &&
-                                          !VisQualityRepository::GetPresetLinked(VisQuality::StaticMode));
+                                          !GetPresetLinked());
   if (visible) UpdateSaveIcon();
   return visible;
 }
@@ -668,7 +668,7 @@ void VisNewQualityEditorFrame::SetSavePreset(bool iOn) {
     if (_giPresetID == VisQuality::Custom) AddLine(_pSaveCombo, "Static");
   } else {
     if (_staticPresetID == VisQuality::Custom) AddLine(_pSaveCombo, "Static");
-    if (_dynamicPresetID == VisQuality::Custom && !VisQualityRepository::GetPresetLinked(VisQuality::StaticMode))
+    if (_dynamicPresetID == VisQuality::Custom && !GetPresetLinked())
       AddLine(_pSaveCombo, "Dynamic");
   }
   _pSaveCombo->SetSelectedIndex(0);
@@ -772,7 +772,7 @@ void VisNewQualityEditorFrame::SetDeletePreset(bool iOn) {
     if (_staticPresetID >= VisQuality::VQMPreset1)
       AddLine(_pDeleteCombo, VisQualityTools::GetPresetDisplayName(_staticPresetID, VisQuality::StaticMode));
     if (_dynamicPresetID >= VisQuality::VQMPreset1 && _dynamicPresetID != _staticPresetID &&
-        !VisQualityRepository::GetPresetLinked(VisQuality::StaticMode))
+        !GetPresetLinked())
       AddLine(_pDeleteCombo, VisQualityTools::GetPresetDisplayName(_dynamicPresetID, VisQuality::StaticMode));
   }
   _pDeleteCombo->SetSelectedIndex(0);

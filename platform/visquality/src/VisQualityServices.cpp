@@ -61,8 +61,13 @@ VisQualityData VisQualityServices::GetCustomQuality(KORVizViewer*, VisQuality::R
 
 bool VisQualityServices::IsPresetLinked(KORVizViewer* iViewer, VisQuality::RenderMode iMode) {
   const VisQuality::RenderMode mode = LinkMode(iMode);
-  const std::optional<bool> linked = iViewer ? iViewer->GetPresetLinked(mode) : std::nullopt;
-  return linked ? *linked : VisQualityRepository::GetPresetLinked(mode);
+  if (!iViewer) return VisQualityRepository::GetPresetLinked(mode);
+  // Taken from the stored flag once, then the viewer's own: another viewer's panel writes the
+  // stored flag, which must not unlink this one behind its check box.
+  if (const std::optional<bool> linked = iViewer->GetPresetLinked(mode)) return *linked;
+  const bool stored = VisQualityRepository::GetPresetLinked(mode);
+  iViewer->SetPresetLinked(mode, stored);
+  return stored;
 }
 
 void VisQualityServices::SetPresetLinked(KORVizViewer* iViewer, bool iLinked, VisQuality::RenderMode iMode) {

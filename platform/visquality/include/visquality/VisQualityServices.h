@@ -17,7 +17,9 @@ class VisQualityServices {
   static VisQualityData GetCustomQuality(KORVizViewer* iViewer, VisQuality::RenderMode iMode);
 
   // The link of a dynamic mode to its static one, per viewer; rasterizer modes share the
-  // StaticMode flag, GI modes the GIStaticMode flag. Starts from the repository's.
+  // StaticMode flag, GI modes the GIStaticMode flag. A viewer takes the repository's flag when
+  // first asked (its panel opening) and keeps its own from then on; without a viewer, the
+  // repository's.
   static bool IsPresetLinked(KORVizViewer* iViewer, VisQuality::RenderMode iMode);
   static void SetPresetLinked(KORVizViewer* iViewer, bool iLinked, VisQuality::RenderMode iMode);
 
