@@ -12,6 +12,7 @@
 #include "VisQualityEventSlot.h"
 #include "VisQualityManagementUIModule.h"
 #include "VisQualityOverrideNames.h"
+#include "VisVQMPresetLists.h"
 #include "VisVQMResources.h"
 #include "kor/KORColor.h"
 #include "kor/KORFailureReport.h"
@@ -111,10 +112,13 @@ VisNewQualityEditorFrame::VisNewQualityEditorFrame(VisQuality::RenderMode iMode)
   if (KORSettingRepository* repository = VisQualityRepository::GetRepository())
     _repositoryCookie = AddCallback(repository, KORSettingRepository::Repository_Modified,
                                     &VisNewQualityEditorFrame::OnOverrideModified);
+  _presetListsCookie = AddCallback(VisVQMPresetLists::Get(), VisVQMPresetLists::LISTS_MODIFIED,
+                                   &VisNewQualityEditorFrame::OnPresetListsModified);
 }
 
 VisNewQualityEditorFrame::~VisNewQualityEditorFrame() {
   if (VisQualityRepository::GetRepository()) RemoveCallback(_repositoryCookie);
+  RemoveCallback(_presetListsCookie);
   _pTools = nullptr;
   // Once placed by the template the stack belongs to the widget tree; one never placed is
   // still the frame's to release.
@@ -345,6 +349,27 @@ bool VisNewQualityEditorFrame::ShowsCurrentInputs() const {
 void VisNewQualityEditorFrame::OnOverrideModified(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
   // A refresh in the middle of a handler would put back the values it is about to change.
   if (_ownRepositoryWrites == 0 && !ShowsCurrentInputs()) UpdateUI(false);
+}
+
+void VisNewQualityEditorFrame::OnPresetListsModified(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
+  for (const char* combo : {"GroupEnumValue", "DynGroupEnumValue", "VRGroupEnumValue", "GIGroupEnumValue"})
+    InitComboList(combo);
+  ShowChoice("GroupEnumValue", _staticPresetID, VisQuality::StaticMode);
+  ShowChoice("DynGroupEnumValue", _dynamicPresetID, DynamicListMode());
+  ShowChoice("VRGroupEnumValue", _vrPresetID, VisQuality::StaticMode);
+  ShowChoice("GIGroupEnumValue", _giPresetID, VisQuality::GIStaticMode);
+  if (!_pGroupStack) return;
+  ForEachChild<VisNewQualityParamGroupUI>(_pGroupStack, [](VisNewQualityParamGroupUI* pGroupUI) {
+    pGroupUI->RefillStaticCombo();
+    pGroupUI->RefillDynCombo();
+  });
+}
+
+void VisNewQualityEditorFrame::ShowChoice(const char* iCombo, VisQuality::PresetID iPreset,
+                                          VisQuality::RenderMode iListMode) {
+  if (iPreset == VisQuality::Invalid || VisVQMResources::IsListed(iPreset, iListMode))
+    return NotifyProperty(iCombo);
+  if (auto* pCombo = KORCast<KORVidCtlSimpleCombo>(TryRetrieveSypNamedObject(iCombo))) pCombo->SetSelectedIndex(-1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -716,6 +741,7 @@ void VisNewQualityEditorFrame::CreateNewProfile(VisQuality::RenderMode iMode) {
     (isStatic ? _staticPresetID : _dynamicPresetID) = freeSlot;
     UpdateComboListOnSave(isStatic);
   }
+  VisVQMPresetLists::AnnounceChange();
 }
 
 void VisNewQualityEditorFrame::CheckAndUpdatePresetName(KORUnicodeString& ioName) const {
@@ -809,6 +835,7 @@ void VisNewQualityEditorFrame::DeleteProfile(VisQuality::RenderMode iMode) {
     SetFixedPreset(_giPresetID, VisQuality::GIStaticMode);
     InitComboList("GIGroupEnumValue");
     NotifyProperty("GIGroupEnumValue");
+    VisVQMPresetLists::AnnounceChange();
     return;
   }
   VisVQMResources::RemovePreset(name);
@@ -822,6 +849,7 @@ void VisNewQualityEditorFrame::DeleteProfile(VisQuality::RenderMode iMode) {
   NotifyProperty("GroupEnumValue");
   NotifyProperty("DynGroupEnumValue");
   NotifyProperty("VRGroupEnumValue");
+  VisVQMPresetLists::AnnounceChange();
 }
 
 void VisNewQualityEditorFrame::Clean() {

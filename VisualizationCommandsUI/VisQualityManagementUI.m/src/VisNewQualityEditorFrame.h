@@ -115,6 +115,12 @@ class VQMUI_EXPORT VisNewQualityEditorFrame : public KORVidCtl {
   void EndPresetModification();
   void OnOverrideModified(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification, void* iClientData,
                           int iCallbackId);
+  // An editor of the process saved or deleted a preset: every combo takes the lists again.
+  void OnPresetListsModified(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
+                             void* iClientData, int iCallbackId);
+  // Announces the column's property, or selects nothing when the list lost the column's preset:
+  // the refreshed combo would otherwise show the first entry and echo it as a choice.
+  void ShowChoice(const char* iCombo, VisQuality::PresetID iPreset, VisQuality::RenderMode iListMode);
   static bool IsHidden(const KORUnicodeString& iName);
   void BuildGroupStack();
 
@@ -173,6 +179,7 @@ class VQMUI_EXPORT VisNewQualityEditorFrame : public KORVidCtl {
   KORListValKORUnicodeString _overrideParamList;
   VisQuality::RenderMode _renderMode;
   int32_t _repositoryCookie = 0;
+  int32_t _presetListsCookie = 0;
   // The frame's own writes to the repository, whose notifications it does not refresh on.
   int32_t _ownRepositoryWrites = 0;
   KORVizViewer* _pViewer = nullptr;

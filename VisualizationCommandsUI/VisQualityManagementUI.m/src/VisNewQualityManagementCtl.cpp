@@ -3,6 +3,7 @@
 #include "VisNewQualityEditorFrame.h"
 #include "VisQualityEditorHelpers.h"
 #include "VisQualityEventSlot.h"
+#include "VisVQMPresetLists.h"
 #include "VisVQMResources.h"
 #include "kor/KORFailureReport.h"
 #include "kor/KORMsgCatalog.h"
@@ -75,6 +76,8 @@ VisNewQualityManagementCtl::VisNewQualityManagementCtl() : KORVidCtl(nullptr, "V
   if (VisQualityTools::GetTools(VisQualityTools::StaticRasterizer))
     _modifiedText = VisQualityTools::GetPresetDisplayName(Q::Modified, Q::StaticMode);
   VisVQMResources::Init();
+  _presetListsCookie =
+      AddCallback(VisVQMPresetLists::Get(), VisVQMPresetLists::LISTS_MODIFIED, &C::PresetListsModifiedCB);
 
   VisQualityTools* pStaticTools = VisQualityTools::GetTools(VisQualityTools::StaticRasterizer);
   if (!KOR_CHECK(pStaticTools)) return;
@@ -183,7 +186,7 @@ void VisNewQualityManagementCtl::Clean() {
   _pCustomEditor = nullptr;
   _pGICustomEditor = nullptr;
   for (int* cookie : {&_staticToolsCookie, &_dynamicToolsCookie, &_viewModeCookie, &_destroyCookie, &_backgroundCookie,
-                      &_giToolsCookie}) {
+                      &_giToolsCookie, &_presetListsCookie}) {
     if (*cookie == 0) continue;
     RemoveCallback(*cookie);
     *cookie = 0;
@@ -249,6 +252,12 @@ void VisNewQualityManagementCtl::ViewerBackGroundChangedCB(const char*, KORBaseU
 
 void VisNewQualityManagementCtl::ViewerDestroyCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
   Clean();
+}
+
+void VisNewQualityManagementCtl::PresetListsModifiedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
+  UpdateComboListOnSave();
+  UpdateGIComboListOnSave();
+  for (Q::RenderMode mode : {Q::StaticMode, Q::DynamicMode, Q::VRMode, Q::GIStaticMode}) NotifyPresetShown(mode);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -354,10 +363,13 @@ void VisNewQualityManagementCtl::SetModePreset(VisQuality::RenderMode iMode, Vis
 
 // A Modified preset reads index 0: refreshing the combo then would echo a choice of entry 0.
 // Its combo selects nothing instead (the echo of -1 is ignored), under the Modified text, so
-// that picking the entry that was in force is a change that applies it again.
+// that picking the entry that was in force is a change that applies it again. So does a
+// preset whose entry another panel's editor deleted.
 void VisNewQualityManagementCtl::NotifyPresetShown(VisQuality::RenderMode iMode) {
   const ModeNames names = NamesOf(iMode);
-  if (PresetOf(iMode) != Q::Modified) {
+  const Q::PresetID shown = PresetOf(iMode);
+  const Q::RenderMode listMode = iMode == Q::GIStaticMode ? Q::GIStaticMode : Q::StaticMode;
+  if (shown != Q::Modified && (shown == Q::Invalid || VisVQMResources::IsListed(shown, listMode))) {
     if (names.index) _echoes.Announce(this, names.index);
   } else if (names.combo) {
     if (auto* pCombo = KORCast<KORVidCtlSimpleCombo>(TryRetrieveSypNamedObject(names.combo)))

@@ -103,6 +103,9 @@ class VQMUI_EXPORT VisNewQualityManagementCtl : public KORVidCtl {
                                  void* iClientData, int iCallbackId);
   void ViewerDestroyCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification, void* iClientData,
                        int iCallbackId);
+  // An editor of the process saved or deleted a preset: the combos take the lists again.
+  void PresetListsModifiedCB(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification,
+                             void* iClientData, int iCallbackId);
   // The outside change of a rasterizer mode's quality that may have made it Modified.
   void MarkIfModified(VisQuality::RenderMode iMode);
 
@@ -184,6 +187,7 @@ class VQMUI_EXPORT VisNewQualityManagementCtl : public KORVidCtl {
   int _viewModeCookie = 0;
   int _backgroundCookie = 0;
   int _destroyCookie = 0;
+  int _presetListsCookie = 0;
   KORUnicodeString _modifiedText;
   bool _storeGIOnActivation = false;
   VisQualityEchoGuard _echoes;

@@ -92,11 +92,19 @@ VisQuality::PresetID PresetIDFromIndex(int index, VisQuality::RenderMode iMode) 
   return VisQualityTools::GetPresetID(list[index + 1], gi ? VisQuality::GIStaticMode : VisQuality::StaticMode);
 }
 
-int IndexFromPresetID(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
+namespace {
+// The 1-based position of the preset's display name in its list, 0 when absent.
+int PositionOf(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
   const bool gi = IsGIList(iMode);
   const KORListValKORUnicodeString& list = gi ? GIPresetList : PresetList;
-  const int position =
-      list.Locate(VisQualityTools::GetPresetDisplayName(iID, gi ? VisQuality::GIStaticMode : VisQuality::StaticMode));
+  return list.Locate(VisQualityTools::GetPresetDisplayName(iID, gi ? VisQuality::GIStaticMode : VisQuality::StaticMode));
+}
+}  // namespace
+
+int IndexFromPresetID(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
+  const int position = PositionOf(iID, iMode);
   return position > 0 ? position - 1 : 0;
 }
+
+bool IsListed(VisQuality::PresetID iID, VisQuality::RenderMode iMode) { return PositionOf(iID, iMode) > 0; }
 }  // namespace VisVQMResources

@@ -26,4 +26,7 @@ void RemoveGIPreset(const KORUnicodeString& iName);
 // uses PresetList with StaticMode display names.
 VisQuality::PresetID PresetIDFromIndex(int iIndex, VisQuality::RenderMode iMode);
 int IndexFromPresetID(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
+// Whether the list holds the preset's display name: a preset without an entry reads index 0,
+// the first entry's, which a combo must not show as its choice.
+bool IsListed(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
 }  // namespace VisVQMResources

@@ -290,7 +290,12 @@ void StudioMainWindow::SettingsOpened() {
   if (!settings || _options) return;
   _options = new StudioOptionsDialog(*_renderer, settings, this);
   connect(_options, &StudioOptionsDialog::SaveRequested, this, [this] {
-    if (_session.Run("settings save")) _session.Run("settings close");
+    if (_session.Run("settings save")) {
+      _session.Run("settings close");
+      // The panels' preset lists are built once per process.
+      statusBar()->showMessage(tr("User presets saved: the panels' combos show their changes after the next "
+                                  "start of VQM Studio"));
+    }
   });
   connect(_options, &StudioOptionsDialog::CloseRequested, this, [this] { _session.Run("settings close"); });
   _options->open();
