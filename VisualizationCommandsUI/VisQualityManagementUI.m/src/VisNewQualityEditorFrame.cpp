@@ -745,9 +745,20 @@ void VisNewQualityEditorFrame::CreateNewProfile(VisQuality::RenderMode iMode) {
 }
 
 void VisNewQualityEditorFrame::CheckAndUpdatePresetName(KORUnicodeString& ioName) const {
-  const KORListValKORUnicodeString& list = GetGIMode() ? VisVQMResources::GIPresetList : VisVQMResources::PresetList;
-  for (int attempt = 1; attempt <= 20 && list.Locate(ioName) != 0; ++attempt)
+  for (int attempt = 1; attempt <= 20 && IsNameTaken(ioName); ++attempt)
     ioName = ioName + "_" + KORUnicodeString::FromNum(attempt, "%d");
+}
+
+bool VisNewQualityEditorFrame::IsNameTaken(const KORUnicodeString& iName) const {
+  const KORListValKORUnicodeString& list = GetGIMode() ? VisVQMResources::GIPresetList : VisVQMResources::PresetList;
+  if (list.Locate(iName) != 0) return true;
+  // The list is built once per process: an import or another process may have given a preset
+  // of the family a name it lacks, which the combos would then map to that preset.
+  const VisQuality::RenderMode mode = SavedPresetMode();
+  const VisQuality::PresetID holder = VisQualityTools::GetPresetID(iName, mode);
+  const VisQualityTools* tools = ToolsOf(mode);
+  VisQualityData scratch;
+  return holder != VisQuality::Invalid && tools && tools->GetPresetData(holder, scratch, "") == 0;
 }
 
 void VisNewQualityEditorFrame::UpdateComboListOnSave(bool iStatic) {

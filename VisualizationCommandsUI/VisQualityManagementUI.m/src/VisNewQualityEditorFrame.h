@@ -147,6 +147,8 @@ class VQMUI_EXPORT VisNewQualityEditorFrame : public KORVidCtl {
   // The mode under which the frame's saved presets are kept.
   VisQuality::RenderMode SavedPresetMode() const;
   void CheckAndUpdatePresetName(KORUnicodeString& ioName) const;
+  // Shown in the family's list, or held by a preset of the family the back-end knows.
+  bool IsNameTaken(const KORUnicodeString& iName) const;
   void CreateNewProfile(VisQuality::RenderMode iMode);
   void DeleteProfile(VisQuality::RenderMode iMode);
   void UpdateComboListOnSave(bool iStatic);
