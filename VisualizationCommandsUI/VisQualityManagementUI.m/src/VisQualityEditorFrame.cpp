@@ -130,7 +130,14 @@ void VisQualityEditorFrame::AssociateViewer(KORVizViewer* ipViewer) {
 
 void VisQualityEditorFrame::UpdateFixedPresetButtons() {
   // Asked as SetFixedPreset asks, so that an enabled button always loads its preset.
-  VisQualityParamGroupUI::EnableKnownPresetButtons(this, _pTools, VisQualityServices::GetQualityMode(_pViewer));
+  VisQualityParamGroupUI::EnableKnownPresetButtons(this, _pTools, QualityModeText());
+}
+
+KORUnicodeString VisQualityEditorFrame::QualityModeText() const {
+  // Virtual reality renders a preset's VRMode values (SetVRQuality), which the frame's tools,
+  // those of the still or moving view, give only when asked in VRMode.
+  if (_renderMode == VisQuality::VRMode) return VisQuality::Convert(VisQuality::VRMode);
+  return VisQualityServices::GetQualityMode(_pViewer);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -293,7 +300,8 @@ void VisQualityEditorFrame::SetFixedPreset(VisQuality::PresetID iPresetID) {
   if (!KOR_CHECK(_pTools)) return;
   VisQualityData oData;
   // As for a group's preset, one the tools cannot give leaves the values as they are.
-  if (!KOR_CHECK(0 == _pTools->GetPresetData(iPresetID, oData, VisQualityServices::GetQualityMode(_pViewer)))) return;
+  if (_pTools->GetPresetData(iPresetID, oData, QualityModeText()) != 0)
+    return KOR_REPORT("0 == _pTools->GetPresetData(iPresetID, oData, VisQualityServices::GetQualityMode(_pViewer))");
   StartPresetModification();
   _currentData = oData;
   UpdateUI(true, _environmentName);
@@ -376,7 +384,8 @@ void VisQualityEditorFrame::GroupValueChanged(KORBaseUnknown* iSender, KORSYPEve
   }
   if (!KOR_CHECK(_pTools)) return;
   VisQualityData oData;
-  if (!KOR_CHECK(0 == _pTools->GetPresetData(groupID, oData, VisQualityServices::GetQualityMode(_pViewer)))) return;
+  if (_pTools->GetPresetData(groupID, oData, QualityModeText()) != 0)
+    return KOR_REPORT("0 == _pTools->GetPresetData(groupID, oData, VisQualityServices::GetQualityMode(_pViewer))");
   StartPresetModification();
   pCtl->UpdateParamValues(_renderMode, oData, true);
   pCtl->SetGroupPresetID(groupID, false);

@@ -97,6 +97,8 @@ class VQMUI_EXPORT VisQualityEditorFrame : public KORVidCtl {
   void FixedPresetClicked(VisQuality::PresetID iPresetID);
   // The fixed-preset buttons are enabled for the presets the frame's tools can give.
   void UpdateFixedPresetButtons();
+  // The mode text the tools are asked a preset's values in.
+  KORUnicodeString QualityModeText() const;
   void UseCaseClicked(VisQuality::PresetID iPresetID);
   void OnOverrideModified(const char* iName, KORBaseUnknown* iSender, KORNotification* iNotification, void* iClientData,
                           int iCallbackId);
