@@ -16,6 +16,7 @@ struct NamedChild {
 const NamedChild kChildren[] = {
     {"StaticCombo", "KORVidCtlSimpleCombo"},
     {"DynamicCombo", "KORVidCtlSimpleCombo"},
+    {"LinkedDynamicCombo", "KORVidCtlSimpleCombo"},
     {"VRCombo", "KORVidCtlSimpleCombo"},
     {"UseCaseCombo", "KORVidCtlSimpleCombo"},
     {"PresetLinkedCheck", "KORVidCtlCheckBox"},
@@ -108,6 +109,25 @@ TEST_F(NewControllerTest, CombosAreBoundToTheirIndexAndModifiedProperties) {
   EXPECT_EQ(Combo("StaticCombo")->GetShownText().str(), "Modified");
   EXPECT_EQ(Combo("DynamicCombo")->GetDisplayText().str(), "");
   EXPECT_EQ(Combo("UseCaseCombo")->GetDisplayText().str(), "");
+}
+
+// Mended: while linked, the disabled moving-view combo showed the moving view's own preset,
+// though that view renders the still view's choice.
+TEST_F(NewControllerTest, WhileLinkedTheMovingViewComboGivesWayToSameAsStillView) {
+  Make();
+  ASSERT_TRUE(Check("PresetLinkedCheck", false));
+  ASSERT_TRUE(Pick("DynamicCombo", "High"));
+  for (const bool linked : {true, false}) {
+    SCOPED_TRACE(linked);
+    ASSERT_TRUE(Check("PresetLinkedCheck", linked));
+    EXPECT_EQ(Combo("LinkedDynamicCombo")->IsEffectivelyVisible(), linked);
+    EXPECT_EQ(Combo("DynamicCombo")->IsEffectivelyVisible(), !linked);
+    // The moving view keeps its own preset, shown again once unlinked.
+    EXPECT_EQ(Combo("DynamicCombo")->GetSelectedText().str(), "High");
+    EXPECT_EQ(PropertyText(ctl, "DynamicPresetIndex"), std::to_string(Combo("DynamicCombo")->GetSelectedIndex()));
+  }
+  EXPECT_EQ(Combo("LinkedDynamicCombo")->GetShownText().str(), "Same as still view");
+  EXPECT_FALSE(Combo("LinkedDynamicCombo")->IsEffectivelyEnabled());
 }
 
 TEST_F(NewControllerTest, SwitchesAndButtonsReachTheController) {
