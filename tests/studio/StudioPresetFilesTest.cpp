@@ -20,9 +20,13 @@ TEST_F(StudioTest, PresetFilesExportAndImportWithASummaryFirst) {
   // The shipped presets brought back beside themselves: the summary writes nothing.
   const StudioPresetFiles::Preview preview = StudioPresetFiles::PreviewImport(path);
   ASSERT_TRUE(preview.importable) << preview.refusal.toStdString();
-  EXPECT_EQ(preview.lines.value(0), "Adds the user preset \"Presentation\" into User2");
+  // The shipped presets' group entries name their own slots, and follow them.
+  EXPECT_EQ(preview.lines.value(0),
+            "Adds the user preset \"Presentation\" into User2; group entries EffectsGr, LightingGr, PerformanceGr, "
+            "ReflectionsGr, ShadowsGr now name User2, not User1");
   EXPECT_EQ(preview.lines.value(1),
-            "Adds the saved preset of StaticMode \"Walkthrough\" as \"Walkthrough_1\" into VQMPreset2");
+            "Adds the saved preset of StaticMode \"Walkthrough\" as \"Walkthrough_1\" into VQMPreset2; group entries "
+            "EffectsGr, LightingGr, PerformanceGr, ReflectionsGr, ShadowsGr now name VQMPreset2, not VQMPreset1");
   EXPECT_EQ(preview.lines.size(), 3);
   EXPECT_FALSE(VisQualityRepository::GetIsActive(VisQuality::User2, VisQuality::StaticMode));
 
@@ -33,11 +37,11 @@ TEST_F(StudioTest, PresetFilesExportAndImportWithASummaryFirst) {
   // A file that cannot be imported says why, and the session's refusal shows in the status bar.
   QFile broken(folder.filePath("broken.json"));
   ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-  broken.write(R"({"format": "VisQualityPresets", "version": 2, "presets": []})");
+  broken.write(R"({"format": "VisQualityPresets", "version": 3, "presets": []})");
   broken.close();
   const StudioPresetFiles::Preview refused = StudioPresetFiles::PreviewImport(broken.fileName());
   EXPECT_FALSE(refused.importable);
-  EXPECT_TRUE(refused.refusal.endsWith("$.version: version 2 is not read here; this host reads version 1"))
+  EXPECT_TRUE(refused.refusal.endsWith("$.version: version 3 is not read here; this host reads versions 1 to 2"))
       << refused.refusal.toStdString();
   EXPECT_FALSE(files.Import(broken.fileName()));
   EXPECT_TRUE(Status().contains("nothing imported")) << Status().toStdString();

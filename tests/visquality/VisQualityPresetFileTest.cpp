@@ -71,8 +71,18 @@ int RepositoryWrites() {
 }
 
 // A file of the given presets (JSON array entries) and overrides, in the written form.
-std::string FileWith(const std::string& presets, const std::string& more = "") {
-  return R"({"format": "VisQualityPresets", "version": 1, "presets": [)" + presets + "]" + more + "}";
+std::string FileWith(const std::string& presets, const std::string& more = "", int version = 1) {
+  return R"({"format": "VisQualityPresets", "version": )" + std::to_string(version) + R"(, "presets": [)" + presets +
+         "]" + more + "}";
+}
+
+// The text without its "slot" lines, which name where each preset was exported from.
+std::string WithoutSlots(const std::string& text) {
+  std::istringstream lines(text);
+  std::string line, kept;
+  while (std::getline(lines, line))
+    if (line.find("\"slot\": ") == std::string::npos) kept += line + "\n";
+  return kept;
 }
 
 std::string UserEntry(const std::string& name, const std::string& values = R"("AllowSSAO": "true",
@@ -98,7 +108,7 @@ class PresetFile : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(PresetFile, ExportedIntoAFreshRepositoryExportsTheSameBytes) {
+TEST_F(PresetFile, ExportedIntoAFreshRepositoryExportsTheSameBytesButForTheSlotsOfClosedGaps) {
   StoreUserPreset(VisQuality::User1, "Fast", Rasterizer("0.5"));
   StoreUserPreset(VisQuality::User3, "Évening \"walk\"", Rasterizer("1.9"));
   StoreSavedPreset(VisQuality::VQMPreset2, VisQuality::StaticMode, "Walk", Rasterizer("0.8"));
@@ -113,8 +123,14 @@ TEST_F(PresetFile, ExportedIntoAFreshRepositoryExportsTheSameBytes) {
   VisQualityRepository::Open(":memory:");
   const Outcome outcome = ImportText(exported);
   ASSERT_TRUE(outcome.imported) << outcome.error;
-  EXPECT_EQ(ExportText(), exported);
+  // Only the slots differ, where the gaps closed; a second round trip keeps them too.
+  const std::string reexported = ExportText();
+  EXPECT_EQ(WithoutSlots(reexported), WithoutSlots(exported));
+  EXPECT_NE(reexported.find(R"("slot": "User2")"), std::string::npos);
   EXPECT_EQ(outcome.result.overrides, Importer::OverridesWritten);
+  VisQualityRepository::Open(":memory:");
+  ASSERT_TRUE(ImportText(reexported).imported);
+  EXPECT_EQ(ExportText(), reexported);
 
   // The gaps close: the settings page's order and the saved presets' order are kept.
   EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User2, VisQuality::StaticMode), "Évening \"walk\"");
@@ -129,7 +145,7 @@ TEST_F(PresetFile, TheWrittenFormNamesKindsModesAndTheCatalogue) {
   StoreSavedPreset(VisQuality::VQMPreset1, VisQuality::GIStaticMode, "Night", GI("256"));
   EXPECT_EQ(ExportText({false, true, false, {}}), R"({
   "format": "VisQualityPresets",
-  "version": 1,
+  "version": 2,
   "qualityManagerVersion": 7,
   "parameters": [
     "AllowSSAO",
@@ -143,6 +159,7 @@ TEST_F(PresetFile, TheWrittenFormNamesKindsModesAndTheCatalogue) {
     {
       "kind": "saved-gi",
       "name": "Night",
+      "slot": "VQMPreset1",
       "values": {
         "GIStaticMode": {
           "Denoiser": "false",
@@ -234,6 +251,71 @@ TEST_F(PresetFile, ImportTakesTheFirstFreeSlotsAndEachKindsNameRule) {
             1);
 }
 
+// Mended: a preset imported into another slot kept group entries naming the slot it was
+// exported from, so its group combos named another preset.
+TEST_F(PresetFile, GroupEntriesNamingTheSourceSlotNameTheNewOne) {
+  const std::string lod = R"("AllowSSAO": "true", "GroundReflMode": "Off", "LODQuality": "0.7", "ShadingGr": )";
+  const std::string presets =
+      R"({"kind": "user", "name": "Fast", "slot": "User1", "values": {"StaticMode": {)" + lod + R"("User1"}}},)" +
+      R"({"kind": "saved", "name": "Walk", "slot": "VQMPreset1", "values": {"StaticMode": {)" + lod + R"("High"}}})";
+  struct Case {
+    const char* what;
+    int version;
+    const char* userGroup;
+    const char* summary;
+  };
+  // Version 1 files hold no slot: their group entries are stored as they are.
+  const Case cases[] = {
+      {"version 2", 2, "User2", R"(user preset "Fast" into User2; group entries ShadingGr now name User2, not User1)"},
+      {"version 1", 1, "User1", R"(user preset "Fast" into User2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VisQualityRepository::Open(":memory:");
+    StoreUserPreset(VisQuality::User1, "Taken", Rasterizer("0.5"));
+    std::string text = FileWith(presets, "", c.version);
+    if (c.version == 1)
+      for (const char* slot : {R"("slot": "User1", )", R"("slot": "VQMPreset1", )"})
+        text.erase(text.find(slot), std::string(slot).size());
+    const Outcome outcome = ImportText(text);
+    ASSERT_TRUE(outcome.imported) << outcome.error;
+    KORUnicodeString group;
+    VisQualityRepository::GetPresetData(VisQuality::User2, VisQuality::StaticMode).GetValue("ShadingGr", group);
+    EXPECT_EQ(group, c.userGroup);
+    EXPECT_EQ(Importer::Describe(outcome.result.presets[0]), c.summary);
+    // An entry naming another preset, and a preset landing in its own slot, change nothing.
+    VisQualityRepository::GetPresetData(VisQuality::VQMPreset1, VisQuality::StaticMode).GetValue("ShadingGr", group);
+    EXPECT_EQ(group, "High");
+    EXPECT_EQ(Importer::Describe(outcome.result.presets[1]), R"(saved preset of StaticMode "Walk" into VQMPreset1)");
+  }
+}
+
+// Mended: a user preset stored without some of the catalogue's parameters was exported, and the
+// import of that very file refused it whole.
+TEST_F(PresetFile, WhatExportWritesImportTakesBackFillingMissingValuesFromDefault) {
+  StoreUserPreset(VisQuality::User1, "Old", Values({{"GroundReflMode", "Planar"}, {"LODQuality", "0.5"}}));
+  StoreSavedPreset(VisQuality::VQMPreset1, VisQuality::GIStaticMode, "Night", Values({{"SamplesPerPixel", "256"}}));
+  const std::string exported = ExportText();
+  // The export writes what is stored.
+  EXPECT_EQ(exported.find(R"("AllowSSAO")", exported.find(R"("presets")")), std::string::npos);
+
+  const Outcome outcome = ImportText(exported);
+  ASSERT_TRUE(outcome.imported) << outcome.error;
+  EXPECT_EQ(VisQualityRepository::GetPresetData(VisQuality::User2, VisQuality::StaticMode),
+            Values({{"AllowSSAO", "false"}, {"GroundReflMode", "Planar"}, {"LODQuality", "0.5"}}));
+  EXPECT_EQ(Importer::Describe(outcome.result.presets[0]),
+            R"(user preset "Old" into User2; AllowSSAO filled from Default)");
+  // The catalogue gives Default no ray-traced values: the mode's initial preset fills them.
+  EXPECT_EQ(VisQualityRepository::GetPresetData(VisQuality::VQMPreset2, VisQuality::GIStaticMode),
+            Values({{"Denoiser", "true"}, {"SamplesPerPixel", "256"}}));
+  EXPECT_EQ(Importer::Describe(outcome.result.presets[1]),
+            R"(saved preset of GIStaticMode "Night" as "Night_1" into VQMPreset2; Denoiser filled from Standard)");
+  // A complete preset is stored as the file gives it.
+  const Outcome complete = ImportText(FileWith(UserEntry("Whole")));
+  ASSERT_TRUE(complete.imported) << complete.error;
+  EXPECT_TRUE(complete.result.presets[0].filled.empty());
+}
+
 TEST_F(PresetFile, ImportReplacesOnlyThePresetsAskedForByName) {
   StoreUserPreset(VisQuality::User1, "Fast", Rasterizer("0.5"));
   StoreSavedPreset(VisQuality::VQMPreset1, VisQuality::StaticMode, "Walk", Rasterizer("0.8"));
@@ -314,20 +396,19 @@ TEST_F(PresetFile, EveryRefusalNamesItsPathAndWritesNothing) {
        R"($.presets[0].values.StaticMode.GroundReflMode: "off" is not an entry of "Off;Planar")"},
       {"group naming no preset", FileWith(UserEntry("A", lod + R"("1.0", "ShadingGr": "Best")")),
        R"($.presets[0].values.StaticMode.ShadingGr: "Best" is not a preset id name)"},
-      {"missing value", FileWith(UserEntry("A", R"("AllowSSAO": "true", "GroundReflMode": "Off")")),
-       R"($.presets[0].values.StaticMode: no value for "LODQuality")"},
-      {"made with another catalogue",
-       R"({"format": "VisQualityPresets", "version": 1, "parameters": ["AllowSSAO", "GroundReflMode"],
-          "presets": [)" +
-           UserEntry("A", R"("AllowSSAO": "true", "GroundReflMode": "Off")") + "]}",
-       R"($.presets[0].values.StaticMode: no value for "LODQuality" (the file was made with a catalogue without it))"},
       {"unknown kind", FileWith(SavedEntry("A", "favourite")),
        R"($.presets[0].kind: "favourite" is not a kind of preset (user, saved, saved-gi))"},
       {"values of another mode",
        FileWith(R"({"kind": "saved-gi", "name": "A", "values": {"StaticMode": {"LODQuality": "1.0"}}})"),
        "$.presets[0].values: a saved-gi preset holds its values under GIStaticMode alone"},
-      {"wrong version", R"({"format": "VisQualityPresets", "version": 2, "presets": []})",
-       "$.version: version 2 is not read here; this host reads version 1"},
+      {"wrong version", R"({"format": "VisQualityPresets", "version": 3, "presets": []})",
+       "$.version: version 3 is not read here; this host reads versions 1 to 2"},
+      {"a slot in a version 1 file",
+       FileWith(R"({"kind": "user", "name": "A", "slot": "User1", "values": {"StaticMode": {}}})"),
+       "$.presets[0].slot: unknown key"},
+      {"a slot of another kind",
+       FileWith(R"({"kind": "saved", "name": "A", "slot": "User1", "values": {"StaticMode": {}}})", "", 2),
+       R"($.presets[0].slot: "User1" is not a slot of a saved preset (VQMPreset1 to VQMPreset10))"},
       {"not a preset file", R"({"format": 1, "parameters": [], "presets": []})",
        R"($.format: must be "VisQualityPresets": this is not a preset file)"},
       {"unknown key", FileWith(R"({"kind": "user", "name": "A", "colour": "red", "values": {}})"),

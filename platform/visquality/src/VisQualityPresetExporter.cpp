@@ -40,7 +40,7 @@ bool VisQualityPresetExporter::Collect(const Selection& iSelection, VisQualityPr
       const bool named = std::find(iSelection.names.begin(), iSelection.names.end(), name) != iSelection.names.end();
       if (!wholeKind && !named) continue;
       if (named) namesFound.insert(name);
-      file.presets.push_back({k, name, VisQualityRepository::GetPresetData(slot, File::ModeOf(k))});
+      file.presets.push_back({k, name, slot, VisQualityRepository::GetPresetData(slot, File::ModeOf(k))});
     }
   }
   for (const KORUnicodeString& name : iSelection.names) {

@@ -30,6 +30,10 @@ VisQuality::PresetID VisQualityPresetFile::LastSlot(Kind iKind) {
   return iKind == UserPreset ? VisQuality::User10 : VisQuality::VQMPreset10;
 }
 
+bool VisQualityPresetFile::IsSlotOf(Kind iKind, VisQuality::PresetID iID) {
+  return iID >= FirstSlot(iKind) && iID <= LastSlot(iKind);
+}
+
 std::string VisQualityPresetFile::Describe(Kind iKind, const KORUnicodeString& iName) {
   const std::string kind =
       iKind == UserPreset ? "user preset" : "saved preset of " + VisQuality::Convert(ModeOf(iKind)).str();

@@ -65,13 +65,28 @@ VisQualityData Values(const Json& values, const std::string& path) {
   return data;
 }
 
-VisQualityPresetFile::Preset ReadPreset(const Json& entry, const std::string& path) {
-  CheckKeys(entry, path, {"kind", "name", "values"});
+// The slot a preset was exported from: one of its kind's.
+VisQuality::PresetID Slot(const Json& value, VisQualityPresetFile::Kind kind, const std::string& path) {
+  const std::string text = BoundedText(value, path);
+  const VisQuality::PresetID id = VisQuality::Convert(KORUnicodeString(text));
+  if (!VisQualityPresetFile::IsSlotOf(kind, id))
+    Fail(path, Quoted(text) + " is not a slot of a " + VisQualityPresetFile::KindName(kind) + " preset (" +
+                   VisQuality::Convert(VisQualityPresetFile::FirstSlot(kind)).str() + " to " +
+                   VisQuality::Convert(VisQualityPresetFile::LastSlot(kind)).str() + ")");
+  return id;
+}
+
+VisQualityPresetFile::Preset ReadPreset(const Json& entry, const std::string& path, int version) {
+  if (version == VisQualityPresetFile::OldestVersion)
+    CheckKeys(entry, path, {"kind", "name", "values"});
+  else
+    CheckKeys(entry, path, {"kind", "name", "slot", "values"});
   VisQualityPresetFile::Preset preset;
   const std::string kind = BoundedText(Required(entry, path, "kind"), path + ".kind");
   if (!VisQualityPresetFile::KindOf(kind, preset.kind))
     Fail(path + ".kind", Quoted(kind) + " is not a kind of preset (user, saved, saved-gi)");
   preset.name = BoundedText(Required(entry, path, "name"), path + ".name");
+  if (const Json* slot = Member(entry, "slot")) preset.slot = Slot(*slot, preset.kind, path + ".slot");
   const Json& values = Required(entry, path, "values");
   const std::string mode = VisQuality::Convert(VisQualityPresetFile::ModeOf(preset.kind)).str();
   if (!values.is_object() || values.size() != 1 || !Member(values, mode.c_str()))
@@ -105,8 +120,9 @@ VisQualityPresetFile ReadRoot(const Json& root) {
   if (format != VisQualityPresetFile::Format)
     Fail("$.format", std::string("must be \"") + VisQualityPresetFile::Format + "\": this is not a preset file");
   const int version = Integer(Required(root, "$", "version"), "$.version");
-  if (version != VisQualityPresetFile::Version)
-    Fail("$.version", "version " + std::to_string(version) + " is not read here; this host reads version " +
+  if (version < VisQualityPresetFile::OldestVersion || version > VisQualityPresetFile::Version)
+    Fail("$.version", "version " + std::to_string(version) + " is not read here; this host reads versions " +
+                          std::to_string(VisQualityPresetFile::OldestVersion) + " to " +
                           std::to_string(VisQualityPresetFile::Version));
   VisQualityPresetFile file;
   if (const Json* v = Member(root, "qualityManagerVersion"))
@@ -118,7 +134,7 @@ VisQualityPresetFile ReadRoot(const Json& root) {
   }
   const Json& presets = Array(Required(root, "$", "presets"), "$.presets", VisQualityPresetFileReader::MaxPresets);
   for (std::size_t i = 0; i < presets.size(); ++i)
-    file.presets.push_back(ReadPreset(presets[i], Index("$.presets", i)));
+    file.presets.push_back(ReadPreset(presets[i], Index("$.presets", i), version));
   if (const Json* overrides = Member(root, "overrides")) file.overrides = ReadOverrides(*overrides);
   return file;
 }

@@ -35,6 +35,7 @@ Json FileJson(const VisQualityPresetFile& iFile) {
     Json entry = Json::object();
     entry["kind"] = VisQualityPresetFile::KindName(preset.kind);
     entry["name"] = preset.name.str();
+    if (preset.slot != VisQuality::Invalid) entry["slot"] = VisQuality::Convert(preset.slot).str();
     entry["values"] = Json::object();
     entry["values"][VisQuality::Convert(VisQualityPresetFile::ModeOf(preset.kind)).str()] = ValuesJson(preset.values);
     presets.push_back(std::move(entry));

@@ -24,10 +24,9 @@ bool Contains(const std::vector<KORUnicodeString>& iNames, const KORUnicodeStrin
   return std::find(iNames.begin(), iNames.end(), iName) != iNames.end();
 }
 
-// Every value known to the catalogue's mode and canonical; with iComplete, every parameter of
-// the mode that holds a value is given one.
-bool CheckValues(const VisQualityData& iData, VisQuality::RenderMode iMode, const std::string& iPath, bool iComplete,
-                 const std::vector<KORUnicodeString>& iFileParameters, std::string& oError) {
+// Every value known to the catalogue's mode and canonical.
+bool CheckValues(const VisQualityData& iData, VisQuality::RenderMode iMode, const std::string& iPath,
+                 std::string& oError) {
   const VisQualityCatalog& catalog = VisQualityBackEnd::GetCatalog();
   const std::string mode = VisQuality::Convert(iMode).str();
   for (const auto& [name, value] : iData) {
@@ -43,15 +42,58 @@ bool CheckValues(const VisQualityData& iData, VisQuality::RenderMode iMode, cons
       return false;
     }
   }
-  if (!iComplete) return true;
-  for (const KORUnicodeString& name : catalog.GetParamList(iMode).Values()) {
-    if (!VisQualityValueText::HoldsValue(catalog.FindParameter(name)->type) || iData.HasValue(name)) continue;
-    oError = iPath + ": no value for " + Quoted(name.str());
-    if (!iFileParameters.empty() && !Contains(iFileParameters, name))
-      oError += " (the file was made with a catalogue without it)";
-    return false;
+  return true;
+}
+
+// The values a preset lacking some starts from: Default's, or the mode's initial preset's
+// where the catalogue gives Default no values in the mode.
+VisQuality::PresetID FillSource(VisQuality::RenderMode iMode) {
+  const VisQualityCatalog& catalog = VisQualityBackEnd::GetCatalog();
+  if (catalog.FindPresetValues(VisQuality::Default, iMode)) return VisQuality::Default;
+  return catalog.GetModeDefaults(iMode).initialPreset;
+}
+
+// The values the placement stores: the file's, their group entries naming the source slot
+// moved to the new one, then every parameter of the mode that holds a value and was not given
+// one filled in. False when the fill source lacks one too.
+bool Complete(const File::Preset& iPreset, const std::string& iPath, VisQualityPresetImporter::Placement& ioPlacement,
+              std::string& oError) {
+  const VisQualityCatalog& catalog = VisQualityBackEnd::GetCatalog();
+  const VisQuality::RenderMode mode = File::ModeOf(iPreset.kind);
+  ioPlacement.values = iPreset.values;
+  ioPlacement.sourceSlot = iPreset.slot;
+  if (iPreset.slot != VisQuality::Invalid && iPreset.slot != ioPlacement.id) {
+    const KORUnicodeString source = VisQuality::Convert(iPreset.slot);
+    for (const auto& [name, value] : iPreset.values) {
+      if (value != source || catalog.FindParameter(name, mode)->type != VisQuality::Group) continue;
+      ioPlacement.values.SetValue(name, VisQuality::Convert(ioPlacement.id));
+      ioPlacement.slotEntries.push_back(name);
+    }
+  }
+  const VisQuality::PresetID sourceID = FillSource(mode);
+  const VisQualityData* fill = catalog.FindPresetValues(sourceID, mode);
+  for (const KORUnicodeString& name : catalog.GetParamList(mode).Values()) {
+    if (!VisQualityValueText::HoldsValue(catalog.FindParameter(name)->type) || iPreset.values.HasValue(name)) continue;
+    KORUnicodeString value;
+    if (!fill || fill->GetValue(name, value) != 0) {
+      oError = iPath + ": no value for " + Quoted(name.str()) + ", nor in " + VisQuality::Convert(sourceID).str();
+      return false;
+    }
+    ioPlacement.values.SetValue(name, value);
+    ioPlacement.filled.push_back(name);
+    ioPlacement.filledFrom = sourceID;
   }
   return true;
+}
+
+std::string PresetPath(const File::Preset& iPreset, std::size_t iIndex) {
+  return "$.presets[" + std::to_string(iIndex) + "].values." + VisQuality::Convert(File::ModeOf(iPreset.kind)).str();
+}
+
+std::string NameList(const std::vector<KORUnicodeString>& iNames) {
+  std::string text;
+  for (const KORUnicodeString& name : iNames) text += (text.empty() ? "" : ", ") + name.str();
+  return text;
 }
 
 // The slots of one kind as the repository holds them now, and what the import takes of them.
@@ -125,7 +167,9 @@ bool Place(const File& iFile, const VisQualityPresetImporter::Request& iRequest,
   for (const File::Preset& preset : iFile.presets) {
     SlotsOfKind& kind = slots[preset.kind];
     std::set<KORUnicodeString>& family = shown[File::ModeOf(preset.kind)];
-    VisQualityPresetImporter::Placement placement{preset.kind, preset.name, preset.name, VisQuality::Invalid, false};
+    VisQualityPresetImporter::Placement placement;
+    placement.kind = preset.kind;
+    placement.nameInFile = placement.name = preset.name;
     const auto existing = kind.byName.find(preset.name);
     if (existing != kind.byName.end() && Contains(iRequest.replace, preset.name)) {
       placement.id = existing->second;
@@ -176,9 +220,7 @@ bool WriteOverrides(const File::Overrides& iOverrides) {
 bool VisQualityPresetImporter::Check(const VisQualityPresetFile& iFile, std::string& oError) {
   for (std::size_t i = 0; i < iFile.presets.size(); ++i) {
     const File::Preset& preset = iFile.presets[i];
-    const VisQuality::RenderMode mode = File::ModeOf(preset.kind);
-    const std::string path = "$.presets[" + std::to_string(i) + "].values." + VisQuality::Convert(mode).str();
-    if (!CheckValues(preset.values, mode, path, true, iFile.parameters, oError)) return false;
+    if (!CheckValues(preset.values, File::ModeOf(preset.kind), PresetPath(preset, i), oError)) return false;
   }
   if (!iFile.overrides) return true;
   const VisQualityCatalog& catalog = VisQualityBackEnd::GetCatalog();
@@ -191,7 +233,7 @@ bool VisQualityPresetImporter::Check(const VisQualityPresetFile& iFile, std::str
   }
   for (const auto& [mode, values] : iFile.overrides->values) {
     const std::string path = "$.overrides.values." + VisQuality::Convert(mode).str();
-    if (!CheckValues(values, mode, path, false, iFile.parameters, oError)) return false;
+    if (!CheckValues(values, mode, path, oError)) return false;
   }
   return true;
 }
@@ -208,6 +250,8 @@ bool VisQualityPresetImporter::Plan(const VisQualityPresetFile& iFile, const Req
   }
   Result result;
   if (!Check(iFile, oError) || !Place(iFile, iRequest, result.presets, oError)) return false;
+  for (std::size_t i = 0; i < iFile.presets.size(); ++i)
+    if (!Complete(iFile.presets[i], PresetPath(iFile.presets[i], i), result.presets[i], oError)) return false;
   if (iFile.overrides) {
     const bool noneInForce = VisQualityRepository::GetOverrideParameters(VisQuality::StaticMode).Size() == 0;
     result.overrides = iRequest.replaceOverrides || noneInForce ? OverridesWritten : OverridesLeftOut;
@@ -223,7 +267,7 @@ bool VisQualityPresetImporter::Import(const VisQualityPresetFile& iFile, const R
   VisQualityRepositoryTransaction transaction;
   bool written = true;
   for (std::size_t i = 0; i < result.presets.size() && written; ++i)
-    written = WritePreset(result.presets[i], iFile.presets[i].values);
+    written = WritePreset(result.presets[i], result.presets[i].values);
   if (written && result.overrides == OverridesWritten) written = WriteOverrides(*iFile.overrides);
   if (!written || !transaction.Commit()) {
     oError = "the repository refused a write; nothing was imported";
@@ -236,5 +280,12 @@ bool VisQualityPresetImporter::Import(const VisQualityPresetFile& iFile, const R
 std::string VisQualityPresetImporter::Describe(const Placement& iPlacement) {
   std::string text = File::Describe(iPlacement.kind, iPlacement.nameInFile);
   if (iPlacement.name != iPlacement.nameInFile) text += " as " + VisQualityJournal::Quote(iPlacement.name.str());
-  return text + " into " + VisQuality::Convert(iPlacement.id).str();
+  const std::string slot = VisQuality::Convert(iPlacement.id).str();
+  text += " into " + slot;
+  if (!iPlacement.slotEntries.empty())
+    text += "; group entries " + NameList(iPlacement.slotEntries) + " now name " + slot + ", not " +
+            VisQuality::Convert(iPlacement.sourceSlot).str();
+  if (!iPlacement.filled.empty())
+    text += "; " + NameList(iPlacement.filled) + " filled from " + VisQuality::Convert(iPlacement.filledFrom).str();
+  return text;
 }

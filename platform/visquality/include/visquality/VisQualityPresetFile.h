@@ -13,7 +13,9 @@
 
 class VisQualityPresetFile {
  public:
-  static constexpr int Version = 1;
+  // The version written. Version 1, without the presets' source slots, is still read.
+  static constexpr int Version = 2;
+  static constexpr int OldestVersion = 1;
   static constexpr const char* Format = "VisQualityPresets";
 
   // A user preset is stored under StaticMode in ids 8 to 17; a saved custom preset in ids 28
@@ -24,6 +26,9 @@ class VisQualityPresetFile {
   struct Preset {
     Kind kind = UserPreset;
     KORUnicodeString name;
+    // The slot the preset was exported from; Invalid when the file does not say (version 1).
+    // Its group entries may name it, and then name the slot the import gives it.
+    VisQuality::PresetID slot = VisQuality::Invalid;
     VisQualityData values;
   };
 
@@ -44,6 +49,7 @@ class VisQualityPresetFile {
   // The first and last id of the kind's slots.
   static VisQuality::PresetID FirstSlot(Kind iKind);
   static VisQuality::PresetID LastSlot(Kind iKind);
+  static bool IsSlotOf(Kind iKind, VisQuality::PresetID iID);
 
   int qualityManagerVersion = 0;
   // The parameter names of the catalogue the file was made with, sorted.

@@ -4,9 +4,11 @@
 // presets ids 8 to 17, saved custom presets ids 28 to 37 of their family), or replaces the
 // preset of its kind and name when the user asked for that name. A user preset keeps its name,
 // duplicates included, as the settings page does; a saved custom preset whose name its family
-// already shows takes the editor's suffixes (N_1, N_1_2, ...). The overrides are written when
-// the user has none in force or asked to replace them. Everything is one transaction: any
-// refusal or failed write leaves the repository as it was.
+// already shows takes the editor's suffixes (N_1, N_1_2, ...). A preset's group entries that
+// named the slot it was exported from name its new slot; the values it lacks are filled from
+// the catalogue's Default. The overrides are written when the user has none in force or asked
+// to replace them. Everything is one transaction: any refusal or failed write leaves the
+// repository as it was.
 #include <string>
 #include <vector>
 
@@ -29,6 +31,16 @@ class VisQualityPresetImporter {
     KORUnicodeString name;
     VisQuality::PresetID id = VisQuality::Invalid;
     bool replaced = false;
+    // The slot the file says the preset came from, and its group entries that named it and now
+    // name id.
+    VisQuality::PresetID sourceSlot = VisQuality::Invalid;
+    std::vector<KORUnicodeString> slotEntries;
+    // The parameters the file gave no value for, with the preset whose values filled them:
+    // Default, or the mode's initial preset where the catalogue gives Default none.
+    std::vector<KORUnicodeString> filled;
+    VisQuality::PresetID filledFrom = VisQuality::Invalid;
+    // The values stored.
+    VisQualityData values;
   };
 
   enum OverridesOutcome { NoOverridesInFile, OverridesWritten, OverridesLeftOut };
@@ -45,6 +57,8 @@ class VisQualityPresetImporter {
   static bool Import(const VisQualityPresetFile& iFile, const Request& iRequest, Result& oResult, std::string& oError);
   // The check against the catalogue in force alone.
   static bool Check(const VisQualityPresetFile& iFile, std::string& oError);
-  // One placement for a person: `saved preset of StaticMode "Walk" as "Walk_1" into VQMPreset2`.
+  // One placement for a person: `saved preset of StaticMode "Walk" as "Walk_1" into VQMPreset2`,
+  // then what changed in its values: `; group entries EffectsGr now name VQMPreset2, not
+  // VQMPreset1; AllowSSAO, LODQuality filled from Default`.
   static std::string Describe(const Placement& iPlacement);
 };
