@@ -367,8 +367,7 @@ void VisNewQualityEditorFrame::OnPresetListsModified(const char*, KORBaseUnknown
 
 void VisNewQualityEditorFrame::ShowChoice(const char* iCombo, VisQuality::PresetID iPreset,
                                           VisQuality::RenderMode iListMode) {
-  if (iPreset == VisQuality::Invalid || VisVQMResources::IsListed(iPreset, iListMode))
-    return NotifyProperty(iCombo);
+  if (iPreset == VisQuality::Invalid || VisVQMResources::IsListed(iPreset, iListMode)) return NotifyProperty(iCombo);
   if (auto* pCombo = KORCast<KORVidCtlSimpleCombo>(TryRetrieveSypNamedObject(iCombo))) pCombo->SetSelectedIndex(-1);
 }
 
@@ -623,8 +622,7 @@ bool VisNewQualityEditorFrame::GetIsSaveIconVisible() {
   if (GetVRMode()) return false;
   const bool visible = GetGIMode() ? _giPresetID == VisQuality::Custom
                                    : _staticPresetID == VisQuality::Custom ||
-                                         (_dynamicPresetID == VisQuality::Custom &&
-                                          !GetPresetLinked());
+                                         (_dynamicPresetID == VisQuality::Custom && !GetPresetLinked());
   if (visible) UpdateSaveIcon();
   return visible;
 }
@@ -693,8 +691,7 @@ void VisNewQualityEditorFrame::SetSavePreset(bool iOn) {
     if (_giPresetID == VisQuality::Custom) AddLine(_pSaveCombo, "Static");
   } else {
     if (_staticPresetID == VisQuality::Custom) AddLine(_pSaveCombo, "Static");
-    if (_dynamicPresetID == VisQuality::Custom && !GetPresetLinked())
-      AddLine(_pSaveCombo, "Dynamic");
+    if (_dynamicPresetID == VisQuality::Custom && !GetPresetLinked()) AddLine(_pSaveCombo, "Dynamic");
   }
   _pSaveCombo->SetSelectedIndex(0);
   CreateLabel(texts.enterPresetNameLbl, grid, 1);
@@ -808,8 +805,7 @@ void VisNewQualityEditorFrame::SetDeletePreset(bool iOn) {
   } else {
     if (_staticPresetID >= VisQuality::VQMPreset1)
       AddLine(_pDeleteCombo, VisQualityTools::GetPresetDisplayName(_staticPresetID, VisQuality::StaticMode));
-    if (_dynamicPresetID >= VisQuality::VQMPreset1 && _dynamicPresetID != _staticPresetID &&
-        !GetPresetLinked())
+    if (_dynamicPresetID >= VisQuality::VQMPreset1 && _dynamicPresetID != _staticPresetID && !GetPresetLinked())
       AddLine(_pDeleteCombo, VisQualityTools::GetPresetDisplayName(_dynamicPresetID, VisQuality::StaticMode));
   }
   _pDeleteCombo->SetSelectedIndex(0);

@@ -97,7 +97,8 @@ namespace {
 int PositionOf(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
   const bool gi = IsGIList(iMode);
   const KORListValKORUnicodeString& list = gi ? GIPresetList : PresetList;
-  return list.Locate(VisQualityTools::GetPresetDisplayName(iID, gi ? VisQuality::GIStaticMode : VisQuality::StaticMode));
+  return list.Locate(
+      VisQualityTools::GetPresetDisplayName(iID, gi ? VisQuality::GIStaticMode : VisQuality::StaticMode));
 }
 }  // namespace
 

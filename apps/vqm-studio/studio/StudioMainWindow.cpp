@@ -293,8 +293,9 @@ void StudioMainWindow::SettingsOpened() {
     if (_session.Run("settings save")) {
       _session.Run("settings close");
       // The panels' preset lists are built once per process.
-      statusBar()->showMessage(tr("User presets saved: the panels' combos show their changes after the next "
-                                  "start of VQM Studio"));
+      statusBar()->showMessage(
+          tr("User presets saved: the panels' combos show their changes after the next "
+             "start of VQM Studio"));
     }
   });
   connect(_options, &StudioOptionsDialog::CloseRequested, this, [this] { _session.Run("settings close"); });
