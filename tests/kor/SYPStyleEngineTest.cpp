@@ -398,6 +398,16 @@ TEST_F(SypStyle, SubTemplateAloneIsBuilt) {
   EXPECT_TRUE(_sink.Reports().empty());
 }
 
+TEST_F(SypStyle, LabelAttributeNamesTheControlByALabelWidgetOrAMessage) {
+  TplOwner* owner = Build("TplMain.sypstyle", "Default", "Labels");
+  // The label widget comes after the control it names.
+  EXPECT_EQ(Named<TplControl>(owner, "Named")->GetLabelWidget(), Named<TplControl>(owner, "Caption"));
+  EXPECT_TRUE(Named<TplControl>(owner, "Named")->GetLabel().IsEmpty());
+  EXPECT_EQ(Named<TplControl>(owner, "Keyed")->GetLabel(), "Hello from the owner");
+  EXPECT_EQ(Named<TplControl>(owner, "Keyed")->GetLabelWidget(), nullptr);
+  EXPECT_TRUE(_sink.Reports().empty());
+}
+
 struct BadTemplateCase {
   const char* style;
   const char* report;
@@ -430,7 +440,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplateCase{"UnknownHandler", "TplBad.sypstyle:32: unknown handler OnPressed of TplOwner"},
         BadTemplateCase{"UnknownNestedStyle", "TplBad.sypstyle:35: unknown style TplFrame/Nope"},
         BadTemplateCase{"PlaceNotWidget", "TplBad.sypstyle:39: type mismatch: Level is not a widget property"},
-        BadTemplateCase{"SelfContaining", "TplBad.sypstyle:42: style SelfContaining contains itself"}),
+        BadTemplateCase{"SelfContaining", "TplBad.sypstyle:42: style SelfContaining contains itself"},
+        BadTemplateCase{"UnknownLabel", "TplBad.sypstyle:47: unknown label Nope of TplControl"}),
     [](const testing::TestParamInfo<BadTemplateCase>& testCase) { return std::string(testCase.param.style); });
 
 struct FailedApplyCase {

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "KORQtMirror.h"
+
 #include "kor/KORVidGPLabel.h"
 
 QWidget* KORQtLabelView::MakeWidget() { return new QLabel; }
@@ -9,7 +11,11 @@ QWidget* KORQtLabelView::MakeWidget() { return new QLabel; }
 void KORQtLabelView::Apply(const char* iName) {
   auto* toolkit = static_cast<KORVidGPLabel*>(Toolkit());
   auto* label = static_cast<QLabel*>(Widget());
-  if (Wants(iName, "Text")) label->setText(QString::fromStdString(toolkit->GetText().str()));
+  if (Wants(iName, "Text")) {
+    label->setText(QString::fromStdString(toolkit->GetText().str()));
+    // The controls this label names take its new text.
+    if (iName) Mirror().QueueWindowUpdate(this);
+  }
   if (Wants(iName, "TextColor")) {
     const KORColor& color = toolkit->GetTextColor();
     QPalette palette = label->palette();

@@ -148,6 +148,7 @@ void KORQtMirror::UpdateWindows() {
     std::vector<QWidget*> chain;
     window->CollectFocusChain(chain);
     for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    window->NameByLabels();
     window->FitToContent();
   }
 }

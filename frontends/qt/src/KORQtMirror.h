@@ -41,6 +41,10 @@ class KORQtMirror : public QObject, public KORVidWidgetObserver {
   // A class shown by no mapping of its own; reported once per class.
   void NoteUnknownClass(const char* iClassName);
 
+  // The window holding the view takes its Tab order from the toolkit's order, and its size from
+  // its content and its controls their names, once the changes of the current turn of the Qt loop are in.
+  void QueueWindowUpdate(KORQtView* iView);
+
   void WidgetCreated(KORVidWidget* iWidget) override;
   void WidgetDestroying(KORVidWidget* iWidget) override;
   void ChildPlaced(KORVidWidget* iParent, KORVidWidget* iChild) override;
@@ -52,9 +56,6 @@ class KORQtMirror : public QObject, public KORVidWidgetObserver {
   // Ends the views of the subtree; the Qt widgets go too unless Qt is destroying them already.
   void Retire(KORQtView* iView, bool iDisposeWidget);
   void BuildPending();
-  // The window holding the view takes its Tab order from the toolkit's order, and its size from
-  // its content, once the changes of the current turn of the Qt loop are in.
-  void QueueWindowUpdate(KORQtView* iView);
   void UpdateWindows();
   // What waits for the end of the current turn of the Qt loop: pending builds, the toolkit's
   // delayed destructions, then the windows' updates, once the tree is complete.

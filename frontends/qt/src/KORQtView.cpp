@@ -1,5 +1,6 @@
 #include "KORQtView.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <algorithm>
 #include <cstring>
@@ -28,6 +29,7 @@ void KORQtView::Refresh(const char* iName) {
   if (Wants(iName, "MinimumWidth") || Wants(iName, "MinimumHeight"))
     _widget->setMinimumSize(_toolkit->GetMinimumWidth(), _toolkit->GetMinimumHeight());
   if (Wants(iName, "Visible")) ApplyVisibility();
+  if (iName && Wants(iName, "Label")) _mirror.QueueWindowUpdate(this);
   --_applying;
 }
 
@@ -98,6 +100,23 @@ void KORQtView::CollectFocusChain(std::vector<QWidget*>& ioChain) const {
     const KORQtView* child = _mirror.ViewFor(_toolkit->GetChild(i));
     if (child && child->_parent == this && !child->IsWindowView()) child->CollectFocusChain(ioChain);
   }
+}
+
+void KORQtView::NameByLabels() {
+  if (!_toolkit || !_widget) return;
+  const KORVidWidget* labelWidget = _toolkit->GetLabelWidget();
+  if (labelWidget || !_toolkit->GetLabel().IsEmpty()) {
+    KORQtView* labelView = labelWidget ? _mirror.ViewFor(labelWidget) : nullptr;
+    auto* label = labelView ? qobject_cast<QLabel*>(labelView->Widget()) : nullptr;
+    if (label) {
+      _widget->setAccessibleName(label->text());
+      if (!label->buddy()) label->setBuddy(_widget);
+    } else {
+      _widget->setAccessibleName(QString::fromStdString(_toolkit->GetLabel().str()));
+    }
+  }
+  for (KORQtView* child : _children)
+    if (!child->IsWindowView()) child->NameByLabels();
 }
 
 void KORQtView::BeginAction() { _mirror.ActionStarted(); }

@@ -52,6 +52,11 @@ class KORQtView : public QObject {
   // their own excluded).
   void CollectFocusChain(std::vector<QWidget*>& ioChain) const;
 
+  // Names the subtree's controls for assistive technology from their toolkit labels, and makes
+  // each label the buddy of the first control it names; run once the tree is complete, since a
+  // label may be built after the control it names.
+  void NameByLabels();
+
   // How the view shows a child's visibility (a tab shows it in its tab bar).
   virtual void ShowChild(KORQtView* iChild, bool iShown);
   // The Qt window that owns child windows (a dialog made by a widget of this tree).

@@ -41,6 +41,11 @@ KORSYPTemplateBuilder::KORSYPTemplateBuilder(KORVidCtl* iOwner, const KORSYPStyl
                                              KORSYPTemplateInstance& iInstance)
     : _owner(iOwner), _file(iFile), _instance(iInstance) {}
 
+void KORSYPTemplateBuilder::Build(const pugi::xml_node& iContent) {
+  BuildChildren(iContent, nullptr);
+  ResolveLabels();
+}
+
 void KORSYPTemplateBuilder::BuildChildren(const pugi::xml_node& iNode, KORVidWidget* iParent) {
   for (const pugi::xml_node& child : iNode.children()) {
     if (child.type() != pugi::node_element) continue;
@@ -85,7 +90,8 @@ void KORSYPTemplateBuilder::BuildElement(const pugi::xml_node& iNode, KORVidWidg
   std::vector<Attribute> constants, bindings, connections;
   for (const pugi::xml_attribute& attribute : iNode.attributes()) {
     Attribute entry{attribute.name(), attribute.value()};
-    if (entry.name == "name" || entry.name == "style" || placement.count(entry.name)) continue;
+    if (entry.name == "name" || entry.name == "style" || entry.name == "label" || placement.count(entry.name))
+      continue;
     if (IsConnection(entry.name)) {
       connections.push_back(std::move(entry));
       continue;
@@ -98,6 +104,7 @@ void KORSYPTemplateBuilder::BuildElement(const pugi::xml_node& iNode, KORVidWidg
     else
       (KORSYPBinding::IsExpression(entry.value) ? bindings : constants).push_back(std::move(entry));
   }
+  SetLabel(iNode, widget);
   // Constants first: a nested control's own style and TemplateDataUpdated depend on them.
   for (const Attribute& attribute : constants) SetConstant(iNode, widget, attribute);
   ApplyOwnStyle(iNode, widget);
@@ -208,6 +215,25 @@ void KORSYPTemplateBuilder::Connect(const pugi::xml_node& iNode, KORVidWidget* i
     return;
   }
   KORSYPBindWeakHandler(iWidget, event->accessor ? event->accessor() : nullptr, _owner, handler->method);
+}
+
+void KORSYPTemplateBuilder::SetLabel(const pugi::xml_node& iNode, KORVidWidget* iWidget) {
+  const std::string label = iNode.attribute("label").value();
+  if (label.empty()) return;
+  if (label.front() != '@') return _labels.push_back({iNode, iWidget});
+  const KORUnicodeString key = label.substr(1);
+  iWidget->SetLabel(KORMsgCatalog::BuildResourceMessage(_owner, key, key));
+}
+
+void KORSYPTemplateBuilder::ResolveLabels() {
+  for (const PendingLabel& pending : _labels) {
+    const std::string name = pending.node.attribute("label").value();
+    auto* label = KORCast<KORVidWidget>(_owner->TryRetrieveSypNamedObject(name));
+    if (label && label != pending.widget)
+      pending.widget->SetLabelWidget(label);
+    else
+      Report(pending.node, "unknown label " + name + " of " + pending.node.name());
+  }
 }
 
 void KORSYPTemplateBuilder::Report(const pugi::xml_node& iNode, const std::string& iFault) const {

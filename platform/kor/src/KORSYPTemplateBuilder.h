@@ -18,7 +18,7 @@ class KORSYPTemplateBuilder {
  public:
   KORSYPTemplateBuilder(KORVidCtl* iOwner, const KORSYPStyleFile& iFile, KORSYPTemplateInstance& iInstance);
 
-  void Build(const pugi::xml_node& iContent) { BuildChildren(iContent, nullptr); }
+  void Build(const pugi::xml_node& iContent);
 
  private:
   struct Attribute {
@@ -36,9 +36,19 @@ class KORSYPTemplateBuilder {
   void ApplyOwnStyle(const pugi::xml_node& iNode, KORVidWidget* iWidget);
   void Bind(const pugi::xml_node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute);
   void Connect(const pugi::xml_node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute);
+  // label="@Key" names the widget at once; label="Name" once the whole template is built, since
+  // the label it names may come after it.
+  void SetLabel(const pugi::xml_node& iNode, KORVidWidget* iWidget);
+  void ResolveLabels();
   void Report(const pugi::xml_node& iNode, const std::string& iFault) const;
+
+  struct PendingLabel {
+    pugi::xml_node node;
+    KORVidWidget* widget;
+  };
 
   KORVidCtl* _owner;
   const KORSYPStyleFile& _file;
   KORSYPTemplateInstance& _instance;
+  std::vector<PendingLabel> _labels;
 };

@@ -132,6 +132,18 @@ void KORVidWidget::SetLongHelp(const KORUnicodeString& iText) {
   NotifyProperty("LongHelp");
 }
 
+void KORVidWidget::SetLabelWidget(KORVidWidget* iLabel) {
+  if (GetLabelWidget() == iLabel) return;
+  _labelWidget = KORBaseUnknown_WR(iLabel);
+  NotifyProperty("Label");
+}
+
+void KORVidWidget::SetLabel(const KORUnicodeString& iText) {
+  if (_label == iText) return;
+  _label = iText;
+  NotifyProperty("Label");
+}
+
 void KORVidWidget::SetMinimumSize(int iWidth, int iHeight) {
   const bool widthChanged = _minWidth != iWidth;
   const bool heightChanged = _minHeight != iHeight;

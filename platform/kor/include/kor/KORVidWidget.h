@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "kor/KORBaseUnknown.h"
+#include "kor/KORBaseUnknown_WR.h"
 #include "kor/KORString.h"
 #include "kor/KORUnicodeString.h"
 
@@ -61,6 +62,13 @@ class KORVidWidget : public KORBaseUnknown {
   const KORUnicodeString& GetShortHelp() const { return _shortHelp; }
   void SetLongHelp(const KORUnicodeString& iText);
   const KORUnicodeString& GetLongHelp() const { return _longHelp; }
+  // What names the control to a person who cannot see it (a screen reader): a label widget
+  // beside it, whose text follows, or else a text of its own. Either change is announced as
+  // "Label". Not published: templates give it with their label attribute.
+  void SetLabelWidget(KORVidWidget* iLabel);
+  KORVidWidget* GetLabelWidget() const { return static_cast<KORVidWidget*>(_labelWidget.Peek()); }
+  void SetLabel(const KORUnicodeString& iText);
+  const KORUnicodeString& GetLabel() const { return _label; }
   void SetMinimumSize(int iWidth, int iHeight);
   int GetMinimumWidth() const { return _minWidth; }
   int GetMinimumHeight() const { return _minHeight; }
@@ -136,6 +144,8 @@ class KORVidWidget : public KORBaseUnknown {
   bool _ownershipReleased = false;
   KORUnicodeString _shortHelp;
   KORUnicodeString _longHelp;
+  KORBaseUnknown_WR _labelWidget;
+  KORUnicodeString _label;
   int _minWidth = 0;
   int _minHeight = 0;
 };
