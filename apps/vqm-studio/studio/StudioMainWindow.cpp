@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include "StudioHelpMenu.h"
 #include "StudioJournalDock.h"
 #include "StudioOutsideChangeDialog.h"
 #include "StudioPresetFiles.h"
@@ -45,6 +46,7 @@ StudioMainWindow::StudioMainWindow(StudioSession& iSession, bool iForceNew, bool
   setCentralWidget(_tabs);
   addDockWidget(Qt::BottomDockWidgetArea, _journal);
   BuildActions();
+  StudioHelpMenu::Install(this);
   statusBar()->showMessage(tr("Ready"));
   connect(&_session, &StudioSession::Failure, this, &StudioMainWindow::ShowFailure);
   connect(_tabs, &QTabWidget::currentChanged, this, &StudioMainWindow::RefreshActions);

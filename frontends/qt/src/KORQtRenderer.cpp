@@ -1,8 +1,11 @@
 #include "korqt/KORQtRenderer.h"
 
+#include "KORQtComboAccessible.h"
 #include "KORQtMirror.h"
 
-KORQtRenderer::KORQtRenderer(QWidget* hostWindow) : _mirror(new KORQtMirror(hostWindow)) {}
+KORQtRenderer::KORQtRenderer(QWidget* hostWindow) : _mirror(new KORQtMirror(hostWindow)) {
+  KORQtComboAccessible::Install();
+}
 
 KORQtRenderer::~KORQtRenderer() { delete _mirror; }
 

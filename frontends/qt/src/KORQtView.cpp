@@ -1,5 +1,6 @@
 #include "KORQtView.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLayout>
 #include <algorithm>
@@ -25,11 +26,11 @@ void KORQtView::Refresh(const char* iName) {
   Apply(iName);
   if (Wants(iName, "Enabled")) _widget->setEnabled(_toolkit->GetEnableFlag());
   if (Wants(iName, "ShortHelp")) _widget->setToolTip(QString::fromStdString(_toolkit->GetShortHelp().str()));
+  if (iName && (Wants(iName, "Label") || Wants(iName, "ShortHelp"))) _mirror.QueueWindowUpdate(this);
   if (Wants(iName, "LongHelp")) _widget->setWhatsThis(QString::fromStdString(_toolkit->GetLongHelp().str()));
   if (Wants(iName, "MinimumWidth") || Wants(iName, "MinimumHeight"))
     _widget->setMinimumSize(_toolkit->GetMinimumWidth(), _toolkit->GetMinimumHeight());
   if (Wants(iName, "Visible")) ApplyVisibility();
-  if (iName && Wants(iName, "Label")) _mirror.QueueWindowUpdate(this);
   --_applying;
 }
 
@@ -105,16 +106,19 @@ void KORQtView::CollectFocusChain(std::vector<QWidget*>& ioChain) const {
 void KORQtView::NameByLabels() {
   if (!_toolkit || !_widget) return;
   const KORVidWidget* labelWidget = _toolkit->GetLabelWidget();
-  if (labelWidget || !_toolkit->GetLabel().IsEmpty()) {
-    KORQtView* labelView = labelWidget ? _mirror.ViewFor(labelWidget) : nullptr;
-    auto* label = labelView ? qobject_cast<QLabel*>(labelView->Widget()) : nullptr;
-    if (label) {
-      _widget->setAccessibleName(label->text());
-      if (!label->buddy()) label->setBuddy(_widget);
-    } else {
-      _widget->setAccessibleName(QString::fromStdString(_toolkit->GetLabel().str()));
-    }
+  KORQtView* labelView = labelWidget ? _mirror.ViewFor(labelWidget) : nullptr;
+  auto* label = labelView ? qobject_cast<QLabel*>(labelView->Widget()) : nullptr;
+  auto* button = qobject_cast<QAbstractButton*>(_widget);
+  QString name;
+  if (label) {
+    name = label->text();
+    if (!label->buddy()) label->setBuddy(_widget);
+  } else if (!_toolkit->GetLabel().IsEmpty()) {
+    name = QString::fromStdString(_toolkit->GetLabel().str());
+  } else if (button && button->text().isEmpty()) {
+    name = QString::fromStdString(_toolkit->GetShortHelp().str());  // an icon button: its tooltip
   }
+  _widget->setAccessibleName(name);
   for (KORQtView* child : _children)
     if (!child->IsWindowView()) child->NameByLabels();
 }

@@ -90,8 +90,7 @@ void KORSYPTemplateBuilder::BuildElement(const pugi::xml_node& iNode, KORVidWidg
   std::vector<Attribute> constants, bindings, connections;
   for (const pugi::xml_attribute& attribute : iNode.attributes()) {
     Attribute entry{attribute.name(), attribute.value()};
-    if (entry.name == "name" || entry.name == "style" || entry.name == "label" || placement.count(entry.name))
-      continue;
+    if (entry.name == "name" || entry.name == "style" || entry.name == "label" || placement.count(entry.name)) continue;
     if (IsConnection(entry.name)) {
       connections.push_back(std::move(entry));
       continue;
