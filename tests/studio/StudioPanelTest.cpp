@@ -15,6 +15,7 @@
 #include "StudioPreview.h"
 #include "StudioTestSupport.h"
 #include "VisQualityManagementPanel.h"
+#include "kor/KORVidCtlLineEditor.h"
 #include "visquality/KORVizViewer.h"
 #include "visquality/VisQualityRepository.h"
 
@@ -89,6 +90,38 @@ TEST_F(StudioPanelTest, ACustomPresetIsSavedThroughTheQtDialogOnlyWhenAccepted) 
   combo = Shown<QComboBox>("panel:V1/StaticCombo");
   ASSERT_NE(combo->findText("Evening review"), -1);
   EXPECT_EQ(combo->currentText(), "Evening review");
+}
+
+TEST_F(StudioPanelTest, TheSaveDialogOpensTypingInTheNameFieldWhichShowsTheNameAnEmptyOneSavesUnder) {
+  OpenAdvancedDisplay();
+  Click(Shown<QCheckBox>("panel:V1/PresetEditor/AllowSSAO/BoolCheckBox"));
+  Settle();
+  Click(Shown<QAbstractButton>("panel:V1/PresetEditor/SavePreset"));
+  Settle();
+  QLineEdit* editor = Shown<QLineEdit>("dialog:SavePresetDialog/NameEditor");
+  ASSERT_TRUE(editor);
+  QWidget* dialog = editor->window();
+  EXPECT_EQ(dialog->focusWidget(), editor);
+  EXPECT_EQ(editor->placeholderText(), "VQM_User_1");
+  EXPECT_TRUE(editor->text().isEmpty());
+  EXPECT_EQ(static_cast<KORVidCtlLineEditor*>(session->FindWidget("dialog:SavePresetDialog/NameEditor"))->GetText(),
+            "");
+
+  // Saved empty, it takes the name shown; the next empty one would take the next name.
+  Click(DialogButton(dialog, QDialogButtonBox::Ok));
+  Settle();
+  EXPECT_NE(Shown<QComboBox>("panel:V1/PresetEditor/GroupEnumValue")->findText("VQM_User_1"), -1);
+  Click(Shown<QCheckBox>("panel:V1/PresetEditor/AllowSSAO/BoolCheckBox"));
+  Settle();
+  Click(Shown<QAbstractButton>("panel:V1/PresetEditor/SavePreset"));
+  Settle();
+  editor = Shown<QLineEdit>("dialog:SavePresetDialog/NameEditor");
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->placeholderText(), "VQM_User_1_1");
+  // A space typed goes into the name, not onto OK.
+  QTest::keyClicks(editor->window()->focusWidget(), "Dusk review");
+  EXPECT_EQ(editor->text(), "Dusk review");
+  EXPECT_NE(session->FindWidget("dialog:SavePresetDialog"), nullptr);
 }
 
 TEST_F(StudioPanelTest, ClosingThePanelWindowUnchecksThePanelCommand) {

@@ -17,6 +17,7 @@
 #include "StudioJournalDock.h"
 #include "StudioOutsideChangeDialog.h"
 #include "StudioPresetFiles.h"
+#include "StudioSaveNameHint.h"
 #include "StudioSession.h"
 #include "StudioViewerPage.h"
 #include "VqmPanels.h"
@@ -40,6 +41,7 @@ StudioMainWindow::StudioMainWindow(StudioSession& iSession, bool iForceNew, bool
       _journal(new StudioJournalDock(this)),
       _renderer(std::make_unique<KORQtRenderer>(this)) {
   _renderer->SetFollowNewWindows(true);
+  _renderer->SetPlaceholderSource(&StudioSaveNameHint::For);
   setWindowTitle(tr("VQM Studio"));
   setObjectName("StudioMainWindow");
   _tabs->setDocumentMode(true);

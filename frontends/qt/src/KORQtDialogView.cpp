@@ -1,6 +1,8 @@
 #include "KORQtDialogView.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "KORQtDialogFrame.h"
 #include "kor/KORVidFraDialog.h"
@@ -32,6 +34,18 @@ QWidget* KORQtDialogView::MakeWidget() {
             [this, bit = button.bit] { Act([&] { Dialog(this)->UserPressButton(bit); }); });
   }
   return frame;
+}
+
+void KORQtDialogView::TakeFirstFocus(const std::vector<QWidget*>& iFocusChain) {
+  if (!Widget()) return;
+  // Once each time it shows.
+  if (!Widget()->isVisible()) _focusGiven = false;
+  if (_focusGiven || iFocusChain.empty() || !Widget()->isVisible()) return;
+  _focusGiven = true;
+  auto field = std::find_if(iFocusChain.begin(), iFocusChain.end(),
+                            [](QWidget* iWidget) { return qobject_cast<QLineEdit*>(iWidget) != nullptr; });
+  QWidget* first = field != iFocusChain.end() ? *field : iFocusChain.front();
+  first->setFocus(Qt::OtherFocusReason);
 }
 
 void KORQtDialogView::AddFooter(QBoxLayout* iLayout) { iLayout->addWidget(_buttons); }

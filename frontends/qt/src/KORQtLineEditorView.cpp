@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "KORQtMirror.h"
 #include "kor/KORVidCtlLineEditor.h"
 
 QWidget* KORQtLineEditorView::MakeWidget() {
@@ -14,8 +15,9 @@ QWidget* KORQtLineEditorView::MakeWidget() {
 }
 
 void KORQtLineEditorView::Apply(const char* iName) {
-  if (!Wants(iName, "Text")) return;
   auto* edit = static_cast<QLineEdit*>(Widget());
+  if (!iName) edit->setPlaceholderText(Mirror().PlaceholderFor(*Toolkit()));
+  if (!Wants(iName, "Text")) return;
   const QString text = QString::fromStdString(static_cast<KORVidCtlLineEditor*>(Toolkit())->GetText().str());
   if (edit->text() == text) return;
   const int cursor = edit->cursorPosition();

@@ -1,7 +1,8 @@
 #pragma once
 // KORVidCtlLineEditor: a line edit. Each edit a person makes hands the whole text over
 // (UserType), so what the toolkit holds is what the person sees; the toolkit's own changes show
-// without moving the cursor of a person typing.
+// without moving the cursor of a person typing. The host's placeholder for it shows while it is
+// empty.
 #include "KORQtView.h"
 
 class KORQtLineEditorView : public KORQtView {

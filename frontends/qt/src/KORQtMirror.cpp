@@ -149,6 +149,7 @@ void KORQtMirror::UpdateWindows() {
     window->CollectFocusChain(chain);
     for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     window->NameByLabels();
+    window->TakeFirstFocus(chain);
     window->FitToContent();
   }
 }

@@ -8,9 +8,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "kor/KORVidObservation.h"
@@ -30,6 +32,10 @@ class KORQtMirror : public QObject, public KORVidWidgetObserver {
   KORQtView* ViewFor(const KORVidWidget* iWidget) const;
   void SetFollowNewWindows(bool iFollow) { _follow = iFollow; }
   QWidget* Host() const { return _host; }
+  void SetPlaceholderSource(std::function<QString(const KORVidWidget&)> iSource) { _placeholder = std::move(iSource); }
+  QString PlaceholderFor(const KORVidWidget& iLineEditor) const {
+    return _placeholder ? _placeholder(iLineEditor) : QString();
+  }
 
   // A view's Qt widget was destroyed by Qt (its Qt parent went): the subtree is no longer shown.
   void WidgetLost(KORQtView* iView);
@@ -72,5 +78,6 @@ class KORQtMirror : public QObject, public KORVidWidgetObserver {
   bool _destructionRequested = false;
   std::vector<QPointer<KORQtView>> _updatedWindows;
   int _actionDepth = 0;
+  std::function<QString(const KORVidWidget&)> _placeholder;
   KORVidObservation _observation{this};
 };

@@ -3,6 +3,8 @@
 #include "KORQtComboAccessible.h"
 #include "KORQtMirror.h"
 
+#include <utility>
+
 KORQtRenderer::KORQtRenderer(QWidget* hostWindow) : _mirror(new KORQtMirror(hostWindow)) {
   KORQtComboAccessible::Install();
 }
@@ -18,3 +20,7 @@ QWidget* KORQtRenderer::WidgetFor(const KORVidWidget* toolkitWidget) const { ret
 void KORQtRenderer::SetFollowNewWindows(bool follow) { _mirror->SetFollowNewWindows(follow); }
 
 QWidget* KORQtRenderer::HostWindow() const { return _mirror->Host(); }
+
+void KORQtRenderer::SetPlaceholderSource(PlaceholderSource iSource) {
+  _mirror->SetPlaceholderSource(std::move(iSource));
+}

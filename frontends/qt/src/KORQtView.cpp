@@ -26,11 +26,14 @@ void KORQtView::Refresh(const char* iName) {
   Apply(iName);
   if (Wants(iName, "Enabled")) _widget->setEnabled(_toolkit->GetEnableFlag());
   if (Wants(iName, "ShortHelp")) _widget->setToolTip(QString::fromStdString(_toolkit->GetShortHelp().str()));
-  if (iName && (Wants(iName, "Label") || Wants(iName, "ShortHelp"))) _mirror.QueueWindowUpdate(this);
+  if (iName && Wants(iName, "Label")) _mirror.QueueWindowUpdate(this);
+  // An icon button's name is its tooltip.
+  if (iName && Wants(iName, "ShortHelp")) NameByLabels();
   if (Wants(iName, "LongHelp")) _widget->setWhatsThis(QString::fromStdString(_toolkit->GetLongHelp().str()));
   if (Wants(iName, "MinimumWidth") || Wants(iName, "MinimumHeight"))
     _widget->setMinimumSize(_toolkit->GetMinimumWidth(), _toolkit->GetMinimumHeight());
   if (Wants(iName, "Visible")) ApplyVisibility();
+  if (iName && Wants(iName, "Visible") && IsWindowView()) _mirror.QueueWindowUpdate(this);
   --_applying;
 }
 

@@ -63,6 +63,8 @@ class KORQtView : public QObject {
   QWidget* OwnerWindow() const;
   // A window whose size is its content's takes it again (after the tree changed).
   virtual void FitToContent() {}
+  // A window gives the focus to one of its controls (in Tab order) when it first shows.
+  virtual void TakeFirstFocus(const std::vector<QWidget*>& iFocusChain) { (void)iFocusChain; }
   // A window view takes its Qt owner (the host, or the window of the tree holding it).
   virtual void SetOwner(QWidget* iOwner) { (void)iOwner; }
 

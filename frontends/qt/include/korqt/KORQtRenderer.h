@@ -9,6 +9,9 @@
 //
 // After each action it hands over, the renderer performs the toolkit's delayed destructions
 // from the Qt event loop.
+#include <QString>
+#include <functional>
+
 class QWidget;
 class KORVidWidget;
 class KORQtMirror;
@@ -30,6 +33,10 @@ class KORQtRenderer {
   // Also attach the toolkit windows and dialogs outside every attached tree once they are shown.
   void SetFollowNewWindows(bool follow);
   QWidget* HostWindow() const;
+  // What an empty line editor shows, greyed, when it is rendered (the name an empty field stands
+  // for, say); the host knows it, the toolkit does not. Empty: nothing.
+  using PlaceholderSource = std::function<QString(const KORVidWidget& iLineEditor)>;
+  void SetPlaceholderSource(PlaceholderSource iSource);
 
  private:
   KORQtMirror* _mirror;
