@@ -1,11 +1,15 @@
 #include "StudioOptionsDialog.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <string_view>
+#include <utility>
 
+#include "StudioPresetNameFaults.h"
 #include "kor/KORVidFraWindow.h"
 #include "kor/KORVidWidget.h"
 #include "korqt/KORQtRenderer.h"
@@ -14,7 +18,9 @@ StudioOptionsDialog::StudioOptionsDialog(KORQtRenderer& iRenderer, KORVidWidget*
     : QDialog(iParent),
       _renderer(iRenderer),
       _page(static_cast<KORVidFraWindow*>(iSettingsWindow)->GetApplicativeWidget()),
-      _buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel)) {
+      _buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel)),
+      _faultList(new QLabel),
+      _builtInNames(StudioPresetNameFaults::BuiltInNames()) {
   setObjectName("OptionsDialog");
   setWindowTitle(tr("Options"));
   // The page shows here, not as a window of its own.
@@ -27,11 +33,17 @@ StudioOptionsDialog::StudioOptionsDialog(KORQtRenderer& iRenderer, KORVidWidget*
   auto* categories = new QTabWidget;
   categories->addTab(scroll, tr("Visualization quality"));
   auto* layout = new QVBoxLayout(this);
+  _faultList->setObjectName("RowFaults");
+  _faultList->setWordWrap(true);
+  _faultList->setStyleSheet("color: #b00020");
+  _faultList->setAccessibleName(tr("Preset names to correct"));
   layout->addWidget(categories, 1);
+  layout->addWidget(_faultList);
   layout->addWidget(_buttons);
   connect(_buttons, &QDialogButtonBox::accepted, this, &StudioOptionsDialog::SaveRequested);
   connect(_buttons, &QDialogButtonBox::rejected, this, &StudioOptionsDialog::reject);
   resize(560, 480);
+  CheckRows();
 }
 
 StudioOptionsDialog::~StudioOptionsDialog() {
@@ -40,3 +52,28 @@ StudioOptionsDialog::~StudioOptionsDialog() {
 }
 
 void StudioOptionsDialog::reject() { emit CloseRequested(); }
+
+void StudioOptionsDialog::ChildPlaced(KORVidWidget* iParent, KORVidWidget*) {
+  if (auto* page = static_cast<KORVidWidget*>(_page.Peek()); page && (iParent == page || page->IsAncestorOf(iParent)))
+    QueueCheck();
+}
+
+void StudioOptionsDialog::ChildRemoved(KORVidWidget* iParent, KORVidWidget* iChild) { ChildPlaced(iParent, iChild); }
+
+void StudioOptionsDialog::PropertyChanged(KORVidWidget* iWidget, const char* iName) {
+  if (std::string_view(iName) == "Text") ChildPlaced(iWidget, nullptr);
+}
+
+void StudioOptionsDialog::QueueCheck() {
+  if (std::exchange(_checkQueued, true)) return;
+  QMetaObject::invokeMethod(this, &StudioOptionsDialog::CheckRows, Qt::QueuedConnection);
+}
+
+void StudioOptionsDialog::CheckRows() {
+  _checkQueued = false;
+  _faults = StudioPresetNameFaults::Find(StudioPresetNameFaults::RowNames(static_cast<KORVidWidget*>(_page.Peek())),
+                                         _builtInNames);
+  _faultList->setText(_faults.join('\n'));
+  _faultList->setVisible(!_faults.isEmpty());
+  _buttons->button(QDialogButtonBox::Ok)->setEnabled(_faults.isEmpty());
+}
