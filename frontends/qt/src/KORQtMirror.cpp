@@ -77,6 +77,8 @@ void KORQtMirror::Retire(KORQtView* iView, bool iDisposeWidget) {
   if (root != _roots.end()) _roots.erase(root);
   KORQtView* parent = iView->ParentView();
   if (parent) parent->ReleaseChild(iView);
+  // The window it leaves may fit its screen again.
+  if (parent && parent->Toolkit()) QueueWindowUpdate(parent);
   QWidget* widget = iDisposeWidget ? iView->Widget() : nullptr;
   iView->Retire();
   if (!widget) return;

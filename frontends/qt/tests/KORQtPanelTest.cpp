@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -142,6 +144,36 @@ class KORQtPanelTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window));
     Verify(panel);
     Snapshot(window, Generation() + "-panel");
+  }
+
+  // The advanced display fits its screen whatever the scale (ctest also runs this at twice the
+  // scale on a 1600x1000 screen): a scroll area once, and only once, it is taller than the
+  // screen, and OK within reach.
+  void theAdvancedDisplayFitsItsScreen() {
+    if (Generation() != "new") QSKIP("the new generation's advanced display");
+    auto viewer = KORRef<KORVizViewer>::Adopt(KORVizViewer::Create("V1"));
+    KORVidFraPanel* panel = Start(viewer.get());
+    QWidget* window = renderer.WidgetFor(panel);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!window->findChild<QScrollArea*>());
+    QTest::mouseClick(renderer.WidgetFor(Named<KORVidCtlCheckBox>(panel, "AdvancedSwitch")), Qt::LeftButton, {},
+                      QPoint(6, 6));
+    Settle();
+    const QRect screen = window->screen()->availableGeometry();
+    QWidget* ok = renderer.WidgetFor(Named<KORVidCtlButton>(panel, "OKButton"));
+    QVERIFY(ok);
+    auto* scroll = window->findChild<QScrollArea*>();
+    const QWidget* content = scroll ? scroll->widget() : nullptr;
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") QVERIFY(scroll);
+    if (scroll) {
+      QVERIFY(content->sizeHint().height() > screen.height());
+      QVERIFY(window->frameGeometry().height() <= screen.height());
+      scroll->ensureWidgetVisible(ok);
+      QVERIFY(scroll->viewport()->rect().contains(ok->mapTo(scroll->viewport(), ok->rect().center())));
+    } else {
+      QVERIFY(window->frameGeometry().height() <= screen.height());
+    }
+    Snapshot(window, Generation() + "-advanced-on-its-screen");
   }
 
   // The new generation's advanced display, the old one's custom edition.

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -215,6 +217,41 @@ class KORQtTreeTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(order, QStringList({"First", "Second", "Third", "Fourth"}));
+  }
+
+  // Only a window taller than its screen scrolls, and as tall as the screen; it stops when its
+  // content fits again.
+  void aWindowTallerThanItsScreenScrolls() {
+    KORQtRenderer renderer;
+    StackWindow shown;
+    QWidget* window = renderer.Attach(shown.window);
+    for (int i = 0; i < 3; ++i) shown.stack->Append(new KORVidCtlButton(nullptr, "Button"));
+    Settle();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!window->findChild<QScrollArea*>());
+
+    const int screenHeight = window->screen()->availableGeometry().height();
+    while (window->findChild<QWidget*>("Stack")->sizeHint().height() <= screenHeight)
+      shown.stack->Append(new KORVidCtlButton(nullptr, "Button"));
+    KORVidCtlButton* last = new KORVidCtlButton(nullptr, "Last");
+    shown.stack->Append(last);
+    Settle();
+    auto* scroll = window->findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QVERIFY(window->frameGeometry().height() <= screenHeight);
+    // The last control is reached by scrolling.
+    QWidget* lastShown = renderer.WidgetFor(last);
+    scroll->ensureWidgetVisible(lastShown);
+    QVERIFY(scroll->viewport()->rect().contains(lastShown->mapTo(scroll->viewport(), QPoint(1, 1))));
+
+    while (shown.stack->GetChildCount() > 3) {
+      KORVidWidget* child = shown.stack->GetChild(shown.stack->GetChildCount() - 1);
+      shown.stack->RemoveChild(child);
+      child->Release();
+    }
+    Settle();
+    QVERIFY(!window->findChild<QScrollArea*>());
+    QVERIFY(window->height() < screenHeight);
   }
 };
 
