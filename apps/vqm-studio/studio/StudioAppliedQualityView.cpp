@@ -3,7 +3,25 @@
 #include <QHeaderView>
 
 #include "StudioSlotQuality.h"
+#include "kor/KORMsgCatalog.h"
 #include "visquality/KORVizViewer.h"
+#include "visquality/VisQualityBackEnd.h"
+#include "visquality/VisQualityCatalog.h"
+#include "visquality/VisQualityTools.h"
+
+namespace {
+// The internal identifier of a row, by which tests and the host find it.
+constexpr int kIdentifierRole = Qt::UserRole;
+
+QString ToQt(const KORUnicodeString& iText) { return QString::fromStdString(iText.str()); }
+
+// The label the panel shows for a parameter (its group's title for a group entry).
+QString ParameterText(const KORUnicodeString& iName, const VisQualityCatalog::Parameter* iParameter) {
+  const bool group = iParameter && iParameter->type == VisQuality::Group;
+  return ToQt(group ? KORMsgCatalog::BuildMessage("VisNewQualityParamGroupUI", iName + "Title", iName)
+                    : KORMsgCatalog::BuildMessage("VisNewQualityParamUI", iName + "Label", iName));
+}
+}  // namespace
 
 StudioAppliedQualityView::StudioAppliedQualityView(QWidget* iParent) : QTreeWidget(iParent) {
   setHeaderLabels({tr("Render mode / parameter"), tr("Preset / value")});
@@ -16,13 +34,35 @@ StudioAppliedQualityView::StudioAppliedQualityView(QWidget* iParent) : QTreeWidg
   }
 }
 
+QString StudioAppliedQualityView::ModeText(VisQuality::RenderMode iMode) {
+  switch (iMode) {
+    case VisQuality::StaticMode: return tr("Still view");
+    case VisQuality::DynamicMode: return tr("Moving view");
+    case VisQuality::VRMode: return tr("Virtual reality");
+    case VisQuality::GIStaticMode: return tr("Ray tracing");
+    case VisQuality::GIDynamicMode: return tr("Ray tracing while moving");
+    case VisQuality::GIBatchMode: return tr("Ray tracing in batch");
+    default: return ToQt(VisQuality::Convert(iMode));
+  }
+}
+
+QString StudioAppliedQualityView::PresetText(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
+  // A group whose values come from no one preset.
+  if (iID == VisQuality::Invalid) return tr("Mixed");
+  if (iID == VisQuality::Modified) return tr("Modified");
+  return ToQt(VisQualityTools::GetPresetDisplayName(iID, iMode));
+}
+
 void StudioAppliedQualityView::Refresh(KORVizViewer& iViewer) {
   const int stillView = StudioSlotQuality::StillViewSlot(iViewer);
+  const VisQualityCatalog& catalog = VisQualityBackEnd::GetCatalog();
   for (int slot = 0; slot < KORVizViewer::SlotCount; ++slot) {
     const StudioSlotQuality quality = StudioSlotQuality::Read(iViewer, slot);
     QTreeWidgetItem* item = topLevelItem(slot);
-    item->setText(0, StudioSlotQuality::ModeName(quality.mode));
-    item->setText(1, quality.applied ? quality.preset : tr("%1, not applied yet").arg(quality.preset));
+    item->setData(0, kIdentifierRole, StudioSlotQuality::ModeName(quality.mode));
+    item->setText(0, ModeText(quality.mode));
+    const QString preset = PresetText(quality.id, quality.mode);
+    item->setText(1, quality.applied ? preset : tr("%1, not applied yet").arg(preset));
     QFont font = item->font(0);
     font.setBold(slot == stillView);
     item->setFont(0, font);
@@ -31,8 +71,11 @@ void StudioAppliedQualityView::Refresh(KORVizViewer& iViewer) {
     int row = 0;
     for (const auto& [name, value] : quality.values) {
       QTreeWidgetItem* child = row < item->childCount() ? item->child(row) : new QTreeWidgetItem(item);
-      child->setText(0, QString::fromStdString(name.str()));
-      child->setText(1, QString::fromStdString(value.str()));
+      const VisQualityCatalog::Parameter* parameter = catalog.FindParameter(name);
+      child->setData(0, kIdentifierRole, ToQt(name));
+      child->setText(0, ParameterText(name, parameter));
+      const bool group = parameter && parameter->type == VisQuality::Group;
+      child->setText(1, group ? PresetText(VisQuality::Convert(value), quality.mode) : ToQt(value));
       ++row;
     }
     while (item->childCount() > row) delete item->takeChild(row);
@@ -41,13 +84,13 @@ void StudioAppliedQualityView::Refresh(KORVizViewer& iViewer) {
 
 QTreeWidgetItem* StudioAppliedQualityView::ModeItem(const QString& iMode) const {
   for (int i = 0; i < topLevelItemCount(); ++i)
-    if (topLevelItem(i)->text(0) == iMode) return topLevelItem(i);
+    if (topLevelItem(i)->data(0, kIdentifierRole).toString() == iMode) return topLevelItem(i);
   return nullptr;
 }
 
 QString StudioAppliedQualityView::ValueOf(const QString& iMode, const QString& iParameter) const {
   const QTreeWidgetItem* mode = ModeItem(iMode);
   for (int i = 0; mode && i < mode->childCount(); ++i)
-    if (mode->child(i)->text(0) == iParameter) return mode->child(i)->text(1);
+    if (mode->child(i)->data(0, kIdentifierRole).toString() == iParameter) return mode->child(i)->text(1);
   return QString();
 }

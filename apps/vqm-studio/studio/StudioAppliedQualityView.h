@@ -1,7 +1,11 @@
 #pragma once
 // Per render mode, the preset in force on a viewer and the parameter values applied, one row a
-// parameter under its mode.
+// parameter under its mode, in the words the panel uses: render modes as the panel names them,
+// parameters by their labels, presets by their display names. Rows are looked up by the
+// internal identifiers, which each row keeps.
 #include <QTreeWidget>
+
+#include "visquality/VisQuality.h"
 
 class KORVizViewer;
 
@@ -13,6 +17,10 @@ class StudioAppliedQualityView : public QTreeWidget {
   void Refresh(KORVizViewer& iViewer);
   // The row of a render mode ("StaticMode"), or null.
   QTreeWidgetItem* ModeItem(const QString& iMode) const;
-  // The value shown for a parameter of a mode, empty when none is shown.
+  // The value shown for a parameter ("MaxBloomQuality") of a mode, empty when none is shown.
   QString ValueOf(const QString& iMode, const QString& iParameter) const;
+
+  // What the view calls a render mode ("Still view") and a preset in it ("Evening review").
+  static QString ModeText(VisQuality::RenderMode iMode);
+  static QString PresetText(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
 };

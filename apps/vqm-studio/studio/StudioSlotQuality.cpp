@@ -11,6 +11,7 @@ StudioSlotQuality StudioSlotQuality::Read(KORVizViewer& iViewer, int iSlot) {
   quality.applied = iViewer.GetApplied(iSlot).kind != KORVizViewer::AppliedQuality::None;
   // Before anything is applied the viewer renders the mode's last preset.
   const VisQuality::PresetID id = VisQualityServices::GetCurrentQuality(&iViewer, quality.mode, quality.values);
+  quality.id = id;
   quality.preset = QString::fromStdString(VisQuality::Convert(id).str());
   // A preset the user named (saved and user presets) shows by its name as well.
   const QString shown = QString::fromStdString(VisQualityTools::GetPresetDisplayName(id, quality.mode).str());

@@ -12,6 +12,7 @@ struct StudioSlotQuality {
   int slot = 0;
   VisQuality::RenderMode mode = VisQuality::NoMode;
   bool applied = false;
+  VisQuality::PresetID id = VisQuality::Invalid;
   // The preset in force by its id's name ("High", "Custom", "Modified"), after the name it is
   // shown under when that differs ("Evening review (VQMPreset2)"); before anything is applied,
   // the mode's last preset.
