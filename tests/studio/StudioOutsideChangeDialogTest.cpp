@@ -8,8 +8,8 @@
 
 namespace {
 void Choose(StudioOutsideChangeDialog& iDialog, const char* iMode, const char* iParameter) {
-  iDialog.ModeBox()->setCurrentText(iMode);
-  iDialog.ParameterBox()->setCurrentText(iParameter);
+  iDialog.ModeBox()->setCurrentIndex(iDialog.ModeBox()->findData(iMode));
+  iDialog.ParameterBox()->setCurrentIndex(iDialog.ParameterBox()->findData(iParameter));
   ASSERT_EQ(iDialog.Parameter(), iParameter);
 }
 }  // namespace
@@ -40,7 +40,11 @@ TEST_F(StudioTest, TheOutsideChangeDialogAcceptsOnlyANumberOfTheParametersFormAn
     EXPECT_EQ(dialog.IsValueAccepted(), c.accepted);
     EXPECT_EQ(dialog.Value(), c.typed);
   }
+  // The boxes show the names the panel uses, the dialog answers with the identifiers.
   Choose(dialog, "StaticMode", "SSAOMaxBlurLevel");
+  EXPECT_EQ(dialog.ModeBox()->currentText(), "Still view");
+  EXPECT_EQ(dialog.ParameterBox()->currentText(), "Occlusion smoothing");
+  EXPECT_EQ(dialog.Mode(), "StaticMode");
   EXPECT_EQ(dialog.Hint()->text(), "A whole number from 0 to 8.");
 }
 
@@ -62,6 +66,6 @@ TEST_F(StudioTest, TheOutsideChangeDialogOffersTheValuesOfASwitchOrAnEnumeration
   EXPECT_EQ(dialog.Value(), "false");
   EXPECT_TRUE(dialog.IsValueAccepted());
   // Groups and labels hold no value and are not offered.
-  EXPECT_EQ(dialog.ParameterBox()->findText("LightingGr"), -1);
-  EXPECT_EQ(dialog.ParameterBox()->findText("PerformanceInfo"), -1);
+  EXPECT_EQ(dialog.ParameterBox()->findData("LightingGr"), -1);
+  EXPECT_EQ(dialog.ParameterBox()->findData("PerformanceInfo"), -1);
 }

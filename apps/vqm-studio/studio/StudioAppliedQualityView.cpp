@@ -2,12 +2,11 @@
 
 #include <QHeaderView>
 
+#include "StudioQualityWords.h"
 #include "StudioSlotQuality.h"
-#include "kor/KORMsgCatalog.h"
 #include "visquality/KORVizViewer.h"
 #include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityCatalog.h"
-#include "visquality/VisQualityTools.h"
 
 namespace {
 // The internal identifier of a row, by which tests and the host find it.
@@ -15,12 +14,6 @@ constexpr int kIdentifierRole = Qt::UserRole;
 
 QString ToQt(const KORUnicodeString& iText) { return QString::fromStdString(iText.str()); }
 
-// The label the panel shows for a parameter (its group's title for a group entry).
-QString ParameterText(const KORUnicodeString& iName, const VisQualityCatalog::Parameter* iParameter) {
-  const bool group = iParameter && iParameter->type == VisQuality::Group;
-  return ToQt(group ? KORMsgCatalog::BuildMessage("VisNewQualityParamGroupUI", iName + "Title", iName)
-                    : KORMsgCatalog::BuildMessage("VisNewQualityParamUI", iName + "Label", iName));
-}
 }  // namespace
 
 StudioAppliedQualityView::StudioAppliedQualityView(QWidget* iParent) : QTreeWidget(iParent) {
@@ -34,25 +27,6 @@ StudioAppliedQualityView::StudioAppliedQualityView(QWidget* iParent) : QTreeWidg
   }
 }
 
-QString StudioAppliedQualityView::ModeText(VisQuality::RenderMode iMode) {
-  switch (iMode) {
-    case VisQuality::StaticMode: return tr("Still view");
-    case VisQuality::DynamicMode: return tr("Moving view");
-    case VisQuality::VRMode: return tr("Virtual reality");
-    case VisQuality::GIStaticMode: return tr("Ray tracing");
-    case VisQuality::GIDynamicMode: return tr("Ray tracing while moving");
-    case VisQuality::GIBatchMode: return tr("Ray tracing in batch");
-    default: return ToQt(VisQuality::Convert(iMode));
-  }
-}
-
-QString StudioAppliedQualityView::PresetText(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
-  // A group whose values come from no one preset.
-  if (iID == VisQuality::Invalid) return tr("Mixed");
-  if (iID == VisQuality::Modified) return tr("Modified");
-  return ToQt(VisQualityTools::GetPresetDisplayName(iID, iMode));
-}
-
 void StudioAppliedQualityView::Refresh(KORVizViewer& iViewer) {
   const int stillView = StudioSlotQuality::StillViewSlot(iViewer);
   const VisQualityCatalog& catalog = VisQualityBackEnd::GetCatalog();
@@ -60,8 +34,8 @@ void StudioAppliedQualityView::Refresh(KORVizViewer& iViewer) {
     const StudioSlotQuality quality = StudioSlotQuality::Read(iViewer, slot);
     QTreeWidgetItem* item = topLevelItem(slot);
     item->setData(0, kIdentifierRole, StudioSlotQuality::ModeName(quality.mode));
-    item->setText(0, ModeText(quality.mode));
-    const QString preset = PresetText(quality.id, quality.mode);
+    item->setText(0, StudioQualityWords::Mode(quality.mode));
+    const QString preset = StudioQualityWords::Preset(quality.id, quality.mode);
     item->setText(1, quality.applied ? preset : tr("%1, not applied yet").arg(preset));
     QFont font = item->font(0);
     font.setBold(slot == stillView);
@@ -73,9 +47,9 @@ void StudioAppliedQualityView::Refresh(KORVizViewer& iViewer) {
       QTreeWidgetItem* child = row < item->childCount() ? item->child(row) : new QTreeWidgetItem(item);
       const VisQualityCatalog::Parameter* parameter = catalog.FindParameter(name);
       child->setData(0, kIdentifierRole, ToQt(name));
-      child->setText(0, ParameterText(name, parameter));
+      child->setText(0, StudioQualityWords::Parameter(name));
       const bool group = parameter && parameter->type == VisQuality::Group;
-      child->setText(1, group ? PresetText(VisQuality::Convert(value), quality.mode) : ToQt(value));
+      child->setText(1, group ? StudioQualityWords::Preset(VisQuality::Convert(value), quality.mode) : ToQt(value));
       ++row;
     }
     while (item->childCount() > row) delete item->takeChild(row);

@@ -5,8 +5,6 @@
 // internal identifiers, which each row keeps.
 #include <QTreeWidget>
 
-#include "visquality/VisQuality.h"
-
 class KORVizViewer;
 
 class StudioAppliedQualityView : public QTreeWidget {
@@ -19,8 +17,4 @@ class StudioAppliedQualityView : public QTreeWidget {
   QTreeWidgetItem* ModeItem(const QString& iMode) const;
   // The value shown for a parameter ("MaxBloomQuality") of a mode, empty when none is shown.
   QString ValueOf(const QString& iMode, const QString& iParameter) const;
-
-  // What the view calls a render mode ("Still view") and a preset in it ("Evening review").
-  static QString ModeText(VisQuality::RenderMode iMode);
-  static QString PresetText(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
 };

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "StudioQualityWords.h"
 #include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityValueText.h"
 
@@ -25,8 +26,9 @@ StudioOutsideChangeDialog::StudioOutsideChangeDialog(QWidget* iParent)
       _hint(new QLabel),
       _buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel)) {
   setWindowTitle(tr("Change a parameter from outside"));
-  for (const char* mode : {"StaticMode", "DynamicMode", "VRMode", "GIStaticMode", "GIDynamicMode", "GIBatchMode"})
-    _mode->addItem(mode);
+  for (VisQuality::RenderMode mode : {VisQuality::StaticMode, VisQuality::DynamicMode, VisQuality::VRMode,
+                                      VisQuality::GIStaticMode, VisQuality::GIDynamicMode, VisQuality::GIBatchMode})
+    _mode->addItem(StudioQualityWords::Mode(mode), ToQt(VisQuality::Convert(mode)));
   _value->setAccessibleName(tr("Value"));
   _choice->setAccessibleName(tr("Value"));
   _hint->setObjectName("ValueHint");
@@ -42,8 +44,8 @@ StudioOutsideChangeDialog::StudioOutsideChangeDialog(QWidget* iParent)
   layout->addRow(tr("Parameter"), _parameter);
   layout->addRow(tr("Value"), valueEditors);
   layout->addRow(_buttons);
-  connect(_mode, &QComboBox::currentTextChanged, this, &StudioOutsideChangeDialog::FillParameters);
-  connect(_parameter, &QComboBox::currentTextChanged, this, &StudioOutsideChangeDialog::ShowValueEditor);
+  connect(_mode, &QComboBox::currentIndexChanged, this, &StudioOutsideChangeDialog::FillParameters);
+  connect(_parameter, &QComboBox::currentIndexChanged, this, &StudioOutsideChangeDialog::ShowValueEditor);
   connect(_value, &QLineEdit::textChanged, this, &StudioOutsideChangeDialog::Check);
   connect(_choice, &QComboBox::currentTextChanged, this, &StudioOutsideChangeDialog::Check);
   connect(_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -51,9 +53,9 @@ StudioOutsideChangeDialog::StudioOutsideChangeDialog(QWidget* iParent)
   FillParameters();
 }
 
-QString StudioOutsideChangeDialog::Mode() const { return _mode->currentText(); }
+QString StudioOutsideChangeDialog::Mode() const { return _mode->currentData().toString(); }
 
-QString StudioOutsideChangeDialog::Parameter() const { return _parameter->currentText(); }
+QString StudioOutsideChangeDialog::Parameter() const { return _parameter->currentData().toString(); }
 
 QString StudioOutsideChangeDialog::Value() const {
   return _choice->isVisibleTo(this) ? _choice->currentText() : _value->text();
@@ -75,7 +77,7 @@ void StudioOutsideChangeDialog::FillParameters() {
       const VisQualityCatalog::Parameter* parameter = catalog.FindParameter(names[i]);
       // Groups and labels hold no value.
       if (parameter && VisQualityValueText::HoldsValue(parameter->type) && parameter->type != VisQuality::Group)
-        _parameter->addItem(ToQt(names[i]));
+        _parameter->addItem(StudioQualityWords::Parameter(names[i]), ToQt(names[i]));
     }
   }
   ShowValueEditor();

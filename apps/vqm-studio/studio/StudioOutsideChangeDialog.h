@@ -17,6 +17,8 @@ class StudioOutsideChangeDialog : public QDialog {
  public:
   explicit StudioOutsideChangeDialog(QWidget* iParent = nullptr);
 
+  // The render mode's and the parameter's identifiers ("StaticMode", "MaxBloomQuality"); the
+  // boxes show their names.
   QString Mode() const;
   QString Parameter() const;
   QString Value() const;

@@ -1,0 +1,19 @@
+#pragma once
+// The words the studio's own views use for the back-end's identifiers, those the panel shows: a
+// render mode as "Still view", a parameter by its label, a preset by its display name.
+#include <QCoreApplication>
+#include <QString>
+
+#include "kor/KORUnicodeString.h"
+#include "visquality/VisQuality.h"
+
+class StudioQualityWords {
+  Q_DECLARE_TR_FUNCTIONS(StudioQualityWords)
+
+ public:
+  static QString Mode(VisQuality::RenderMode iMode);
+  // A group entry's name is its group's title.
+  static QString Parameter(const KORUnicodeString& iName);
+  // A group entry from no one preset ("Invalid") is "Mixed".
+  static QString Preset(VisQuality::PresetID iID, VisQuality::RenderMode iMode);
+};
