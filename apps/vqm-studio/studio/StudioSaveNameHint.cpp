@@ -1,21 +1,35 @@
 #include "StudioSaveNameHint.h"
 
-#include <QStringList>
+#include <algorithm>
+#include <vector>
 
 #include "kor/KORVidCtl.h"
 #include "kor/KORVidCtlSimpleCombo.h"
+#include "visquality/VisQualityData.h"
+#include "visquality/VisQualityTools.h"
 
 namespace {
-// The preset names the editor offers in the family being saved: those of its visible preset combo.
-QStringList NamesInUse(const KORVidCtl& iEditor) {
-  QStringList names;
-  for (const char* comboName : {"GIGroupEnumValue", "GroupEnumValue"}) {
-    auto* combo = KORCast<KORVidCtlSimpleCombo>(iEditor.TryRetrieveSypNamedObject(comboName));
-    if (!combo || !combo->GetVisibleFlag()) continue;
-    for (const KORUnicodeString& line : combo->GetLines()) names << QString::fromStdString(line.str());
-    break;
+// The family being saved: ray tracing when the editor shows its ray-tracing preset combo.
+bool SavesRayTracing(const KORVidCtl& iEditor) {
+  auto* combo = KORCast<KORVidCtlSimpleCombo>(iEditor.TryRetrieveSypNamedObject("GIGroupEnumValue"));
+  return combo && combo->GetVisibleFlag();
+}
+
+// Whether a name is taken in the family: offered by the editor's preset combo, or shown by the
+// back-end for a preset it holds.
+bool IsTaken(const KORVidCtl& iEditor, bool iRayTracing, const QString& iName) {
+  const KORUnicodeString name(iName.toStdString());
+  auto* combo = KORCast<KORVidCtlSimpleCombo>(
+      iEditor.TryRetrieveSypNamedObject(iRayTracing ? "GIGroupEnumValue" : "GroupEnumValue"));
+  if (combo) {
+    const std::vector<KORUnicodeString>& lines = combo->GetLines();
+    if (std::find(lines.begin(), lines.end(), name) != lines.end()) return true;
   }
-  return names;
+  const VisQuality::RenderMode mode = iRayTracing ? VisQuality::GIStaticMode : VisQuality::StaticMode;
+  const VisQuality::PresetID holder = VisQualityTools::GetPresetID(name, mode);
+  const VisQualityTools* tools = VisQualityTools::GetTools(VisQualityTools::GetToolType(mode));
+  VisQualityData scratch;
+  return holder != VisQuality::Invalid && tools && tools->GetPresetData(holder, scratch, "") == 0;
 }
 }  // namespace
 
@@ -24,10 +38,12 @@ QString StudioSaveNameHint::For(const KORVidWidget& iLineEditor) {
   if (iLineEditor.GetName().str() != "NameEditor" || !dialog || dialog->GetName().str() != "SavePresetDialog")
     return QString();
   const auto* editor = KORCast<KORVidCtl>(dialog->GetParentCommand());
-  const QStringList inUse = editor ? NamesInUse(*editor) : QStringList();
-  // The editor's own rule: the default name, suffixed "_1", "_2"... while the list holds it, at
+  if (!editor) return QString();
+  const bool rayTracing = SavesRayTracing(*editor);
+  // The editor's own rule: the default name, suffixed "_1", "_2"... while the family holds it, at
   // most twenty times.
   QString name = "VQM_User_1";
-  for (int attempt = 1; attempt <= 20 && inUse.contains(name); ++attempt) name += QString("_%1").arg(attempt);
+  for (int attempt = 1; attempt <= 20 && IsTaken(*editor, rayTracing, name); ++attempt)
+    name += QString("_%1").arg(attempt);
   return name;
 }
