@@ -1,17 +1,12 @@
 #pragma once
-// The options every host reads before it loads the library, turned into the environment the
-// library and its back-end read at load: --catalog FILE, --repository FILE|:memory:,
-// --resources DIR (searched before the resources already on the path, or before the built-in
-// ones; several are searched in the order given) and --locale xx.
-#include <string>
+// What a host's options set before it loads the library, turned into the environment the
+// library and its back-end read at load: VQM_CATALOG, VQM_REPOSITORY, VQM_LOCALE, and
+// VQM_RESOURCE_PATH: the --resources folders in the order given, then the resource path in
+// force (the environment's, else the built-in resources, VqmInstallLayout::ResourceDir), so that
+// a folder holding a single file adds that file.
+#include "VqmHostCommand.h"
 
 class VqmHostEnvironment {
  public:
-  static bool IsOption(const std::string& iOption);
-  // Applies one of those options with its value.
-  static void Apply(const std::string& iOption, const char* iValue);
-  // The value after the option at ioIndex, which moves onto it; exits with status 2 when the
-  // command line ends first.
-  static char* TakeValue(int& ioIndex, int iArgc, char** iArgv);
-  static const char* Usage() { return "[--catalog FILE] [--repository FILE|:memory:] [--resources DIR] [--locale xx]"; }
+  static void Apply(const VqmHostCommand& iCommand);
 };

@@ -14,10 +14,9 @@ class VqmModuleLoader {
     return reinterpret_cast<int (*)(const Options*)>(entry)(iOptions);
   }
 
-  // The module sits beside the executable's directory: in ../lib in the build tree, in the
-  // platform's library directory once installed. Loaded by full path: a sanitizer runtime
-  // intercepts dlopen, and the executable's own run path would then not be searched. Null
-  // (Error tells why) when it cannot be loaded.
+  // The module is found relative to the executable (VqmInstallLayout) and loaded by full
+  // path: a sanitizer runtime intercepts dlopen, and the executable's own run path would then
+  // not be searched. Null (Error tells why) when it cannot be loaded.
   static void* Load(const char* iFileName);
   // The module's entry point of that name, or null.
   static void* Entry(void* iModule, const char* iName);

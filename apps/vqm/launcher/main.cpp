@@ -3,49 +3,28 @@
 // options are in force when the library reads its texts at load.
 #include <cstdlib>
 #include <iostream>
-#include <string>
 #include <vector>
 
+#include "VqmHostCommandLine.h"
 #include "VqmHostEnvironment.h"
 #include "VqmModuleLoader.h"
 #include "VqmOptions.h"
 
-namespace {
-int Usage() {
-  std::cerr << "usage: vqm run " << VqmHostEnvironment::Usage()
-            << "\n"
-               "               [--trace] [--trace-events] [--capture RECORD] SCRIPT...\n"
-               "       vqm replay [same options] RECORD [SCRIPT...]\n";
-  return 2;
-}
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage();
-  const std::string mode = argv[1];
-  if (mode != "run" && mode != "replay") return Usage();
+  VqmHostCommand command;
+  if (const auto status = VqmHostCommandLine::Parse(VqmHost::Vqm, argc, argv, command, std::cout, std::cerr))
+    return *status;
+  // A session keeps nothing unless a repository file is given.
+  setenv("VQM_REPOSITORY", ":memory:", 1);
+  VqmHostEnvironment::Apply(command);
 
   VqmOptions options;
-  options.replay = mode == "replay";
+  options.replay = command.replay;
+  options.trace = command.trace;
+  options.traceEvents = command.traceEvents;
+  options.capture = command.capture.empty() ? nullptr : command.capture.c_str();
   std::vector<const char*> scripts;
-  setenv("VQM_REPOSITORY", ":memory:", 1);
-  for (int i = 2; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&] { return VqmHostEnvironment::TakeValue(i, argc, argv); };
-    if (VqmHostEnvironment::IsOption(arg))
-      VqmHostEnvironment::Apply(arg, value());
-    else if (arg == "--trace")
-      options.trace = true;
-    else if (arg == "--trace-events")
-      options.traceEvents = true;
-    else if (arg == "--capture" && !options.replay)
-      options.capture = value();
-    else if (arg.rfind("--", 0) == 0)
-      return Usage();
-    else
-      scripts.push_back(argv[i]);
-  }
-  if (scripts.empty()) return Usage();
+  for (const std::string& file : command.files) scripts.push_back(file.c_str());
   options.scripts = scripts.data();
   options.scriptCount = static_cast<int>(scripts.size());
 

@@ -1,0 +1,13 @@
+// A host project built against the installed package's Qt component: the renderer's header
+// compiles on its own, and the renderer starts with the host's application.
+#include <QApplication>
+#include <cstdio>
+
+#include "korqt/KORQtRenderer.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const KORQtRenderer renderer;
+  std::printf("renderer %s\n", renderer.WidgetFor(nullptr) ? "confused" : "ready");
+  return 0;
+}
