@@ -2,6 +2,9 @@
 # Installs the Debian packages the build needs (as root), or prints the command to run.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config clang-format libgtest-dev libgmock-dev libbenchmark-dev python3 libsqlite3-dev libpugixml-dev nlohmann-json3-dev qt6-base-dev xvfb xauth clang libclang-rt-14-dev valgrind)
+# The hosts' option parser, and what makes and checks the packages: manual pages, desktop entry,
+# AppStream metadata, the Debian packages (cpack, dpkg-shlibdeps).
+packages+=(libcli11-dev help2man desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -15,8 +15,8 @@ namespace {
 // Who takes an option.
 enum : unsigned { kRun = 1, kReplay = 2, kStudio = 4, kVqm = kRun | kReplay, kBoth = kVqm | kStudio };
 
-using Field = std::variant<bool VqmHostCommand::*, std::string VqmHostCommand::*,
-                           std::vector<std::string> VqmHostCommand::*>;
+using Field =
+    std::variant<bool VqmHostCommand::*, std::string VqmHostCommand::*, std::vector<std::string> VqmHostCommand::*>;
 
 struct HostOption {
   const char* name;
@@ -57,11 +57,15 @@ struct QtOption {
 };
 
 const QtOption kQtOptions[] = {
-    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qmljsdebugger", true}, {"qwindowgeometry", true},  {"qwindowicon", true},   {"qwindowtitle", true},
-    {"session", true},     {"display", true},            {"geometry", true},      {"style", true},
-    {"stylesheet", true},  {"reverse", false},           {"widgetcount", false},  {"nograb", false},
-    {"dograb", false},     {"sync", false},
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"session", true},       {"display", true},
+    {"geometry", true},      {"style", true},
+    {"stylesheet", true},    {"reverse", false},
+    {"widgetcount", false},  {"nograb", false},
+    {"dograb", false},       {"sync", false},
 };
 
 const char* const kVqmFooter =
@@ -127,7 +131,8 @@ void AddOptions(CLI::App& ioApp, unsigned iTaker, VqmHostCommand& ioCommand) {
             CLI::Option* added = ioApp.add_option(option.name, ioCommand.*field, option.help);
             added->type_name(option.valueName)->allow_extra_args(false);
             // Given twice, the last one holds, as an environment variable set twice would.
-            if constexpr (std::is_same_v<Value, std::string>) added->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+            if constexpr (std::is_same_v<Value, std::string>)
+              added->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
           }
         },
         option.field);
@@ -136,7 +141,8 @@ void AddOptions(CLI::App& ioApp, unsigned iTaker, VqmHostCommand& ioCommand) {
 
 // The one-line reason and the hint of a refused command line.
 int Refuse(const std::string& iHost, const std::string& iWhy, std::ostream& iErr) {
-  iErr << iHost << ": " << iWhy << "\n" << "Try '" << iHost << " --help' for more information.\n";
+  iErr << iHost << ": " << iWhy << "\n"
+       << "Try '" << iHost << " --help' for more information.\n";
   return 2;
 }
 
@@ -195,6 +201,7 @@ std::optional<int> VqmHostCommandLine::Parse(VqmHost iHost, int iArgc, const cha
   if (!record.empty()) ioCommand.files.push_back(record);
   ioCommand.files.insert(ioCommand.files.end(), scripts.begin(), scripts.end());
   ioCommand.files.insert(ioCommand.files.end(), operands.begin(), operands.end());
-  if (ioCommand.files.empty()) return Refuse(host, ioCommand.replay ? "RECORD is required" : "SCRIPT is required", iErr);
+  if (ioCommand.files.empty())
+    return Refuse(host, ioCommand.replay ? "RECORD is required" : "SCRIPT is required", iErr);
   return std::nullopt;
 }

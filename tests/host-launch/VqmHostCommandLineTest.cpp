@@ -25,7 +25,8 @@ Outcome Parse(VqmHost iHost, std::vector<std::string> iArguments) {
   for (const std::string& argument : iArguments) argv.push_back(argument.c_str());
   Outcome outcome;
   std::ostringstream out, err;
-  outcome.status = VqmHostCommandLine::Parse(iHost, static_cast<int>(argv.size()), argv.data(), outcome.command, out, err);
+  outcome.status =
+      VqmHostCommandLine::Parse(iHost, static_cast<int>(argv.size()), argv.data(), outcome.command, out, err);
   outcome.out = out.str();
   outcome.err = err.str();
   return outcome;
@@ -43,9 +44,9 @@ TEST(VqmHostCommandLine, VqmReadsTheCommandLinesInUse) {
   EXPECT_TRUE(scripts.command.trace);
   EXPECT_TRUE(scripts.command.traceEvents);
 
-  const Outcome capture = Parse(VqmHost::Vqm, {"run", "--resources", "fixtures", "--capture", "record.vqm",
-                                               "--repository", "settings.sqlite", "--catalog", "c.json", "--locale",
-                                               "fr", "session.vqm"});
+  const Outcome capture =
+      Parse(VqmHost::Vqm, {"run", "--resources", "fixtures", "--capture", "record.vqm", "--repository",
+                           "settings.sqlite", "--catalog", "c.json", "--locale", "fr", "session.vqm"});
   ASSERT_FALSE(capture.status) << capture.err;
   EXPECT_EQ(capture.command.capture, "record.vqm");
   EXPECT_EQ(capture.command.repository, "settings.sqlite");
@@ -93,8 +94,9 @@ TEST(VqmHostCommandLine, StudioReadsTheCommandLinesInUse) {
 }
 
 TEST(VqmHostCommandLine, StudioHandsQtItsOwnOptionsAsWritten) {
-  const Outcome outcome = Parse(VqmHost::Studio, {"-platform", "offscreen", "--open-panel", "-style=Fusion", "--reverse",
-                                                  "--screenshot", "-widgetcount.png", "--qwindowtitle", "Studio"});
+  const Outcome outcome =
+      Parse(VqmHost::Studio, {"-platform", "offscreen", "--open-panel", "-style=Fusion", "--reverse", "--screenshot",
+                              "-widgetcount.png", "--qwindowtitle", "Studio"});
   ASSERT_FALSE(outcome.status) << outcome.err;
   EXPECT_TRUE(outcome.command.openPanel);
   // An option's value is its own, even when it reads like one of Qt's options.
@@ -141,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{VqmHost::Vqm, {"replay", "--capture", "again.vqm", "record.vqm"}, "--capture"},
                     Refused{VqmHost::Vqm, {"run", "--tour", "shots", "a.vqm"}, "--tour"},
                     Refused{VqmHost::Vqm, {"run", "-platform", "offscreen", "a.vqm"}, "-platform"},
-                    Refused{VqmHost::Studio, {"--bogus"}, "--bogus"},
-                    Refused{VqmHost::Studio, {"--trace"}, "--trace"},
+                    Refused{VqmHost::Studio, {"--bogus"}, "--bogus"}, Refused{VqmHost::Studio, {"--trace"}, "--trace"},
                     Refused{VqmHost::Studio, {"stray.vqm"}, "stray.vqm"},
                     Refused{VqmHost::Studio, {"--screenshot"}, "--screenshot"},
-                    Refused{VqmHost::Studio, {"--capture", "a.vqm", "--replay", "b.vqm"}, "--capture excludes --replay"}));
+                    Refused{
+                        VqmHost::Studio, {"--capture", "a.vqm", "--replay", "b.vqm"}, "--capture excludes --replay"}));
 
 TEST(VqmHostCommandLine, HelpTellsEachHostItsOwnOptionsOnStdout) {
   const struct {
@@ -154,7 +156,10 @@ TEST(VqmHostCommandLine, HelpTellsEachHostItsOwnOptionsOnStdout) {
     Strings shown;
     Strings hidden;
   } cases[] = {
-      {VqmHost::Vqm, {"--help"}, {"run", "replay", "--catalog", "--resources", "--trace-events", "--capture"}, {"--tour"}},
+      {VqmHost::Vqm,
+       {"--help"},
+       {"run", "replay", "--catalog", "--resources", "--trace-events", "--capture"},
+       {"--tour"}},
       {VqmHost::Vqm, {"replay", "-h"}, {"RECORD", "--trace"}, {"--capture", "--tour"}},
       {VqmHost::Studio,
        {"--help"},

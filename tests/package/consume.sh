@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds a host project against the package installed under PREFIX, once for each of its
-# components, and runs it; a component the package lacks is refused.
+# components (Qt where the renderer was built), and runs it; a component the package lacks is
+# refused.
 # Usage: consume.sh PREFIX SCRATCH
 set -eu
 prefix="$1"; scratch="$2"; here="$(cd "$(dirname "$0")" && pwd)"
 mkdir -m 700 "$scratch/runtime"
-for components in "" Qt; do
+components_built=("")
+[ -n "$(find "$prefix" -name VisQualityManagementUIQtTargets.cmake)" ] && components_built+=(Qt)
+for components in "${components_built[@]}"; do
   build="$scratch/consumer-${components:-library}"
   cmake -S "$here/consumer" -B "$build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
         -DCONSUMER_COMPONENTS="$components" >/dev/null

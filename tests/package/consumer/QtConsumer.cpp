@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const KORQtRenderer renderer;
-  std::printf("renderer %s\n", renderer.WidgetFor(nullptr) ? "confused" : "ready");
-  return 0;
+  const bool ready = renderer.WidgetFor(nullptr) == nullptr;
+  std::printf("renderer %s\n", ready ? "ready" : "confused");
+  return ready ? 0 : 1;
 }
