@@ -12,6 +12,10 @@ done
 for module in "$prefix/$libdir"/VisQualityManagementUI/*.so; do
   readelf -d "$module" | grep -q SONAME && fail "a soname on a module: $module"
 done
+# The user's guide, once written, is beside the resources.
+if [ -f "$here/../../docs/user-guide.md" ]; then
+  [ -s "$prefix/share/VisQualityManagementUI/guide/user-guide.md" ] || fail "the user's guide is not installed"
+fi
 # An installed text, changed, shows that the resources come from beside the executable.
 sed -i 's/"StaticTitle.Text": "Still view"/"StaticTitle.Text": "Still view (installed)"/' \
   "$prefix/share/VisQualityManagementUI/msg/en/VisNewQualityManagementCtl.json"
