@@ -50,9 +50,10 @@ macro(vqm_configure_debian_packages)
   list(JOIN extra ", " CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS)
   set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${VQM_DEBIAN_PACKAGE} (= ${PROJECT_VERSION})")
   set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SUGGESTS "qt6-base-dev")
-  # The project's own libraries, for dpkg-shlibdeps to find inside the package being made.
+  # The project's own libraries, for dpkg-shlibdeps to find inside the package being made: the
+  # runtime's staging folder, known once cpack runs (and knows its output folder).
   set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/VqmCPackProject.cmake)
-  file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
-       "set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS \"\${CPACK_TEMPORARY_DIRECTORY}/Runtime/usr/${CMAKE_INSTALL_LIBDIR}\")\n")
+  set(staging "\${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/\${CPACK_TOPLEVEL_TAG}/\${CPACK_GENERATOR}")
+  file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS \"${staging}/\${CPACK_PACKAGE_FILE_NAME}/Runtime\${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}\")\n")
   include(CPack)
 endmacro()
