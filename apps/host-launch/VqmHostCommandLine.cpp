@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -139,6 +139,16 @@ void AddOptions(CLI::App& ioApp, unsigned iTaker, VqmHostCommand& ioCommand) {
   }
 }
 
+// The studio's usage line names what goes to Qt.
+class StudioFormatter : public CLI::Formatter {
+ public:
+  std::string make_usage(const CLI::App* iApp, std::string iName) const override {
+    std::string usage = CLI::Formatter::make_usage(iApp, std::move(iName));
+    const std::size_t end = usage.find_last_not_of('\n') + 1;
+    return usage.insert(end, " [Qt options] [-- Qt arguments...]");
+  }
+};
+
 // The one-line reason and the hint of a refused command line.
 int Refuse(const std::string& iHost, const std::string& iWhy, std::ostream& iErr) {
   iErr << iHost << ": " << iWhy << "\n"
@@ -165,6 +175,7 @@ std::optional<int> VqmHostCommandLine::Parse(VqmHost iHost, int iArgc, const cha
     AddOptions(app, kStudio, ioCommand);
     app.get_option("--capture")->excludes(app.get_option("--replay"));
     app.footer(kStudioFooter);
+    app.formatter(std::make_shared<StudioFormatter>());
     TakeQtOptions(arguments, ioCommand.qtArguments);
   } else {
     CLI::App* run = app.add_subcommand("run", "Run scripts in one session");
