@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The hosts themselves answer --help and --version on stdout with status 0, and refuse an
-# unknown option with one line and a hint on stderr and status 2, before loading anything.
+# unknown option with one line and a hint on stderr and status 2, before loading anything; the
+# studio hands Qt's own options to Qt.
 # Usage: run-host-options.sh HOST...
 set -u
 fail=0
@@ -26,4 +27,12 @@ for host in "$@"; do
   check "$host" 0 out --version
   check "$host" 2 err --no-such-option
 done
+studio=$(printf '%s\n' "$@" | grep 'vqm-studio$' || true)
+if [ -n "$studio" ]; then
+  picture=$(mktemp --suffix=.png)
+  env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$studio" -platform offscreen --repository :memory: \
+    --screenshot "$picture" >/dev/null 2>&1 && [ -s "$picture" ] ||
+    { echo "vqm-studio -platform offscreen drew no picture"; fail=1; }
+  rm -f "$picture"
+fi
 exit $fail
