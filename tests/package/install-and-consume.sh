@@ -13,7 +13,9 @@ for header in "$headers"/*.h; do
   grep -q "class VQMUI_EXPORT" "$header" || grep -q "#include \"$name\"" "$headers"/*.h ||
     { echo "installed but not public: $name"; exit 1; }
 done
-for folder in kor visquality korqt; do
+folders=(kor visquality)
+[ -n "$(find "$prefix" -name VisQualityManagementUIQtTargets.cmake)" ] && folders+=(korqt)
+for folder in "${folders[@]}"; do
   [ -d "$headers/$folder" ] || { echo "headers not installed: $folder"; exit 1; }
 done
 bash "$here/consume.sh" "$prefix" "$prefix"
