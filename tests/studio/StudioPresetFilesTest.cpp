@@ -30,7 +30,7 @@ TEST_F(StudioTest, PresetFilesExportAndImportWithASummaryFirst) {
   EXPECT_EQ(preview.lines.size(), 3);
   EXPECT_FALSE(VisQualityRepository::GetIsActive(VisQuality::User2, VisQuality::StaticMode));
 
-  ASSERT_TRUE(files.Import(path));
+  ASSERT_TRUE(files.Import(preview));
   EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User2, VisQuality::StaticMode), "Presentation");
   EXPECT_TRUE(StudioPresetFiles::Notice().contains("after the next start of VQM Studio"));
 
@@ -43,6 +43,6 @@ TEST_F(StudioTest, PresetFilesExportAndImportWithASummaryFirst) {
   EXPECT_FALSE(refused.importable);
   EXPECT_TRUE(refused.refusal.endsWith("$.version: version 3 is not read here; this host reads versions 1 to 2"))
       << refused.refusal.toStdString();
-  EXPECT_FALSE(files.Import(broken.fileName()));
+  EXPECT_FALSE(files.Import(refused));
   EXPECT_TRUE(Status().contains("nothing imported")) << Status().toStdString();
 }

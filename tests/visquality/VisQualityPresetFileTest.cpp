@@ -490,9 +490,15 @@ TEST_F(PresetFile, FilesAreReadAndWrittenWholeOrNotAtAll) {
   EXPECT_FALSE(std::filesystem::exists(path + ".partial"));
 
   EXPECT_FALSE(VisQualityPresetFileWriter::WriteFile(file, folder + "/missing/presets.json", error));
-  EXPECT_EQ(error, folder + "/missing/presets.json: cannot be written");
+  EXPECT_EQ(error, folder + "/missing/presets.json: cannot be written: No such file or directory");
   EXPECT_FALSE(VisQualityPresetFileReader::ReadFile(folder, read, error));
-  EXPECT_EQ(error, folder + ": not a file that can be read");
+  EXPECT_EQ(error, folder + ": not a regular file");
+  // An export to a link is refused: the link stays, and what it points to is not written.
+  const std::string link = folder + "/link.json";
+  std::filesystem::create_symlink(path, link);
+  EXPECT_FALSE(VisQualityPresetFileWriter::WriteFile(file, link, error));
+  EXPECT_EQ(error, link + ": not a regular file; it is left as it is");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
   file.presets[0].name = "Caf\xe9";
   EXPECT_FALSE(VisQualityPresetFileWriter::WriteFile(file, path, error));
   EXPECT_EQ(error.rfind("a name or value cannot be written", 0), 0u) << error;

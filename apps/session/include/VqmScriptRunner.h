@@ -4,7 +4,6 @@
 // ("error: line N: ..." or "expect failed: line N: ...") and to the session's observers.
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "VqmCommandTable.h"
 #include "kor/KORRecord.h"
@@ -15,9 +14,9 @@ class VqmScriptRunner {
  public:
   VqmScriptRunner(VqmSession& iSession, const VqmCommandTable& iCommands, std::ostream& iErrors = std::cerr);
 
-  // 0 when every line ran and every expectation held, 1 otherwise.
+  // 0 when every line ran and every expectation held, 1 otherwise (also when the script is
+  // not a regular file or a pipe, or goes past the caps of a record).
   int RunFile(const std::string& iPath);
-  int RunLines(const std::vector<KORRecord::Line>& iLines);
   // False when the command failed or its expectation did not hold.
   bool RunLine(int iNumber, const std::string& iText);
   // A script or record that cannot be read or written.

@@ -23,6 +23,9 @@ class VqmSessionHost {
 
   // False, with the reason on the error stream, when the record cannot be written.
   bool StartCapture(const std::string& iRecord);
+  // Puts a capture's record in place; false, told on the error stream, when it could not be
+  // written whole (a full disk), so the host exits with a failure.
+  bool FinishCapture();
   // Plays the record's lines: 0 when all ran, 1 when it cannot be read or a line fails.
   int Replay(const std::string& iRecord);
 

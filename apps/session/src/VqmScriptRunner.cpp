@@ -1,32 +1,38 @@
 #include "VqmScriptRunner.h"
 
-#include <fstream>
 #include <iostream>
+#include <vector>
 
 #include "VqmCommandError.h"
 #include "VqmExpectationFailure.h"
 #include "VqmScriptLexer.h"
 #include "VqmSession.h"
 #include "kor/KORDelayedDestruction.h"
+#include "kor/KORInputFile.h"
+#include "kor/KORTextLines.h"
+
+namespace {
+bool RecordFailed() {
+  const KORRecord* record = KORRecord::GetMain();
+  return record && record->IsCapture() && !record->GetFault().empty();
+}
+}  // namespace
 
 VqmScriptRunner::VqmScriptRunner(VqmSession& iSession, const VqmCommandTable& iCommands, std::ostream& iErrors)
     : _session(iSession), _commands(iCommands), _errors(iErrors) {}
 
 int VqmScriptRunner::RunFile(const std::string& iPath) {
-  std::ifstream in(iPath);
-  if (!in) {
-    FileFailed("cannot read script " + iPath);
+  // A script may come through a pipe (standard input, a process substitution).
+  std::string text, error;
+  if (!KORInputFile::Read(iPath, {KORRecord::kMaxFileBytes, KORRecord::kMaxLineBytes, true}, text, error)) {
+    FileFailed("cannot read script " + error);
     return 1;
   }
-  std::vector<KORRecord::Line> lines;
-  std::string text;
-  for (int number = 1; std::getline(in, text); ++number) lines.push_back({number, text});
-  return RunLines(lines);
-}
-
-int VqmScriptRunner::RunLines(const std::vector<KORRecord::Line>& iLines) {
-  for (const auto& line : iLines)
-    if (!RunLine(line.number, line.text)) return 1;
+  KORTextLines lines(text);
+  int number = 0;
+  std::string line;
+  while (lines.Next(number, line))
+    if (!RunLine(number, line)) return 1;
   return 0;
 }
 
@@ -40,9 +46,12 @@ bool VqmScriptRunner::RunLine(int iNumber, const std::string& iText) {
     if (!entry) throw VqmCommandError("unknown command '" + words[0] + "'");
     const VqmCommandTable::Arguments args(words.begin() + 1, words.end());
     if (entry->recorded) KORRecord::NoteHostCommand(iText);
+    const bool recordFailedBefore = RecordFailed();
     entry->command(_session, args);
     KORDelayedDestruction::Perform();
     _session.Out().flush();
+    // A capture that can no longer write is a failure of the command that met it.
+    if (!recordFailedBefore && RecordFailed()) throw VqmCommandError(KORRecord::GetMain()->GetFault());
     return true;
   } catch (const VqmExpectationFailure& failure) {
     _session.Out().flush();

@@ -20,16 +20,31 @@ VqmSessionHost::~VqmSessionHost() {
 }
 
 bool VqmSessionHost::StartCapture(const std::string& iRecord) {
-  if (KORRecord::StartCapture(iRecord)) return true;
-  _runner.FileFailed("cannot write the record " + iRecord);
+  std::string error;
+  if (KORRecord::StartCapture(iRecord, &error)) return true;
+  _runner.FileFailed("cannot write the record: " + error);
+  return false;
+}
+
+bool VqmSessionHost::FinishCapture() {
+  const KORRecord* record = KORRecord::GetMain();
+  if (!record || !record->IsCapture()) return true;
+  // A write that failed was reported when it happened.
+  const bool told = !record->GetFault().empty();
+  std::string error;
+  if (KORRecord::StopMain(&error)) return true;
+  if (!told) _runner.FileFailed(error);
   return false;
 }
 
 int VqmSessionHost::Replay(const std::string& iRecord) {
   std::string error;
   if (!KORRecord::StartReplay(iRecord, &error)) {
-    _runner.FileFailed(error);
+    _runner.FileFailed("cannot replay " + error);
     return 1;
   }
-  return _runner.RunLines(KORRecord::GetMain()->GetReplayLines());
+  KORRecord::Line line;
+  while (KORRecord::GetMain()->NextReplayLine(line))
+    if (!_runner.RunLine(line.number, line.text)) return 1;
+  return 0;
 }

@@ -26,13 +26,17 @@ extern "C" __attribute__((visibility("default"))) int VqmStudioMain(const Studio
   else if (window.AddViewer().isEmpty())
     status = 1;
   if (status == 0 && iOptions->openPanel && !window.SetPanelOpen(true)) status = 1;
-  if (iOptions->tour) return status != 0 ? status : StudioTour::Play(window, session, iOptions->tour);
-  if (iOptions->screenshot) {
-    if (!StudioScreenshot::Save(&window, iOptions->screenshot)) {
-      std::cerr << "error: cannot write " << iOptions->screenshot << "\n";
-      return 1;
+  if (iOptions->tour) status = status != 0 ? status : StudioTour::Play(window, session, iOptions->tour);
+  else if (iOptions->screenshot) {
+    QString error;
+    if (!StudioScreenshot::Save(&window, iOptions->screenshot, &error)) {
+      std::cerr << "error: cannot write the screenshot: " << error.toStdString() << "\n";
+      status = 1;
     }
-    return status;
+  } else if (status == 0 || !iOptions->replay) {
+    status = application.exec();
   }
-  return status != 0 && iOptions->replay ? status : application.exec();
+  // The record takes its place only now; one that could not be written whole fails the run.
+  if (!session.FinishCapture()) status = 1;
+  return status;
 }

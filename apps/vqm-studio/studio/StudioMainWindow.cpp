@@ -228,7 +228,7 @@ void StudioMainWindow::AskImportPresets() {
   QMessageBox confirm(QMessageBox::Question, tr("Import presets"), tr("Importing %1:").arg(QFileInfo(path).fileName()),
                       QMessageBox::Ok | QMessageBox::Cancel, this);
   confirm.setInformativeText(preview.lines.join('\n'));
-  if (confirm.exec() != QMessageBox::Ok || !StudioPresetFiles(_session).Import(path)) return;
+  if (confirm.exec() != QMessageBox::Ok || !StudioPresetFiles(_session).Import(preview)) return;
   statusBar()->showMessage(tr("Imported presets from %1").arg(path));
   QMessageBox::information(this, tr("Import presets"), StudioPresetFiles::Notice());
 }

@@ -3,16 +3,18 @@
 #include <QObject>
 
 #include "StudioSession.h"
+#include "kor/KORInputFile.h"
 #include "visquality/VisQualityPresetFile.h"
 #include "visquality/VisQualityPresetFileReader.h"
 #include "visquality/VisQualityPresetImporter.h"
 
 StudioPresetFiles::Preview StudioPresetFiles::PreviewImport(const QString& iPath) {
   Preview preview;
+  preview.path = iPath;
   VisQualityPresetFile file;
   VisQualityPresetImporter::Result result;
   std::string error;
-  if (!VisQualityPresetFileReader::ReadFile(iPath.toStdString(), file, error) ||
+  if (!VisQualityPresetFileReader::ReadFile(iPath.toStdString(), file, error, &preview.text) ||
       !VisQualityPresetImporter::Plan(file, {}, result, error)) {
     preview.refusal = QString::fromStdString(error);
     return preview;
@@ -38,6 +40,14 @@ bool StudioPresetFiles::Export(const QString& iPath) {
   return _session.Run("presets export " + StudioSession::Word(iPath));
 }
 
-bool StudioPresetFiles::Import(const QString& iPath) {
-  return _session.Run("presets import " + StudioSession::Word(iPath));
+bool StudioPresetFiles::Import(const Preview& iPreview) {
+  std::string text, error;
+  if (!KORInputFile::Read(iPreview.path.toStdString(), {VisQualityPresetFileReader::MaxFileBytes}, text, error) ||
+      text != iPreview.text) {
+    emit _session.Failure(
+        QObject::tr("error: nothing imported: %1 changed since it was summarised; import it again to see what it holds")
+            .arg(iPreview.path));
+    return false;
+  }
+  return _session.Run("presets import " + StudioSession::Word(iPreview.path));
 }

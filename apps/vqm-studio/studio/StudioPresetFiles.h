@@ -1,9 +1,12 @@
 #pragma once
 // Preset files from the studio's menus: an export, and an import that first says what it would
 // add. Both run as the host commands a script writes (`presets export FILE`,
-// `presets import FILE`), so a capture made in the studio replays them.
+// `presets import FILE`), so a capture made in the studio replays them. The import goes ahead
+// only while the file holds the very bytes that were summarised, so what is imported is what
+// the user saw.
 #include <QString>
 #include <QStringList>
+#include <string>
 
 class StudioSession;
 
@@ -17,6 +20,9 @@ class StudioPresetFiles {
     QStringList lines;
     // Why nothing would be imported.
     QString refusal;
+    // The file summarised and the bytes it held then.
+    QString path;
+    std::string text;
   };
   // What importing the file would do now, writing nothing.
   static Preview PreviewImport(const QString& iPath);
@@ -25,7 +31,9 @@ class StudioPresetFiles {
 
   // False when the session refused; its failure says why.
   bool Export(const QString& iPath);
-  bool Import(const QString& iPath);
+  // Imports the summarised file; false, with the session's failure, when the session refused
+  // or the file no longer holds what was summarised.
+  bool Import(const Preview& iPreview);
 
  private:
   StudioSession& _session;

@@ -1,8 +1,13 @@
 #include "StudioScreenshot.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFileInfo>
 #include <QPainter>
 #include <QWidget>
+#include <string>
+
+#include "kor/KOROutputFile.h"
 
 QImage StudioScreenshot::Take(QWidget* iMainWindow) {
   Settle();
@@ -30,7 +35,20 @@ QImage StudioScreenshot::Take(QWidget* iMainWindow) {
   return image;
 }
 
-bool StudioScreenshot::Save(QWidget* iMainWindow, const QString& iFile) { return Take(iMainWindow).save(iFile); }
+bool StudioScreenshot::Save(QWidget* iMainWindow, const QString& iFile, QString* oError) {
+  const QString suffix = QFileInfo(iFile).suffix().toLower();
+  const QByteArray format = suffix.isEmpty() ? QByteArray("png") : suffix.toLatin1();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  std::string error;
+  if (!Take(iMainWindow).save(&buffer, format.constData()))
+    error = iFile.toStdString() + ": no image can be written in the format " + format.toStdString();
+  else if (KOROutputFile::WriteWhole(iFile.toStdString(), std::string_view(bytes.constData(), bytes.size()), error))
+    return true;
+  if (oError) *oError = QString::fromStdString(error);
+  return false;
+}
 
 void StudioScreenshot::Settle() {
   for (int i = 0; i < 3; ++i) {

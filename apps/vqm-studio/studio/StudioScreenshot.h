@@ -9,8 +9,9 @@ class QWidget;
 class StudioScreenshot {
  public:
   static QImage Take(QWidget* iMainWindow);
-  // False when the file cannot be written.
-  static bool Save(QWidget* iMainWindow, const QString& iFile);
+  // Whole or not at all, and only at iFile itself (KOROutputFile); the image format follows the
+  // suffix (PNG without one). False, with oError, when it cannot be written.
+  static bool Save(QWidget* iMainWindow, const QString& iFile, QString* oError = nullptr);
   // Lets pending layouts and paints happen, so that a picture shows the latest state.
   static void Settle();
 };

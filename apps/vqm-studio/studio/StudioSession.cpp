@@ -19,6 +19,8 @@ QString StudioSession::Word(const QString& iText) {
 
 bool StudioSession::StartCapture(const QString& iRecord) { return _host->StartCapture(iRecord.toStdString()); }
 
+bool StudioSession::FinishCapture() { return _host->FinishCapture(); }
+
 bool StudioSession::Replay(const QString& iRecord) { return _host->Replay(iRecord.toStdString()) == 0; }
 
 KORVizViewer* StudioSession::FindViewer(const QString& iName) const {

@@ -26,6 +26,8 @@ class StudioSession : public QObject, private VqmSessionObserver {
   // One word of a command line, quoted as the script language needs it.
   static QString Word(const QString& iText);
   bool StartCapture(const QString& iRecord);
+  // False when the record could not be written whole (Failure told why).
+  bool FinishCapture();
   bool Replay(const QString& iRecord);
   KORVizViewer* FindViewer(const QString& iName) const;
   // The widget at a script path ("settings", "panel:V1/StaticCombo"), or null.

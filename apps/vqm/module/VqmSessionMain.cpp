@@ -15,5 +15,6 @@ extern "C" __attribute__((visibility("default"))) int VqmSessionMain(const VqmOp
   }
   for (int i = firstScript; i < iOptions->scriptCount && status == 0; ++i)
     status = host.Runner().RunFile(iOptions->scripts[i]);
+  if (!host.FinishCapture()) status = 1;
   return status;
 }

@@ -39,7 +39,8 @@ class EventLog : public KORSYPEventHook {
 };
 
 // The accepted user actions, read back from the process's interaction record (widgets named by
-// their own names, so that two trees built alike give the same lines).
+// their own names, so that two trees built alike give the same lines). A record takes its place
+// when its capture stops, so each reading stops the capture and starts a new one.
 class ActionLog {
  public:
   ActionLog() {
@@ -51,19 +52,18 @@ class ActionLog {
 
   // The lines written since the last call.
   std::vector<std::string> Take() {
+    KORRecord::StopMain();
     std::ifstream in(_file);
     std::vector<std::string> lines;
-    std::string line;
-    for (size_t number = 0; std::getline(in, line); ++number)
-      if (number > _read) lines.push_back(line);  // line 0 is the record's heading
-    _read += lines.size();
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] != '#') lines.push_back(line);
+    KORRecord::StartCapture(_file);
     return lines;
   }
 
  private:
   QTemporaryDir _dir;
   std::string _file;
-  size_t _read = 0;
 };
 
 // Runs what the Qt loop has queued: the renderer's pending builds, the toolkit's delayed

@@ -1,10 +1,10 @@
 #include "KORMsgCatalogFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "kor/KORFailureReport.h"
+#include "kor/KORInputFile.h"
 #include "kor/KORJsonCheck.h"
 #include "kor/KORMsgCatalog.h"
 #include "kor/KORResourcePath.h"
@@ -24,11 +24,11 @@ int LineAt(const std::string& iContent, std::size_t iOffset) {
 KORMsgCatalogFile::Texts KORMsgCatalogFile::Read(const std::string& iName) {
   const std::string path = KORResourcePath::Find(iName);
   if (path.empty()) return {};
-  std::ifstream stream(path, std::ios::binary);
-  // One byte past the cap is enough to refuse the file without reading all of it.
-  std::string content(KORMsgCatalog::kMaxFileSize + 1, '\0');
-  stream.read(content.data(), static_cast<std::streamsize>(content.size()));
-  content.resize(static_cast<std::size_t>(stream.gcount()));
+  std::string content, error;
+  if (!KORInputFile::Read(path, {KORMsgCatalog::kMaxFileSize}, content, error)) {
+    KOR_REPORT((error + "; not used").c_str());
+    return {};
+  }
   return Parse(iName, content);
 }
 

@@ -1,7 +1,9 @@
 #include "kor/KORRecord.h"
 
-#include <fstream>
 #include <sstream>
+
+#include "kor/KORFailureReport.h"
+#include "kor/KORInputFile.h"
 
 namespace {
 std::unique_ptr<KORRecord>& MainRecord() {
@@ -16,42 +18,65 @@ KORRecord::PathNamer& Namer() {
 
 KORRecord* KORRecord::GetMain() { return MainRecord().get(); }
 
-bool KORRecord::StartCapture(const std::string& iFile) {
-  if (MainRecord()) return false;
+bool KORRecord::StartCapture(const std::string& iFile, std::string* oError) {
+  std::string error = "a recorder already runs";
   std::unique_ptr<KORRecord> record(new KORRecord(true));
-  record->_file = iFile;
-  record->_out.reset(std::fopen(iFile.c_str(), "w"));
-  if (!record->_out) return false;
-  std::fputs("# interaction record\n", record->_out.get());
+  if (MainRecord() || !record->_out.Open(iFile, error) ||
+      !record->_out.Write(std::string(kHeadLine) + "\n", error)) {
+    if (oError) *oError = error;
+    return false;
+  }
   MainRecord() = std::move(record);
   return true;
 }
 
+namespace {
+// A level line as a capture writes it; its level is then in oName and oLevel.
+bool ReadLevel(const std::string& iText, std::string& oName, int& oLevel) {
+  std::istringstream words(iText);
+  std::string verb;
+  return words >> verb && verb == "level" && words >> oName >> oLevel;
+}
+
+// A captured record (it starts with the heading) that does not end with the end line was cut.
+bool CutShort(const std::string& iText) {
+  const std::string head = std::string(KORRecord::kHeadLine) + "\n";
+  const std::string end = std::string("\n") + KORRecord::kEndLine + "\n";
+  if (iText.compare(0, head.size(), head) != 0) return false;
+  return iText.size() < end.size() || iText.compare(iText.size() - end.size(), end.size(), end) != 0;
+}
+}  // namespace
+
 bool KORRecord::StartReplay(const std::string& iFile, std::string* oError) {
-  if (MainRecord()) {
-    if (oError) *oError = "a recorder already runs";
-    return false;
-  }
-  std::ifstream in(iFile);
-  if (!in) {
-    if (oError) *oError = "cannot read " + iFile;
-    return false;
-  }
+  std::string error = "a recorder already runs";
   std::unique_ptr<KORRecord> record(new KORRecord(false));
-  record->_file = iFile;
-  std::string text;
-  for (int number = 1; std::getline(in, text); ++number) {
-    std::istringstream words(text);
-    std::string verb, name;
-    int level = 0;
-    if (words >> verb && verb == "level" && words >> name >> level) {
-      record->_levels[name] = level;
-      continue;
-    }
-    record->_replayLines.push_back({number, text});
+  if (MainRecord() || !KORInputFile::Read(iFile, {kMaxFileBytes, kMaxLineBytes, false}, record->_text, error)) {
+    if (oError) *oError = error;
+    return false;
   }
+  if (CutShort(record->_text)) {
+    if (oError)
+      *oError = iFile + ": cut short: a captured record ends with \"" + kEndLine + "\"; nothing of it is replayed";
+    return false;
+  }
+  KORTextLines lines(record->_text);
+  int number = 0;
+  std::string text, name;
+  int level = 0;
+  while (lines.Next(number, text))
+    if (ReadLevel(text, name, level)) record->_levels[name] = level;
+  record->_lines = std::make_unique<KORTextLines>(record->_text);
   MainRecord() = std::move(record);
   return true;
+}
+
+bool KORRecord::NextReplayLine(Line& oLine) {
+  if (!_lines) return false;
+  std::string name;
+  int level = 0;
+  while (_lines->Next(oLine.number, oLine.text))
+    if (!ReadLevel(oLine.text, name, level)) return true;
+  return false;
 }
 
 std::string KORRecord::QuoteWord(const std::string& iWord) {
@@ -64,7 +89,15 @@ std::string KORRecord::QuoteWord(const std::string& iWord) {
   return quoted + "\"";
 }
 
-void KORRecord::StopMain() { MainRecord().reset(); }
+bool KORRecord::StopMain(std::string* oError) {
+  std::unique_ptr<KORRecord> record = std::move(MainRecord());
+  if (!record || !record->_capture) return true;
+  std::string error = record->_fault;
+  const bool kept = error.empty() && record->_out.Write(std::string(kEndLine) + "\n", error) &&
+                    record->_out.Commit(error);
+  if (!kept && oError) *oError = error;
+  return kept;
+}
 
 KORRecord::~KORRecord() = default;
 
@@ -102,7 +135,8 @@ void KORRecord::NoteHostCommand(const std::string& iLine) {
 }
 
 void KORRecord::WriteLine(const std::string& iLine) {
-  if (!_out) return;
-  std::fputs((iLine + "\n").c_str(), _out.get());
-  std::fflush(_out.get());
+  if (!_fault.empty()) return;
+  if (_out.Write(iLine + "\n", _fault)) return;
+  _fault = "interaction record " + _fault + "; the capture stops and the record is not kept";
+  KOR_REPORT(_fault.c_str());
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "kor/KORFailureReport.h"
 #include "kor/KORGetEnv.h"
 
 namespace {
@@ -26,12 +27,22 @@ const std::vector<std::string>& KORResourcePath::GetDirectories() {
 }
 
 std::string KORResourcePath::Find(const std::string& iRelativePath) {
-  std::error_code error;
   for (const std::string& directory : GetDirectories()) {
-    const std::filesystem::path candidate = std::filesystem::path(directory) / iRelativePath;
-    if (std::filesystem::is_regular_file(candidate, error)) return candidate.string();
+    const std::string candidate = (std::filesystem::path(directory) / iRelativePath).string();
+    if (IsResourceFile(candidate)) return candidate;
   }
   return std::string();
+}
+
+bool KORResourcePath::IsResourceFile(const std::string& iCandidate) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(iCandidate, error);
+  if (std::filesystem::is_regular_file(status)) return true;
+  if (std::filesystem::exists(status)) {
+    const std::string report = iCandidate + ": not a regular file; the resource is taken from the next folder";
+    KOR_REPORT(report.c_str());
+  }
+  return false;
 }
 
 const std::string& KORResourcePath::GetLocale() {

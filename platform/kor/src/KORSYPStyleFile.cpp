@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 
 #include "kor/KORFailureReport.h"
+#include "kor/KORInputFile.h"
 #include "kor/KORMetaClass.h"
 #include "kor/KORResourcePath.h"
 
@@ -34,11 +34,8 @@ const KORSYPStyleFile& KORSYPStyleFile::Get(const std::string& iFileName) {
     slot->_fault = name + ": style file not found";
     return *slot;
   }
-  std::ifstream stream(path, std::ios::binary);
-  // One byte past the cap is enough to refuse the file without reading all of it.
-  std::string content(kMaxFileSize + 1, '\0');
-  stream.read(content.data(), static_cast<std::streamsize>(content.size()));
-  content.resize(static_cast<std::size_t>(stream.gcount()));
+  std::string content;
+  if (!KORInputFile::Read(path, {kMaxFileSize}, content, slot->_fault)) return *slot;
   slot->Load(content);
   return *slot;
 }

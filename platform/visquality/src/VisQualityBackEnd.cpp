@@ -5,6 +5,7 @@
 
 #include "kor/KORFailureReport.h"
 #include "kor/KORGetEnv.h"
+#include "kor/KORResourcePath.h"
 #include "visquality/VisQualityCatalog.h"
 #include "visquality/VisQualityCatalogLoader.h"
 
@@ -58,8 +59,7 @@ std::string VisQualityBackEnd::FindDefaultCatalogPath() {
       std::size_t end = list.find(':', start);
       if (end == std::string::npos) end = list.size();
       const std::filesystem::path candidate = std::filesystem::path(list.substr(start, end - start)) / kCatalogFile;
-      std::error_code ignored;
-      if (end > start && std::filesystem::is_regular_file(candidate, ignored)) return candidate.string();
+      if (end > start && KORResourcePath::IsResourceFile(candidate.string())) return candidate.string();
       start = end + 1;
     }
   }

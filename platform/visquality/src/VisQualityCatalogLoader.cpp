@@ -1,9 +1,9 @@
 #include "visquality/VisQualityCatalogLoader.h"
 
-#include <fstream>
 #include <limits>
 
 #include "VisQualityJsonFields.h"
+#include "kor/KORInputFile.h"
 #include "kor/KORJsonCheck.h"
 #include "visquality/VisQualityCatalog.h"
 #include "visquality/VisQualityValueText.h"
@@ -313,15 +313,8 @@ std::shared_ptr<const VisQualityCatalog> VisQualityCatalogLoader::LoadText(const
 
 std::shared_ptr<const VisQualityCatalog> VisQualityCatalogLoader::LoadFile(const std::string& iPath,
                                                                            std::string& oError) {
-  std::ifstream file(iPath, std::ios::binary);
-  if (!file) {
-    oError = iPath + ": cannot be read";
-    return nullptr;
-  }
-  // One byte past the cap is enough to refuse the file without reading all of it.
-  std::string text(kMaxFileSize + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(file.gcount()));
+  std::string text;
+  if (!KORInputFile::Read(iPath, {kMaxFileSize}, text, oError)) return nullptr;
   auto catalog = LoadText(text, oError);
   if (!catalog) oError = iPath + ": " + oError;
   return catalog;

@@ -1,11 +1,10 @@
 #include "visquality/VisQualityPresetFileReader.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 
 #include "VisQualityJsonFields.h"
+#include "kor/KORInputFile.h"
 #include "kor/KORJsonCheck.h"
 #include "visquality/VisQualityPresetFile.h"
 
@@ -160,24 +159,13 @@ bool VisQualityPresetFileReader::ReadText(const std::string& iText, VisQualityPr
   return false;
 }
 
-bool VisQualityPresetFileReader::ReadFile(const std::string& iPath, VisQualityPresetFile& oFile, std::string& oError) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(iPath, error)) {
-    oError = iPath + ": not a file that can be read";
-    return false;
-  }
-  const auto size = std::filesystem::file_size(iPath, error);
-  if (error || size > MaxFileBytes) {
-    oError = iPath + ": " + (error ? "cannot be read" : "larger than " + std::to_string(MaxFileBytes) + " bytes");
-    return false;
-  }
-  std::string text(static_cast<std::size_t>(size), '\0');
-  std::ifstream file(iPath, std::ios::binary);
-  if (!file || !file.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-    oError = iPath + ": cannot be read";
-    return false;
-  }
-  if (ReadText(text, oFile, oError)) return true;
+bool VisQualityPresetFileReader::ReadFile(const std::string& iPath, VisQualityPresetFile& oFile, std::string& oError,
+                                          std::string* oText) {
+  std::string text;
+  if (!KORInputFile::Read(iPath, {MaxFileBytes}, text, oError)) return false;
+  const bool read = ReadText(text, oFile, oError);
+  if (oText) *oText = std::move(text);
+  if (read) return true;
   oError = iPath + ": " + oError;
   return false;
 }

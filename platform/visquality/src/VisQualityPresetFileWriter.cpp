@@ -1,9 +1,8 @@
 #include "visquality/VisQualityPresetFileWriter.h"
 
-#include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "kor/KOROutputFile.h"
 #include "visquality/VisQualityPresetFile.h"
 
 namespace {
@@ -67,20 +66,5 @@ bool VisQualityPresetFileWriter::ToText(const VisQualityPresetFile& iFile, std::
 bool VisQualityPresetFileWriter::WriteFile(const VisQualityPresetFile& iFile, const std::string& iPath,
                                            std::string& oError) {
   std::string text;
-  if (!ToText(iFile, text, oError)) return false;
-  const std::string partial = iPath + ".partial";
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    if (!file || !file.write(text.data(), static_cast<std::streamsize>(text.size())) || !file.flush()) {
-      std::remove(partial.c_str());
-      oError = iPath + ": cannot be written";
-      return false;
-    }
-  }
-  if (std::rename(partial.c_str(), iPath.c_str()) != 0) {
-    std::remove(partial.c_str());
-    oError = iPath + ": cannot be written";
-    return false;
-  }
-  return true;
+  return ToText(iFile, text, oError) && KOROutputFile::WriteWhole(iPath, text, oError);
 }

@@ -6,12 +6,19 @@
 // which drives the same user-action entry points.
 //
 // Capture and replay are exclusive. Writing a level again with the same value adds nothing.
-#include <cstdio>
+//
+// A capture lands whole or not at all (KOROutputFile): the record takes its place when the
+// capture stops, ending with kEndLine. A write that fails (a full disk) is reported once and
+// ends the writing; the record is then not put in place. A replay refuses a captured record
+// that lacks its end line, so a record cut short never replays as if it were whole.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "kor/KOROutputFile.h"
+#include "kor/KORTextLines.h"
 
 class KORVidWidget;
 
@@ -19,10 +26,19 @@ class KORRecord {
  public:
   // Null when no capture or replay runs in this process.
   static KORRecord* GetMain();
-  // Starts the process's recorder; false when one already runs or the file cannot be used.
-  static bool StartCapture(const std::string& iFile);
+  // Records and scripts are one format, read within the same caps.
+  static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
+  static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+  static constexpr const char kHeadLine[] = "# interaction record";
+  static constexpr const char kEndLine[] = "# end of interaction record";
+
+  // Starts the process's recorder; false, with oError, when one already runs or the file
+  // cannot be used.
+  static bool StartCapture(const std::string& iFile, std::string* oError = nullptr);
   static bool StartReplay(const std::string& iFile, std::string* oError = nullptr);
-  static void StopMain();
+  // Stops the recorder, putting a capture's record in place; false, with oError, when the
+  // record could not be written whole (it is then not there).
+  static bool StopMain(std::string* oError = nullptr);
 
   bool IsCapture() const { return _capture; }
   bool IsReplay() const { return !_capture; }
@@ -38,12 +54,16 @@ class KORRecord {
   // A host's own command (creating a viewer, opening a panel) that a replay must repeat.
   static void NoteHostCommand(const std::string& iLine);
 
-  // Replay: the recorded action lines (levels excluded), with their line numbers.
+  // Capture: why the record can no longer be written; empty while it can.
+  const std::string& GetFault() const { return _fault; }
+
+  // Replay: the recorded action lines one by one (levels excluded), with their line numbers;
+  // false past the last.
   struct Line {
-    int number;
+    int number = 0;
     std::string text;
   };
-  const std::vector<Line>& GetReplayLines() const { return _replayLines; }
+  bool NextReplayLine(Line& oLine);
 
   // A word as the script language writes it: quoted (with \" and \\) when it holds blanks,
   // '#', quotes or backslashes, or is empty.
@@ -56,8 +76,10 @@ class KORRecord {
   void WriteLine(const std::string& iLine);
 
   bool _capture;
-  std::string _file;
   std::map<std::string, int> _levels;
-  std::vector<Line> _replayLines;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> _out{nullptr, &std::fclose};
+  KOROutputFile _out;
+  std::string _fault;
+  // Replay: the record's text, walked once for the levels and once for the actions.
+  std::string _text;
+  std::unique_ptr<KORTextLines> _lines;
 };

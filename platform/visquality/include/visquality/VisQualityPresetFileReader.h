@@ -22,6 +22,8 @@ class VisQualityPresetFileReader {
 
   // False, with oError, for any fault; oFile is then left as it was.
   static bool ReadText(const std::string& iText, VisQualityPresetFile& oFile, std::string& oError);
-  // As ReadText; the error starts with the file's path.
-  static bool ReadFile(const std::string& iPath, VisQualityPresetFile& oFile, std::string& oError);
+  // As ReadText, for a regular file (KORInputFile); the error starts with the file's path.
+  // oText, when given, receives the bytes that were read.
+  static bool ReadFile(const std::string& iPath, VisQualityPresetFile& oFile, std::string& oError,
+                       std::string* oText = nullptr);
 };

@@ -10,6 +10,7 @@ class VisQualityPresetFileWriter {
  public:
   // False, with oError, when a name or value is not valid UTF-8.
   static bool ToText(const VisQualityPresetFile& iFile, std::string& oText, std::string& oError);
-  // Writes beside the path first and renames, so a failed write leaves an existing file whole.
+  // Whole or not at all, and only at the path itself (KOROutputFile): a path that is a link or
+  // a device is refused.
   static bool WriteFile(const VisQualityPresetFile& iFile, const std::string& iPath, std::string& oError);
 };
