@@ -1,10 +1,18 @@
 // Accepted user actions reach the interaction record in the script language; refused ones don't.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "kor/KORCapturingFailureSink.h"
 
 #include "kor/KORRecord.h"
 #include "kor/KORRef.h"
@@ -72,5 +80,72 @@ TEST(UserActionRecord, WritesEachAcceptedActionWithItsVerb) {
                        "accept \"panel:V1/Save Dialog\"",
                        "reject \"panel:V1/Save Dialog\"",
                    }));
+  std::filesystem::remove(file);
+}
+
+TEST(UserActionRecord, ACapturedRecordCutShortIsNotReplayed) {
+  const std::string file = TestScratchPath("cut-record.vqm");
+  ASSERT_TRUE(KORRecord::StartCapture(file));
+  KORRecord::NoteHostCommand("viewer V1");
+  KORRecord::NoteHostCommand("start V1");
+  ASSERT_TRUE(KORRecord::StopMain());
+  std::string whole;
+  {
+    std::ifstream in(file);
+    whole.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_EQ(whole, "# interaction record\nviewer V1\nstart V1\n# end of interaction record\n");
+  ASSERT_TRUE(KORRecord::StartReplay(file));
+  KORRecord::StopMain();
+
+  // Cut anywhere before its end line (as a full disk cut records before), it is refused whole;
+  // a script written by hand, without the heading, replays as it is.
+  for (const std::size_t length : {whole.size() - 1, whole.find("# end"), whole.find("start")}) {
+    std::ofstream(file, std::ios::trunc) << whole.substr(0, length);
+    std::string error;
+    EXPECT_FALSE(KORRecord::StartReplay(file, &error)) << length;
+    EXPECT_EQ(error, file +
+                         ": cut short: a captured record ends with \"# end of interaction record\"; nothing of it "
+                         "is replayed");
+    EXPECT_EQ(KORRecord::GetMain(), nullptr);
+  }
+  std::ofstream(file, std::ios::trunc) << "viewer V1\n";
+  ASSERT_TRUE(KORRecord::StartReplay(file));
+  KORRecord::Line line;
+  ASSERT_TRUE(KORRecord::GetMain()->NextReplayLine(line));
+  EXPECT_EQ(line.text, "viewer V1");
+  EXPECT_FALSE(KORRecord::GetMain()->NextReplayLine(line));
+  KORRecord::StopMain();
+  std::filesystem::remove(file);
+}
+
+TEST(UserActionRecord, ACaptureThatCannotWriteIsReportedAndLeavesNoRecord) {
+  const std::string file = TestScratchPath("full-record.vqm");
+  std::ofstream(file) << "# an older record\n";
+  // In a child: the file size limit stands for a full disk.
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    KORCapturingFailureSink sink;
+    if (!KORRecord::StartCapture(file)) _exit(1);
+    for (int i = 0; i < 200 && KORRecord::GetMain()->GetFault().empty(); ++i)
+      KORRecord::NoteHostCommand("outside V1 StaticMode LODQuality " + std::string(64, 'x'));
+    const std::string fault = KORRecord::GetMain()->GetFault();
+    if (fault.find("interaction record " + file + ": cannot be written") != 0) _exit(2);
+    if (sink.Reports().size() != 1 || sink.Reports()[0].condition != fault) _exit(3);
+    std::string error;
+    if (KORRecord::StopMain(&error) || error != fault) _exit(4);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "# an older record\n");
+  const std::filesystem::path record(file);
+  for (const auto& entry : std::filesystem::directory_iterator(record.parent_path()))
+    EXPECT_NE(entry.path().filename().string().rfind(record.filename().string() + ".partial", 0), 0u) << entry.path();
   std::filesystem::remove(file);
 }

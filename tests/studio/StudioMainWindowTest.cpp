@@ -1,9 +1,14 @@
 // The studio's host commands and views, driven as the menus and a replayed record drive them.
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "StudioAppliedQualityView.h"
 #include "StudioJournalDock.h"
 #include "StudioPreview.h"
+#include "StudioScreenshot.h"
 #include "StudioTestSupport.h"
 #include "VisQualityManagementPanel.h"
 #include "visquality/KORVizViewer.h"
@@ -85,4 +90,23 @@ TEST_F(StudioTest, TabsFollowViewersMadeAndDestroyedByTheSession) {
   Run("destroy Review");
   EXPECT_EQ(window->Page("Review"), nullptr);
   EXPECT_NE(window->Page("V1"), nullptr);
+}
+
+TEST_F(StudioTest, AScreenshotLandsWholeAndOnlyWhereItWasPointed) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("shot.png");
+  QString error;
+  ASSERT_TRUE(StudioScreenshot::Save(window.get(), path, &error)) << error.toStdString();
+  QFile shot(path);
+  ASSERT_TRUE(shot.open(QIODevice::ReadOnly));
+  EXPECT_EQ(shot.read(4), QByteArray("\x89PNG"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+  // A link at the path stays a link, and the file it points to is not written.
+  const QString link = folder.filePath("link.png");
+  ASSERT_TRUE(QFile::link(folder.filePath("victim"), link));
+  EXPECT_FALSE(StudioScreenshot::Save(window.get(), link, &error));
+  EXPECT_EQ(error, link + ": not a regular file; it is left as it is");
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_FALSE(QFile::exists(folder.filePath("victim")));
 }

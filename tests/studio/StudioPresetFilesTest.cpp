@@ -46,3 +46,25 @@ TEST_F(StudioTest, PresetFilesExportAndImportWithASummaryFirst) {
   EXPECT_FALSE(files.Import(refused));
   EXPECT_TRUE(Status().contains("nothing imported")) << Status().toStdString();
 }
+
+TEST_F(StudioTest, AnImportGoesAheadOnlyWhileTheFileHoldsWhatWasSummarised) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("presets.json");
+  StudioPresetFiles files(*session);
+  ASSERT_TRUE(files.Export(path));
+  const StudioPresetFiles::Preview preview = StudioPresetFiles::PreviewImport(path);
+  ASSERT_TRUE(preview.importable) << preview.refusal.toStdString();
+
+  // Between the summary and OK the file is rewritten with more than the user saw.
+  Run("repository SetPresetName User1 Extra StaticMode");
+  Run("repository SetIsActive User1 true StaticMode");
+  ASSERT_TRUE(files.Export(path));
+  EXPECT_FALSE(files.Import(preview));
+  EXPECT_TRUE(Status().contains("changed since it was summarised")) << Status().toStdString();
+  EXPECT_FALSE(VisQualityRepository::GetIsActive(VisQuality::User2, VisQuality::StaticMode));
+
+  const StudioPresetFiles::Preview again = StudioPresetFiles::PreviewImport(path);
+  ASSERT_TRUE(again.importable) << again.refusal.toStdString();
+  EXPECT_TRUE(files.Import(again));
+  EXPECT_TRUE(VisQualityRepository::GetIsActive(VisQuality::User2, VisQuality::StaticMode));
+}

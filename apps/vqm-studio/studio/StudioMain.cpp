@@ -26,7 +26,8 @@ extern "C" __attribute__((visibility("default"))) int VqmStudioMain(const Studio
   else if (window.AddViewer().isEmpty())
     status = 1;
   if (status == 0 && iOptions->openPanel && !window.SetPanelOpen(true)) status = 1;
-  if (iOptions->tour) status = status != 0 ? status : StudioTour::Play(window, session, iOptions->tour);
+  if (iOptions->tour)
+    status = status != 0 ? status : StudioTour::Play(window, session, iOptions->tour);
   else if (iOptions->screenshot) {
     QString error;
     if (!StudioScreenshot::Save(&window, iOptions->screenshot, &error)) {

@@ -73,8 +73,8 @@ bool KORInputFile::Read(const std::string& iPath, const Limits& iLimits, std::st
           lineBytes = 0;
           ++line;
         } else if (++lineBytes > iLimits.maxLineBytes) {
-          oError = iPath + ":" + std::to_string(line) + ": a line longer than " +
-                   std::to_string(iLimits.maxLineBytes) + " bytes";
+          oError = iPath + ":" + std::to_string(line) + ": a line longer than " + std::to_string(iLimits.maxLineBytes) +
+                   " bytes";
           return false;
         }
       }

@@ -21,8 +21,7 @@ KORRecord* KORRecord::GetMain() { return MainRecord().get(); }
 bool KORRecord::StartCapture(const std::string& iFile, std::string* oError) {
   std::string error = "a recorder already runs";
   std::unique_ptr<KORRecord> record(new KORRecord(true));
-  if (MainRecord() || !record->_out.Open(iFile, error) ||
-      !record->_out.Write(std::string(kHeadLine) + "\n", error)) {
+  if (MainRecord() || !record->_out.Open(iFile, error) || !record->_out.Write(std::string(kHeadLine) + "\n", error)) {
     if (oError) *oError = error;
     return false;
   }
@@ -93,8 +92,8 @@ bool KORRecord::StopMain(std::string* oError) {
   std::unique_ptr<KORRecord> record = std::move(MainRecord());
   if (!record || !record->_capture) return true;
   std::string error = record->_fault;
-  const bool kept = error.empty() && record->_out.Write(std::string(kEndLine) + "\n", error) &&
-                    record->_out.Commit(error);
+  const bool kept =
+      error.empty() && record->_out.Write(std::string(kEndLine) + "\n", error) && record->_out.Commit(error);
   if (!kept && oError) *oError = error;
   return kept;
 }

@@ -1,6 +1,7 @@
 #include "kor/KORResourcePath.h"
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "kor/KORFailureReport.h"
@@ -38,7 +39,9 @@ bool KORResourcePath::IsResourceFile(const std::string& iCandidate) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(iCandidate, error);
   if (std::filesystem::is_regular_file(status)) return true;
-  if (std::filesystem::exists(status)) {
+  // Once per entry: a controller asks whether its template exists before the engine reads it.
+  static std::set<std::string> reported;
+  if (std::filesystem::exists(status) && reported.insert(iCandidate).second) {
     const std::string report = iCandidate + ": not a regular file; the resource is taken from the next folder";
     KOR_REPORT(report.c_str());
   }
