@@ -14,22 +14,7 @@ KORRecord::PathNamer& Namer() {
   static KORRecord::PathNamer namer;
   return namer;
 }
-}  // namespace
 
-KORRecord* KORRecord::GetMain() { return MainRecord().get(); }
-
-bool KORRecord::StartCapture(const std::string& iFile, std::string* oError) {
-  std::string error = "a recorder already runs";
-  std::unique_ptr<KORRecord> record(new KORRecord(true));
-  if (MainRecord() || !record->_out.Open(iFile, error) || !record->_out.Write(std::string(kHeadLine) + "\n", error)) {
-    if (oError) *oError = error;
-    return false;
-  }
-  MainRecord() = std::move(record);
-  return true;
-}
-
-namespace {
 // A level line as a capture writes it; its level is then in oName and oLevel.
 bool ReadLevel(const std::string& iText, std::string& oName, int& oLevel) {
   std::istringstream words(iText);
@@ -45,6 +30,19 @@ bool CutShort(const std::string& iText) {
   return iText.size() < end.size() || iText.compare(iText.size() - end.size(), end.size(), end) != 0;
 }
 }  // namespace
+
+KORRecord* KORRecord::GetMain() { return MainRecord().get(); }
+
+bool KORRecord::StartCapture(const std::string& iFile, std::string* oError) {
+  std::string error = "a recorder already runs";
+  std::unique_ptr<KORRecord> record(new KORRecord(true));
+  if (MainRecord() || !record->_out.Open(iFile, error) || !record->_out.Write(std::string(kHeadLine) + "\n", error)) {
+    if (oError) *oError = error;
+    return false;
+  }
+  MainRecord() = std::move(record);
+  return true;
+}
 
 bool KORRecord::StartReplay(const std::string& iFile, std::string* oError) {
   std::string error = "a recorder already runs";
