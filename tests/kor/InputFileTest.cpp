@@ -20,6 +20,7 @@ struct Case {
   std::string path;
   KORInputFile::Limits limits;
   std::string fault;  // empty: read
+  KORInputFile::Refusal refusal;
 };
 
 // A pipe holding iText, its writing end closed, named as /proc names a descriptor.
@@ -46,22 +47,48 @@ TEST(InputFile, OnlyTheWantedKindWithinItsCapsIsRead) {
   const std::string piped = PipeOf("viewer V1\n", reader);
   const std::string longLine = PipeOf("ok\n" + std::string(40000, 'z'), longReader);
   const Case cases[] = {
-      {"regular file", small, {100}, ""},
-      {"FIFO where a regular file is wanted (never waits for a writer)", fifo, {100}, fifo + ": not a regular file"},
-      {"device", "/dev/zero", {100, 10, true}, "/dev/zero: not a regular file or a pipe"},
-      {"folder", folder, {100}, folder + ": not a regular file"},
-      {"missing", folder + "/none", {100}, folder + "/none: cannot be read: No such file or directory"},
-      {"past the size cap", large, {1000}, large + ": larger than 1000 bytes"},
-      {"past the line cap", large, {4000, 1500}, large + ":1: a line longer than 1500 bytes"},
-      {"pipe where one is taken", piped, {100, 100, true}, ""},
-      {"pipe where a regular file is wanted", piped, {100}, piped + ": not a regular file"},
-      {"a pipe's line past the cap", longLine, {1 << 20, 32768, true}, longLine + ":2: a line longer than 32768 bytes"},
+      {"regular file", small, {100}, "", KORInputFile::Refusal::None},
+      {"FIFO where a regular file is wanted (never waits for a writer)",
+       fifo,
+       {100},
+       fifo + ": not a regular file",
+       KORInputFile::Refusal::OtherKind},
+      {"device",
+       "/dev/zero",
+       {100, 10, true},
+       "/dev/zero: not a regular file or a pipe",
+       KORInputFile::Refusal::OtherKind},
+      {"folder", folder, {100}, folder + ": not a regular file", KORInputFile::Refusal::OtherKind},
+      {"missing",
+       folder + "/none",
+       {100},
+       folder + "/none: cannot be read: No such file or directory",
+       KORInputFile::Refusal::Unreadable},
+      {"past the size cap", large, {1000}, large + ": larger than 1000 bytes", KORInputFile::Refusal::PastCap},
+      {"past the line cap",
+       large,
+       {4000, 1500},
+       large + ":1: a line longer than 1500 bytes",
+       KORInputFile::Refusal::PastCap},
+      {"pipe where one is taken", piped, {100, 100, true}, "", KORInputFile::Refusal::None},
+      {"pipe where a regular file is wanted",
+       piped,
+       {100},
+       piped + ": not a regular file",
+       KORInputFile::Refusal::OtherKind},
+      {"a pipe's line past the cap",
+       longLine,
+       {1 << 20, 32768, true},
+       longLine + ":2: a line longer than 32768 bytes",
+       KORInputFile::Refusal::PastCap},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string text, error;
-    EXPECT_EQ(KORInputFile::Read(c.path, c.limits, text, error), c.fault.empty());
+    KORInputFile::Refusal refusal;
+    EXPECT_EQ(KORInputFile::Read(c.path, c.limits, text, error, &refusal), c.fault.empty());
     EXPECT_EQ(error, c.fault);
+    EXPECT_EQ(refusal, c.refusal);
   }
   std::string text, error;
   ASSERT_TRUE(KORInputFile::Read(small, {8}, text, error)) << error;

@@ -24,8 +24,10 @@ VqmScriptRunner::VqmScriptRunner(VqmSession& iSession, const VqmCommandTable& iC
 int VqmScriptRunner::RunFile(const std::string& iPath) {
   // A script may come through a pipe (standard input, a process substitution).
   std::string text, error;
-  if (!KORInputFile::Read(iPath, {KORRecord::kMaxFileBytes, KORRecord::kMaxLineBytes, true}, text, error)) {
-    FileFailed("cannot read script " + error);
+  KORInputFile::Refusal refusal;
+  if (!KORInputFile::Read(iPath, {KORRecord::kMaxFileBytes, KORRecord::kMaxLineBytes, true}, text, error, &refusal)) {
+    // A script that is not there is told as it always was; a refused one names why.
+    FileFailed("cannot read script " + (refusal == KORInputFile::Refusal::Unreadable ? iPath : error));
     return 1;
   }
   KORTextLines lines(text);

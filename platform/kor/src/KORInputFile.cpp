@@ -27,8 +27,12 @@ std::string Kinds(const KORInputFile::Limits& iLimits) {
 }
 }  // namespace
 
-bool KORInputFile::Read(const std::string& iPath, const Limits& iLimits, std::string& oText, std::string& oError) {
+bool KORInputFile::Read(const std::string& iPath, const Limits& iLimits, std::string& oText, std::string& oError,
+                        Refusal* oRefusal) {
   oText.clear();
+  Refusal ignored;
+  Refusal& refusal = oRefusal ? *oRefusal : ignored;
+  refusal = Refusal::Unreadable;
   struct stat status {};
   // A FIFO that is wanted is opened as usual, waiting for its writer; anything else is opened
   // without waiting and looked at before a byte is read.
@@ -44,9 +48,11 @@ bool KORInputFile::Read(const std::string& iPath, const Limits& iLimits, std::st
   }
   const bool regular = S_ISREG(status.st_mode);
   if (!regular && !(iLimits.pipes && S_ISFIFO(status.st_mode))) {
+    refusal = Refusal::OtherKind;
     oError = iPath + ": " + Kinds(iLimits);
     return false;
   }
+  refusal = Refusal::PastCap;
   if (regular && static_cast<unsigned long long>(status.st_size) > iLimits.maxBytes) {
     oError = iPath + ": larger than " + std::to_string(iLimits.maxBytes) + " bytes";
     return false;
@@ -59,10 +65,14 @@ bool KORInputFile::Read(const std::string& iPath, const Limits& iLimits, std::st
     const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
+      refusal = Refusal::Unreadable;
       oError = iPath + ": cannot be read: " + std::strerror(errno);
       return false;
     }
-    if (count == 0) return true;
+    if (count == 0) {
+      refusal = Refusal::None;
+      return true;
+    }
     if (oText.size() + static_cast<std::size_t>(count) > iLimits.maxBytes) {
       oError = iPath + ": larger than " + std::to_string(iLimits.maxBytes) + " bytes";
       return false;

@@ -16,8 +16,12 @@ class KORInputFile {
     bool pipes = false;
   };
 
-  // False, with oError starting with the path, when it cannot be opened, is of another kind
-  // ("PATH: not a regular file"), or goes past a cap ("PATH: larger than N bytes",
-  // "PATH:LINE: a line longer than N bytes"); oText then holds nothing of use.
-  static bool Read(const std::string& iPath, const Limits& iLimits, std::string& oText, std::string& oError);
+  enum class Refusal { None, Unreadable, OtherKind, PastCap };
+
+  // False, with oError starting with the path, when it cannot be opened or read, is of another
+  // kind ("PATH: not a regular file"), or goes past a cap ("PATH: larger than N bytes",
+  // "PATH:LINE: a line longer than N bytes"); oText then holds nothing of use. oRefusal, when
+  // given, says which.
+  static bool Read(const std::string& iPath, const Limits& iLimits, std::string& oText, std::string& oError,
+                   Refusal* oRefusal = nullptr);
 };
