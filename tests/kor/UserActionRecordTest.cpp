@@ -104,7 +104,7 @@ TEST(UserActionRecord, ACapturedRecordCutShortIsNotReplayed) {
     std::ofstream(file, std::ios::trunc) << whole.substr(0, length);
     std::string error;
     EXPECT_FALSE(KORRecord::StartReplay(file, &error)) << length;
-    EXPECT_EQ(error, file +
+    EXPECT_EQ(error, "cannot replay " + file +
                          ": cut short: a captured record ends with \"# end of interaction record\"; nothing of it "
                          "is replayed");
     EXPECT_EQ(KORRecord::GetMain(), nullptr);

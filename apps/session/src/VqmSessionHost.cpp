@@ -40,7 +40,7 @@ bool VqmSessionHost::FinishCapture() {
 int VqmSessionHost::Replay(const std::string& iRecord) {
   std::string error;
   if (!KORRecord::StartReplay(iRecord, &error)) {
-    _runner.FileFailed("cannot replay " + error);
+    _runner.FileFailed(error);
     return 1;
   }
   KORRecord::Line line;

@@ -47,13 +47,20 @@ bool KORRecord::StartCapture(const std::string& iFile, std::string* oError) {
 bool KORRecord::StartReplay(const std::string& iFile, std::string* oError) {
   std::string error = "a recorder already runs";
   std::unique_ptr<KORRecord> record(new KORRecord(false));
-  if (MainRecord() || !KORInputFile::Read(iFile, {kMaxFileBytes, kMaxLineBytes, false}, record->_text, error)) {
+  KORInputFile::Refusal refusal = KORInputFile::Refusal::None;
+  if (MainRecord() ||
+      !KORInputFile::Read(iFile, {kMaxFileBytes, kMaxLineBytes, false}, record->_text, error, &refusal)) {
+    // A record that is not there is told as it always was; a refused one names why.
+    if (refusal == KORInputFile::Refusal::Unreadable) error = "cannot read " + iFile;
+    if (refusal == KORInputFile::Refusal::OtherKind || refusal == KORInputFile::Refusal::PastCap)
+      error = "cannot replay " + error;
     if (oError) *oError = error;
     return false;
   }
   if (CutShort(record->_text)) {
     if (oError)
-      *oError = iFile + ": cut short: a captured record ends with \"" + kEndLine + "\"; nothing of it is replayed";
+      *oError = "cannot replay " + iFile + ": cut short: a captured record ends with \"" + kEndLine +
+                "\"; nothing of it is replayed";
     return false;
   }
   KORTextLines lines(record->_text);
