@@ -94,7 +94,7 @@ TEST(UserActionRecord, ACapturedRecordCutShortIsNotReplayed) {
     std::ifstream in(file);
     whole.assign(std::istreambuf_iterator<char>(in), {});
   }
-  EXPECT_EQ(whole, "# interaction record\nviewer V1\nstart V1\n# end of interaction record\n");
+  EXPECT_EQ(whole, "# interaction record, closed by its end line\nviewer V1\nstart V1\n# end of interaction record\n");
   ASSERT_TRUE(KORRecord::StartReplay(file));
   KORRecord::StopMain();
 
@@ -109,6 +109,10 @@ TEST(UserActionRecord, ACapturedRecordCutShortIsNotReplayed) {
                          "is replayed");
     EXPECT_EQ(KORRecord::GetMain(), nullptr);
   }
+  // A record captured before records were closed has the bare heading and replays as it is.
+  std::ofstream(file, std::ios::trunc) << "# interaction record\nviewer V1\n";
+  ASSERT_TRUE(KORRecord::StartReplay(file));
+  KORRecord::StopMain();
   std::ofstream(file, std::ios::trunc) << "viewer V1\n";
   ASSERT_TRUE(KORRecord::StartReplay(file));
   KORRecord::Line line;

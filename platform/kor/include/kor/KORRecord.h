@@ -29,7 +29,9 @@ class KORRecord {
   // Records and scripts are one format, read within the same caps.
   static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
   static constexpr std::size_t kMaxLineBytes = 64 * 1024;
-  static constexpr const char kHeadLine[] = "# interaction record";
+  // Records captured before the end line existed start with the bare "# interaction record" and
+  // replay as they always did; only a record with this heading is known to be closed by kEndLine.
+  static constexpr const char kHeadLine[] = "# interaction record, closed by its end line";
   static constexpr const char kEndLine[] = "# end of interaction record";
 
   // Starts the process's recorder; false, with oError, when one already runs or the file
