@@ -2,9 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "VisQualityRepositoryStore.h"
 #include "kor/KORFailureReport.h"
@@ -39,9 +44,32 @@ VisQualityRepositoryStore& Store() {
   RepositoryState& state = State();
   if (!state.store.IsOpen()) {
     const char* fromEnvironment = KORGetEnv("VQM_REPOSITORY");
-    state.store.Open(fromEnvironment && *fromEnvironment ? fromEnvironment : VisQualityRepository::DefaultPath());
+    if (fromEnvironment && *fromEnvironment)
+      state.store.Open(fromEnvironment);
+    else if (const std::optional<std::string> path = VisQualityRepository::DefaultPath())
+      state.store.Open(*path);
+    else
+      state.store.OpenInMemory(
+          "quality repository has no configuration folder (XDG_CONFIG_HOME and HOME name none and the password "
+          "database knows no home folder of this user)");
   }
   return state.store;
+}
+
+bool IsAbsolute(const char* iPath) { return iPath && iPath[0] == '/'; }
+
+// HOME, else the password database's entry of the user; empty when neither names a folder.
+std::string HomeFolder() {
+  const char* home = KORGetEnv("HOME");
+  if (IsAbsolute(home)) return home;
+  const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+      !IsAbsolute(found->pw_dir))
+    return {};
+  return found->pw_dir;
 }
 
 const VisQualityCatalog& Catalog() { return VisQualityBackEnd::GetCatalog(); }
@@ -204,17 +232,17 @@ bool VisQualityRepository::Open(const std::string& iPath) {
 
 std::string VisQualityRepository::GetPath() { return Store().GetPath(); }
 
-std::string VisQualityRepository::DefaultPath() {
+std::optional<std::string> VisQualityRepository::DefaultPath() {
+  constexpr const char* kFile = "/VisQualityManagementUI/quality.sqlite";
+  // A relative folder would depend on where the host was started: ignored, as the base-directory rules say.
   const char* config = KORGetEnv("XDG_CONFIG_HOME");
-  std::string base;
-  if (config && *config) {
-    base = config;
-  } else {
-    const char* home = KORGetEnv("HOME");
-    base = std::string(home && *home ? home : ".") + "/.config";
-  }
-  return base + "/VisQualityManagementUI/quality.sqlite";
+  if (IsAbsolute(config)) return std::string(config) + kFile;
+  const std::string home = HomeFolder();
+  if (home.empty()) return std::nullopt;
+  return home + "/.config" + kFile;
 }
+
+std::string VisQualityRepository::GetInMemoryReason() { return Store().GetInMemoryReason(); }
 
 KORSettingRepository* VisQualityRepository::GetRepository() { return State().publisher.get(); }
 
@@ -370,13 +398,20 @@ bool VisQualityRepository::SetOverrideParameters(const KORListValKORUnicodeStrin
                "SetOverrideParameters mode=" + ModeText(iMode) + " names=" + NamesText(iNames));
 }
 
-void VisQualityRepository::BeginBatch() {
+void VisQualityRepository::BeginBatch(bool iKeptPreset) {
   VisQualityRepositoryStore& store = Store();
   if (!store.InTransaction()) {
     State().pendingNotification = false;
     VisQualityJournal::Record("Repository BeginBatch");
   }
-  store.Begin();
+  store.Begin(iKeptPreset);
+  if (iKeptPreset && !store.GetInMemoryReason().empty())
+    store.RefuseTransaction(store.GetInMemoryReason() + "; the settings of this session reach no file");
+}
+
+std::string VisQualityRepository::GetBatchProblem() {
+  const std::string& problem = State().store.GetProblem();
+  return problem.empty() ? "the quality repository refused a setting" : problem;
 }
 
 bool VisQualityRepository::EndBatch(bool iCommit) {
