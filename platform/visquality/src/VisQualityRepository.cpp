@@ -8,7 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "VisQualityRepositoryStore.h"
@@ -24,8 +26,16 @@ namespace {
 
 using Json = nlohmann::json;
 
+// A setting by kind, render mode and preset.
+using Key = std::tuple<int, int, int>;
+
 struct RepositoryState {
   VisQualityRepositoryStore store;
+  // Settings of the session whose own write the file did not take (a full disk): the session
+  // goes on with them, and a later write may still store them.
+  std::map<Key, std::string> unsaved;
+  // What the open transaction wrote, no longer unsaved once it commits.
+  std::vector<Key> written;
   KORRef<KORSettingRepository> publisher = KORRef<KORSettingRepository>::Adopt(new KORSettingRepository);
   bool pendingNotification = false;
   // Per kind, by render mode; NoMode's column counts every mode's.
@@ -171,8 +181,18 @@ std::string NamesText(const KORListValKORUnicodeString& iNames) {
   return text + "]";
 }
 
+Key KeyOf(Setting iKind, VisQuality::RenderMode iMode, int iPreset) {
+  return {static_cast<int>(iKind), iMode, iPreset};
+}
+
+// A transaction works on the file alone: it must never take a session's unsaved value for
+// what the file holds.
 std::optional<std::string> Read(Setting iKind, VisQuality::RenderMode iMode, int iPreset = 0) {
-  return Store().Read(NameOf(iKind), iMode, iPreset);
+  VisQualityRepositoryStore& store = Store();
+  const std::map<Key, std::string>& unsaved = State().unsaved;
+  if (const auto found = unsaved.find(KeyOf(iKind, iMode, iPreset)); found != unsaved.end() && !store.InTransaction())
+    return found->second;
+  return store.Read(NameOf(iKind), iMode, iPreset);
 }
 
 std::optional<bool> ReadFlag(Setting iKind, VisQuality::RenderMode iMode, int iPreset = 0) {
@@ -192,17 +212,28 @@ std::optional<VisQuality::PresetID> ReadID(Setting iKind, VisQuality::RenderMode
 // Stores one setting, journals the call and announces the change. A row that holds the value
 // already is left alone and nothing is announced, but the call is journaled and answers as a
 // write would: listeners refresh on every announcement, and most writes store what is there.
+// A write the file does not take outside a transaction answers false but holds for the
+// session, which the viewer and every panel read on.
 bool Write(Setting iKind, VisQuality::RenderMode iMode, int iPreset, const std::optional<std::string>& iValue,
            const std::string& iJournalLine) {
   RepositoryState& state = State();
   if (!iValue) return Refuse();
   VisQualityRepositoryStore& store = Store();
-  if (store.Read(NameOf(iKind), iMode, iPreset) == *iValue) {
+  const Key key = KeyOf(iKind, iMode, iPreset);
+  const bool unsaved = !store.InTransaction() && state.unsaved.count(key) != 0;
+  if (!unsaved && store.Read(NameOf(iKind), iMode, iPreset) == *iValue) {
     if (store.InFailedTransaction()) return false;
     VisQualityJournal::Record("Repository " + iJournalLine);
     return true;
   }
-  if (!store.Write(NameOf(iKind), iMode, iPreset, *iValue)) return false;
+  const bool stored = store.Write(NameOf(iKind), iMode, iPreset, *iValue);
+  if (!stored && store.InTransaction()) return false;
+  if (store.InTransaction())
+    state.written.push_back(key);
+  else if (stored)
+    state.unsaved.erase(key);
+  else
+    state.unsaved[key] = *iValue;
   std::array<std::uint64_t, VisQuality::RenderModeCount>& revisions = state.revisions[static_cast<std::size_t>(iKind)];
   ++revisions[VisQuality::NoMode];
   if (iMode != VisQuality::NoMode) ++revisions[iMode];
@@ -211,7 +242,7 @@ bool Write(Setting iKind, VisQuality::RenderMode iMode, int iPreset, const std::
     state.pendingNotification = true;
   else
     state.publisher->SendNotification(KORSettingRepository::Repository_Modified);
-  return true;
+  return stored;
 }
 
 bool CatalogKnows(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
@@ -224,6 +255,8 @@ bool VisQualityRepository::Open(const std::string& iPath) {
   RepositoryState& state = State();
   const bool opened = state.store.Open(iPath);
   state.pendingNotification = false;
+  state.unsaved.clear();
+  state.written.clear();
   for (auto& revisions : state.revisions)
     for (std::uint64_t& revision : revisions) ++revision;
   state.publisher->SendNotification(KORSettingRepository::Repository_Modified);
@@ -402,6 +435,7 @@ void VisQualityRepository::BeginBatch(bool iKeptPreset) {
   VisQualityRepositoryStore& store = Store();
   if (!store.InTransaction()) {
     State().pendingNotification = false;
+    State().written.clear();
     VisQualityJournal::Record("Repository BeginBatch");
   }
   store.Begin(iKeptPreset);
@@ -419,6 +453,9 @@ bool VisQualityRepository::EndBatch(bool iCommit) {
   const bool committed = state.store.End(iCommit);
   if (state.store.InTransaction()) return committed;
   VisQualityJournal::Record(committed ? "Repository CommitBatch" : "Repository RollbackBatch");
+  if (committed)
+    for (const Key& key : state.written) state.unsaved.erase(key);
+  state.written.clear();
   if (committed && state.pendingNotification)
     state.publisher->SendNotification(KORSettingRepository::Repository_Modified);
   state.pendingNotification = false;

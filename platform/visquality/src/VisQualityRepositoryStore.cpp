@@ -315,7 +315,10 @@ void VisQualityRepositoryStore::RefuseTransaction(const std::string& iProblem) {
 void VisQualityRepositoryStore::Fail(const std::string& iWhat, const std::string& iProblem) {
   const std::string text = iWhat + ": " + iProblem;
   if (_problem.empty()) _problem = text;
-  if (!_toldByCaller) Report(text);
+  // A full disk fails every write of a session: told once, until a commit goes through again.
+  if (_toldByCaller || text == _lastReported) return;
+  _lastReported = text;
+  Report(text);
 }
 
 bool VisQualityRepositoryStore::End(bool iCommit) {
@@ -327,7 +330,10 @@ bool VisQualityRepositoryStore::End(bool iCommit) {
     Execute("ROLLBACK", problem);
     return false;
   }
-  if (ExecuteWithRetries("COMMIT", problem)) return true;
+  if (ExecuteWithRetries("COMMIT", problem)) {
+    _lastReported.clear();
+    return true;
+  }
   Fail("quality repository commit failed, nothing of it is stored", problem);
   Execute("ROLLBACK", problem);
   return false;

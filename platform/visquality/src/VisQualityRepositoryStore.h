@@ -77,7 +77,8 @@ class VisQualityRepositoryStore {
   bool Execute(const char* iSql, std::string& oProblem);
   // Retries a statement the busy timeout did not let through.
   bool ExecuteWithRetries(const char* iSql, std::string& oProblem);
-  // Reports iWhat and iProblem, or keeps iProblem for a caller that tells failures itself.
+  // Reports iWhat and iProblem, or keeps them for a caller that tells failures itself; the same
+  // failure again before a commit goes through is not reported twice.
   void Fail(const std::string& iWhat, const std::string& iProblem);
   bool Prepare(std::string& oProblem);
   void Close();
@@ -92,4 +93,5 @@ class VisQualityRepositoryStore {
   bool _failed = false;
   bool _toldByCaller = false;
   std::string _problem;
+  std::string _lastReported;
 };
