@@ -44,7 +44,13 @@ bool KORRecord::StartReplay(const std::string& iFile, std::string* oError) {
     std::istringstream words(text);
     std::string verb, name;
     int level = 0;
-    if (words >> verb && verb == "level" && words >> name >> level) {
+    if (words >> verb && verb == "level") {
+      // A level is a count of the recorder's own: never negative, never missing.
+      std::string rest;
+      if (!(words >> name >> level) || level < 0 || words >> rest) {
+        if (oError) *oError = iFile + ":" + std::to_string(number) + ": not a level line (level NAME 0|1|2...)";
+        return false;
+      }
       record->_levels[name] = level;
       continue;
     }
