@@ -48,13 +48,30 @@ int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
   return Layer(f)->Base()->pMethods->xShmLock(Layer(f)->Base(), offset, n, flags);
 }
 void ShmBarrier(sqlite3_file* f) { Layer(f)->Base()->pMethods->xShmBarrier(Layer(f)->Base()); }
-int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Layer(f)->Base()->pMethods->xShmUnmap(Layer(f)->Base(), deleteFlag); }
+int ShmUnmap(sqlite3_file* f, int deleteFlag) {
+  return Layer(f)->Base()->pMethods->xShmUnmap(Layer(f)->Base(), deleteFlag);
+}
 
 // Version 2: the shared-memory index of a WAL journal, no memory-mapped reads.
-const sqlite3_io_methods kMethods = {2,        Close,       Read,        Write,       Truncate,
-                                     Sync,     FileSize,    Lock,        Unlock,      CheckReservedLock,
-                                     FileControl, SectorSize, DeviceCharacteristics, ShmMap, ShmLock,
-                                     ShmBarrier, ShmUnmap,   nullptr,     nullptr};
+const sqlite3_io_methods kMethods = {2,
+                                     Close,
+                                     Read,
+                                     Write,
+                                     Truncate,
+                                     Sync,
+                                     FileSize,
+                                     Lock,
+                                     Unlock,
+                                     CheckReservedLock,
+                                     FileControl,
+                                     SectorSize,
+                                     DeviceCharacteristics,
+                                     ShmMap,
+                                     ShmLock,
+                                     ShmBarrier,
+                                     ShmUnmap,
+                                     nullptr,
+                                     nullptr};
 
 int Open(sqlite3_vfs*, sqlite3_filename iName, sqlite3_file* iFile, int iFlags, int* oFlags) {
   LayerFile* layer = Layer(iFile);

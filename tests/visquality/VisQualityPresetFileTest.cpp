@@ -505,17 +505,27 @@ TEST_F(PresetFile, FilesAreReadAndWrittenWholeOrNotAtAll) {
 // and the error shows each escaped; other format characters are text.
 TEST_F(PresetFile, NamesRefuseControlsAndRefusalsNeverPrintThem) {
   struct Case {
-    std::string name;  // as written in the file
+    std::string name;   // as written in the file
     const char* shown;  // the control as the error shows it; null: the name is accepted
   };
   const Case cases[] = {
-      {"A\\u0007", "U+0007"},         {"A\\u007f", "U+007F"},
-      {"A\\u0085", "U+0085"},         {"A\xc2\x9f", "U+009F"},
-      {"A\\u2028B", "U+2028"},        {"A\xe2\x80\xa9", "U+2029"},
-      {"A\\u202aB", "U+202A"},        {"\xe2\x80\xae" "evil", "U+202E"},
-      {"A\\u2066B", "U+2066"},        {"A\xe2\x81\xa9", "U+2069"},
-      {"Caf\xc3\xa9", nullptr},       {"A\\u200dB", nullptr},  // ZWJ
-      {"A\xe2\x80\x8f" "B", nullptr},  // the right-to-left mark is no embedding
+      {"A\\u0007", "U+0007"},
+      {"A\\u007f", "U+007F"},
+      {"A\\u0085", "U+0085"},
+      {"A\xc2\x9f", "U+009F"},
+      {"A\\u2028B", "U+2028"},
+      {"A\xe2\x80\xa9", "U+2029"},
+      {"A\\u202aB", "U+202A"},
+      {"\xe2\x80\xae"
+       "evil",
+       "U+202E"},
+      {"A\\u2066B", "U+2066"},
+      {"A\xe2\x81\xa9", "U+2069"},
+      {"Caf\xc3\xa9", nullptr},
+      {"A\\u200dB", nullptr},  // ZWJ
+      {"A\xe2\x80\x8f"
+       "B",
+       nullptr},  // the right-to-left mark is no embedding
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -551,9 +561,9 @@ TEST_F(PresetFile, NamesRefuseControlsAndRefusalsNeverPrintThem) {
 }
 
 TEST_F(PresetFile, AQualityManagerVersionIsNeverNegative) {
-  const Outcome refused = ImportText(
-      R"({"format": "VisQualityPresets", "version": 1, "qualityManagerVersion": -1, "presets": [)" + UserEntry("A") +
-      "]}");
+  const Outcome refused =
+      ImportText(R"({"format": "VisQualityPresets", "version": 1, "qualityManagerVersion": -1, "presets": [)" +
+                 UserEntry("A") + "]}");
   EXPECT_FALSE(refused.imported);
   EXPECT_EQ(refused.error, "$.qualityManagerVersion: must be an integer from 0 to 2147483647");
   EXPECT_TRUE(ImportText(R"({"format": "VisQualityPresets", "version": 1, "qualityManagerVersion": 0, "presets": [)" +

@@ -76,8 +76,7 @@ std::string HomeFolder() {
   std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
   passwd entry{};
   passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
-      !IsAbsolute(found->pw_dir))
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !IsAbsolute(found->pw_dir))
     return {};
   return found->pw_dir;
 }

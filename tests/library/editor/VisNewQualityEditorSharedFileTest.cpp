@@ -94,8 +94,8 @@ class EditorSharedFile : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
-    _path = TestScratchPath(std::string("shared-") +
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
+    _path = TestScratchPath(std::string("shared-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                            ".sqlite");
     RemoveFiles();
     _frame = MakeFrame(VQ::StaticMode);
   }
