@@ -38,6 +38,10 @@ const KORSYPStyleFile& KORSYPStyleFile::Get(const std::string& iFileName) {
   // One byte past the cap is enough to refuse the file without reading all of it.
   std::string content(kMaxFileSize + 1, '\0');
   stream.read(content.data(), static_cast<std::streamsize>(content.size()));
+  if (!stream.is_open() || stream.bad()) {
+    slot->_fault = name + ": cannot be read (" + path + ")";
+    return *slot;
+  }
   content.resize(static_cast<std::size_t>(stream.gcount()));
   slot->Load(content);
   return *slot;
