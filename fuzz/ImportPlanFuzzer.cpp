@@ -70,7 +70,8 @@ bool SamePlacements(const Importer::Result& iPlan, const Importer::Result& iImpo
   for (std::size_t i = 0; i < iPlan.presets.size(); ++i) {
     const Importer::Placement& a = iPlan.presets[i];
     const Importer::Placement& b = iImport.presets[i];
-    if (a.kind != b.kind || a.name != b.name || a.id != b.id || a.replaced != b.replaced) return false;
+    if (a.kind != b.kind || a.name != b.name || a.id != b.id || a.replaced != b.replaced || a.values != b.values)
+      return false;
   }
   return true;
 }
@@ -111,8 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* iData, size_t iSize) 
   }
   if (!SamePlacements(plan, import)) __builtin_trap();
   std::set<std::pair<int, int>> used;
-  for (std::size_t i = 0; i < import.presets.size(); ++i) {
-    const Importer::Placement& placement = import.presets[i];
+  for (const Importer::Placement& placement : import.presets) {
     const std::pair<int, int> slot{placement.kind, placement.id};
     if (placement.id < File::FirstSlot(placement.kind) || placement.id > File::LastSlot(placement.kind) ||
         !used.insert(slot).second)
@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* iData, size_t iSize) 
     const VisQuality::RenderMode mode = File::ModeOf(placement.kind);
     if (!File::IsInUse(placement.kind, placement.id) ||
         VisQualityRepository::GetPresetName(placement.id, mode) != placement.name ||
-        VisQualityRepository::GetPresetData(placement.id, mode) != file.presets[i].values)
+        VisQualityRepository::GetPresetData(placement.id, mode) != placement.values)
       __builtin_trap();
   }
   VisQualityJournal::Clear();

@@ -26,7 +26,7 @@ VisQualityPresetFile OneUserPreset(const char* iName) {
   values.SetValue("GroundReflMode", "Off");
   values.SetValue("LODQuality", "0.7");
   VisQualityPresetFile file;
-  file.presets.push_back({VisQualityPresetFile::UserPreset, iName, values});
+  file.presets.push_back({VisQualityPresetFile::UserPreset, iName, VisQuality::Invalid, values});
   return file;
 }
 

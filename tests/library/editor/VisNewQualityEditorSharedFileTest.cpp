@@ -126,7 +126,7 @@ class EditorSharedFile : public EditorTest {
   static VisQualityPresetFile ImportFile(const std::string& iStem) {
     VisQualityPresetFile file;
     for (const char* suffix : {"a", "b"})
-      file.presets.push_back({VisQualityPresetFile::SavedPreset, iStem + suffix,
+      file.presets.push_back({VisQualityPresetFile::SavedPreset, iStem + suffix, VQ::Invalid,
                               VisQualityRepository::GetPresetData(VQ::Default, VQ::StaticMode)});
     return file;
   }
