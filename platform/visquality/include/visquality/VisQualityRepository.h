@@ -2,7 +2,10 @@
 // The user's persistent quality settings (SQLite, one file per user). Where nothing is stored
 // yet, getters answer from the quality catalogue. Invalid and Modified are never stored as
 // preset ids: a setter given one reports it and stores nothing. Each setter is one
-// transaction unless a VisQualityRepositoryTransaction is open, which it then joins.
+// transaction unless a VisQualityRepositoryTransaction is open, which it then joins. A setter
+// on its own that the file does not take (a full disk) is reported, answers false and still
+// holds for the rest of the session, so that the viewer and the panels go on; a transaction
+// reads and writes the file alone.
 // NoMode is stored as StaticMode. A saved custom preset (VQMPreset1..10) is kept once for its
 // family: any rasterizer mode reads and writes it under StaticMode, any GI mode under GIStaticMode.
 #include <cstdint>
