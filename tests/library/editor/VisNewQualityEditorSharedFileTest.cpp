@@ -201,7 +201,8 @@ TEST_F(EditorSharedFile, AKilledSaveLeavesTheWholePresetOrNothing) {
       if (!SaveAs("save" + std::to_string(i)) || !Acknowledge(iAcks, "save" + std::to_string(i))) return 2;
     return 0;
   };
-  // How long a process takes for its ten saves here: the window the kills fall in.
+  // How long a process takes for its ten saves here: the kills fall in its first two thirds, so
+  // that a machine busier at the start than later still kills most processes mid-save.
   const auto begin = std::chrono::steady_clock::now();
   const Process whole = Start(nullptr, saveTen);
   EXPECT_EQ(ReadAcks(whole).size(), 10u);
@@ -209,9 +210,9 @@ TEST_F(EditorSharedFile, AKilledSaveLeavesTheWholePresetOrNothing) {
   const auto window = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
 
   std::mt19937 random(20270102);
-  std::uniform_int_distribution<long> delayUs(0, window.count());
+  std::uniform_int_distribution<long> delayUs(0, window.count() * 2 / 3);
   int killed = 0, halfSaved = 0, acknowledged = 0, missing = 0;
-  for (int attempt = 0; killed < kills && attempt < 3 * kills; ++attempt) {
+  for (int attempt = 0; killed < kills && attempt < 5 * kills; ++attempt) {
     RemoveFiles();
     const Process saver = Start(nullptr, saveTen);
     usleep(static_cast<useconds_t>(delayUs(random)));
