@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -502,4 +505,34 @@ TEST_F(SypStyleInOwnProcess, FilesAreParsedOncePerProcess) {
   EXPECT_NE(Named<TplControl>(again, "First"), nullptr);
   EXPECT_EQ(Named<TplControl>(again, "Second"), nullptr);
   EXPECT_EQ(KORMsgCatalog::BuildMessage("TplCache", "Which", ""), "First");
+}
+
+// Started with a resource path of one folder of its own, where it writes a file nobody may read;
+// as root the check runs as nobody, for whom the permissions hold.
+TEST_F(SypStyleInOwnProcess, AnUnreadableFileIsReportedAsUnreadableNotAsMalformed) {
+  VQM_NEEDS_OWN_PROCESS("VQM_RESOURCE_PATH");
+  const std::filesystem::path root = KORResourcePath::GetDirectories().front();
+  ASSERT_EQ(root.filename(), "unreadable-style") << "the file is rewritten: a folder of its own";
+  std::filesystem::create_directories(root / "styles");
+  const std::filesystem::path file = root / "styles/TplLocked.sypstyle";
+  std::ofstream(file) << "<sypstyle/>";
+  std::filesystem::permissions(root, std::filesystem::perms::all);
+  std::filesystem::permissions(root / "styles", std::filesystem::perms::all);
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+    KORCapturingFailureSink sink;
+    Build("TplLocked");
+    for (const KORFailureReport& report : sink.Reports()) {
+      if (report.condition.find("malformed") != std::string::npos) _exit(2);
+      if (report.condition.find("TplLocked.sypstyle: cannot be read") != std::string::npos) _exit(0);
+    }
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::filesystem::remove(file);
 }

@@ -153,3 +153,23 @@ TEST(UserActionRecord, ACaptureThatCannotWriteIsReportedAndLeavesNoRecord) {
     EXPECT_NE(entry.path().filename().string().rfind(record.filename().string() + ".partial", 0), 0u) << entry.path();
   std::filesystem::remove(file);
 }
+
+TEST(UserActionRecord, AReplayRefusesALevelThatIsNoCount) {
+  const std::string file = TestScratchPath("record-levels.txt");
+  for (const char* line : {"level NewQualityManager -5", "level NewQualityManager \"\"", "level NewQualityManager",
+                           "level NewQualityManager 2 3", "level NewQualityManager 1.5"}) {
+    SCOPED_TRACE(line);
+    std::ofstream(file) << "click panel:V1/OKButton\n" << line << "\n";
+    std::string error;
+    EXPECT_FALSE(KORRecord::StartReplay(file, &error));
+    EXPECT_EQ(error, file + ":2: not a level line (level NAME 0|1|2...)");
+    EXPECT_EQ(KORRecord::GetMain(), nullptr);
+  }
+  std::ofstream(file) << "level NewQualityManager 0\nlevel 2018QM 2\n";
+  ASSERT_TRUE(KORRecord::StartReplay(file));
+  int level = -1;
+  EXPECT_TRUE(KORRecord::GetMain()->GetSoftwareRecordLevel("2018QM", level));
+  EXPECT_EQ(level, 2);
+  KORRecord::StopMain();
+  std::filesystem::remove(file);
+}

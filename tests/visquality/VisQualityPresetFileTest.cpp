@@ -506,3 +506,73 @@ TEST_F(PresetFile, FilesAreReadAndWrittenWholeOrNotAtAll) {
   EXPECT_EQ(read.presets[0].name, "Fast");
   std::filesystem::remove_all(folder);
 }
+
+// The controls of every kind, written as JSON escapes or as raw UTF-8, are refused in a name,
+// and the error shows each escaped; other format characters are text.
+TEST_F(PresetFile, NamesRefuseControlsAndRefusalsNeverPrintThem) {
+  struct Case {
+    std::string name;   // as written in the file
+    const char* shown;  // the control as the error shows it; null: the name is accepted
+  };
+  const Case cases[] = {
+      {"A\\u0007", "U+0007"},
+      {"A\\u007f", "U+007F"},
+      {"A\\u0085", "U+0085"},
+      {"A\xc2\x9f", "U+009F"},
+      {"A\\u2028B", "U+2028"},
+      {"A\xe2\x80\xa9", "U+2029"},
+      {"A\\u202aB", "U+202A"},
+      {"\xe2\x80\xae"
+       "evil",
+       "U+202E"},
+      {"A\\u2066B", "U+2066"},
+      {"A\xe2\x81\xa9", "U+2069"},
+      {"Caf\xc3\xa9", nullptr},
+      {"A\\u200dB", nullptr},  // ZWJ
+      {"A\xe2\x80\x8f"
+       "B",
+       nullptr},  // the right-to-left mark is no embedding
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VisQualityJournal::Clear();
+    const Outcome outcome = ImportText(FileWith(UserEntry(c.name)));
+    if (!c.shown) {
+      EXPECT_TRUE(outcome.imported) << outcome.error;
+      continue;
+    }
+    EXPECT_FALSE(outcome.imported);
+    EXPECT_EQ(outcome.error, std::string("$.presets[0].name: holds a control character (") + c.shown + ")");
+    EXPECT_EQ(RepositoryWrites(), 0);
+  }
+
+  // Where the refused text is part of the error (a key, invalid bytes), it is escaped.
+  struct Shown {
+    std::string file;
+    const char* error;
+  };
+  const Shown shown[] = {
+      {FileWith(UserEntry("A", "\"LOD\xc2\x85Quality\": \"0.7\"")),
+       "$.presets[0].values.StaticMode.LOD<U+0085>Quality: holds a control character (U+0085)"},
+      {FileWith(UserEntry("A", "\"LOD\xe2\x80\xaeQuality\": \"0.7\"")),
+       "$.presets[0].values.StaticMode.LOD<U+202E>Quality: holds a control character (U+202E)"},
+      {FileWith(UserEntry("Caf\xe9")), "<E9>"},
+  };
+  for (const Shown& s : shown) {
+    const Outcome outcome = ImportText(s.file);
+    EXPECT_NE(outcome.error.find(s.error), std::string::npos) << outcome.error;
+    for (const char* raw : {"\xc2\x85", "\xe2\x80\xae", "\xe9"})
+      EXPECT_EQ(outcome.error.find(raw), std::string::npos) << outcome.error;
+  }
+}
+
+TEST_F(PresetFile, AQualityManagerVersionIsNeverNegative) {
+  const Outcome refused =
+      ImportText(R"({"format": "VisQualityPresets", "version": 1, "qualityManagerVersion": -1, "presets": [)" +
+                 UserEntry("A") + "]}");
+  EXPECT_FALSE(refused.imported);
+  EXPECT_EQ(refused.error, "$.qualityManagerVersion: must be an integer from 0 to 2147483647");
+  EXPECT_TRUE(ImportText(R"({"format": "VisQualityPresets", "version": 1, "qualityManagerVersion": 0, "presets": [)" +
+                         UserEntry("A") + "]}")
+                  .imported);
+}

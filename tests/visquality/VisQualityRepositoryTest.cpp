@@ -1,3 +1,7 @@
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +14,7 @@
 #include "kor/KORCapturingFailureSink.h"
 #include "kor/KOREventSubscriber.h"
 #include "kor/KORGetEnv.h"
+#include "support/OwnProcess.h"
 #include "support/TestScratchPath.h"
 #include "visquality/KORSettingRepository.h"
 #include "visquality/VisQualityJournal.h"
@@ -277,15 +282,69 @@ TEST_F(VisQualityRepositoryStorage, AFileAnotherInstanceIsWritingIsSharedNotLeft
   EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::StaticMode), VisQuality::Ultra);
 }
 
-TEST_F(VisQualityRepositoryStorage, TheDefaultFileIsPerUser) {
-  const char* config = KORGetEnv("XDG_CONFIG_HOME");
-  const char* home = KORGetEnv("HOME");
-  const std::string savedConfig = config ? config : "", savedHome = home ? home : "";
-  setenv("XDG_CONFIG_HOME", "/tmp/vqm-config", 1);
-  EXPECT_EQ(VisQualityRepository::DefaultPath(), "/tmp/vqm-config/VisQualityManagementUI/quality.sqlite");
-  unsetenv("XDG_CONFIG_HOME");
-  setenv("HOME", "/home/someone", 1);
-  EXPECT_EQ(VisQualityRepository::DefaultPath(), "/home/someone/.config/VisQualityManagementUI/quality.sqlite");
-  if (config) setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
-  if (home) setenv("HOME", savedHome.c_str(), 1);
+TEST_F(VisQualityRepositoryStorage, TheDefaultFileIsPerUserAndNeverRelative) {
+  const passwd* entry = getpwuid(getuid());
+  ASSERT_NE(entry, nullptr);
+  const std::string fromDatabase = std::string(entry->pw_dir) + "/.config/VisQualityManagementUI/quality.sqlite";
+  struct Case {
+    const char* config;  // null: unset
+    const char* home;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"/tmp/vqm-config", "/home/someone", "/tmp/vqm-config/VisQualityManagementUI/quality.sqlite"},
+      {nullptr, "/home/someone", "/home/someone/.config/VisQualityManagementUI/quality.sqlite"},
+      // The base-directory rules ignore a relative folder.
+      {"relative/config", "/home/someone", "/home/someone/.config/VisQualityManagementUI/quality.sqlite"},
+      {"", "/home/someone", "/home/someone/.config/VisQualityManagementUI/quality.sqlite"},
+      // Without HOME, the home folder of the password database, never the current folder.
+      {nullptr, nullptr, fromDatabase},
+      {nullptr, "", fromDatabase},
+      {"relative/config", "relative/home", fromDatabase},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.config ? c.config : "(unset)") + " " + (c.home ? c.home : "(unset)"));
+    for (const auto& [name, value] : {std::pair{"XDG_CONFIG_HOME", c.config}, std::pair{"HOME", c.home}}) {
+      if (value)
+        setenv(name, value, 1);
+      else
+        unsetenv(name);
+    }
+    EXPECT_EQ(VisQualityRepository::DefaultPath(), c.path);
+  }
+}
+
+// As root the case runs under a user id the password database does not know, with no HOME and
+// a relative XDG_CONFIG_HOME.
+TEST(RepositoryLocationInOwnProcess, WithoutAHomeFolderTheSessionRunsInMemoryAndWritesNoFolder) {
+  VQM_NEEDS_OWN_PROCESS("VQM_NO_HOME_FOLDER");
+  if (getuid() != 0) GTEST_SKIP() << "only root can take a user id the password database does not know";
+  uid_t unknown = 54321;
+  while (getpwuid(unknown)) ++unknown;
+  const std::string folder = TestScratchPath("no-home");
+  std::filesystem::create_directories(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  // The user id changes in a child, which the folder is then removed after.
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0 || setuid(unknown) != 0) _exit(1);
+    unsetenv("HOME");
+    if (VisQualityRepository::DefaultPath()) _exit(2);
+    KORCapturingFailureSink sink;
+    if (VisQualityRepository::GetInMemoryReason().find("quality repository has no configuration folder") ==
+        std::string::npos)
+      _exit(3);
+    if (sink.Reports().size() != 1 ||
+        sink.Reports()[0].condition.find("settings are kept in memory for this session") == std::string::npos)
+      _exit(4);
+    if (!VisQualityRepository::SetLastPreset(VisQuality::High, VisQuality::StaticMode) ||
+        VisQualityRepository::GetLastPreset(VisQuality::StaticMode) != VisQuality::High)
+      _exit(5);
+    _exit(std::filesystem::is_empty(folder) ? 0 : 6);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::filesystem::remove_all(folder);
 }

@@ -30,6 +30,7 @@
 #include "visquality/KORSettingRepository.h"
 #include "visquality/VisQualityParamConditionList.h"
 #include "visquality/VisQualityRepository.h"
+#include "visquality/VisQualityRepositoryTransaction.h"
 #include "visquality/VisQualityServices.h"
 #include "visquality/VisQualitySettings.h"
 #include "visquality/VisQualityTools.h"
@@ -51,6 +52,25 @@ VisQuality::PresetID FirstFreeSlot(VisQuality::RenderMode iMode) {
   for (int id = VisQuality::VQMPreset1; id <= VisQuality::VQMPreset10; ++id)
     if (!VisQualityRepository::GetIsVQMPresetActive(static_cast<VisQuality::PresetID>(id), iMode))
       return static_cast<VisQuality::PresetID>(id);
+  return VisQuality::Invalid;
+}
+
+// One transaction, the choice of the slot included: the slot is free in the file once this
+// process holds its write lock, so no other process takes it too, and a kill leaves either the
+// whole preset or nothing. Invalid, after one report, when nothing was stored.
+VisQuality::PresetID StoreSavedPreset(VisQuality::RenderMode iMode, const KORUnicodeString& iName,
+                                      const VisQualityData& iValues) {
+  VisQualityRepositoryTransaction transaction(VisQualityRepositoryTransaction::KeptPreset);
+  // Every slot taken: nothing stored is replaced.
+  const VisQuality::PresetID freeSlot = FirstFreeSlot(iMode);
+  if (!KOR_CHECK(freeSlot != VisQuality::Invalid)) return VisQuality::Invalid;
+  const bool stored = VisQualityRepository::SetIsVQMPresetActive(freeSlot, true, iMode) &&
+                      VisQualityRepository::SetVQMPresetName(freeSlot, iName, iMode) &&
+                      VisQualityRepository::SetCustomPresetData(iMode, iValues, freeSlot);
+  if (stored && transaction.Commit()) return freeSlot;
+  KOR_REPORT(("nothing was saved: preset \"" + iName.str() + "\" did not reach the quality repository (" +
+              transaction.GetProblem() + ")")
+                 .c_str());
   return VisQuality::Invalid;
 }
 
@@ -717,17 +737,12 @@ void VisNewQualityEditorFrame::EndSave() {
 }
 
 void VisNewQualityEditorFrame::CreateNewProfile(VisQuality::RenderMode iMode) {
-  // Every slot taken: nothing stored is replaced.
-  const VisQuality::PresetID freeSlot = FirstFreeSlot(iMode);
-  if (!KOR_CHECK(freeSlot != VisQuality::Invalid)) return;
   const bool isStatic = !_pSaveCombo || _pSaveCombo->GetSelectedText() == "Static";
   KORUnicodeString name = GetName();
   if (name.IsEmpty()) name = "VQM_User_1";
   CheckAndUpdatePresetName(name);
-
-  VisQualityRepository::SetIsVQMPresetActive(freeSlot, true, iMode);
-  VisQualityRepository::SetVQMPresetName(freeSlot, name, iMode);
-  VisQualityRepository::SetCustomPresetData(iMode, isStatic ? _currentData : _currentDynData, freeSlot);
+  const VisQuality::PresetID freeSlot = StoreSavedPreset(iMode, name, isStatic ? _currentData : _currentDynData);
+  if (freeSlot == VisQuality::Invalid) return;
   UpdateTools(freeSlot, iMode);
   if (GetGIMode()) {
     VisVQMResources::AddGIPreset(name);

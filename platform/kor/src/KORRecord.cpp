@@ -15,11 +15,14 @@ KORRecord::PathNamer& Namer() {
   return namer;
 }
 
-// A level line as a capture writes it; its level is then in oName and oLevel.
-bool ReadLevel(const std::string& iText, std::string& oName, int& oLevel) {
+// A line whose verb is "level"; oWellFormed when it is as a capture writes it, its level (a count
+// of the recorder's own: never negative, never missing) then in oName and oLevel.
+bool ReadLevel(const std::string& iText, std::string& oName, int& oLevel, bool& oWellFormed) {
   std::istringstream words(iText);
-  std::string verb;
-  return words >> verb && verb == "level" && words >> oName >> oLevel;
+  std::string verb, rest;
+  if (!(words >> verb) || verb != "level") return false;
+  oWellFormed = words >> oName >> oLevel && oLevel >= 0 && !(words >> rest);
+  return true;
 }
 
 // A captured record (it starts with the heading) that does not end with the end line was cut.
@@ -67,8 +70,15 @@ bool KORRecord::StartReplay(const std::string& iFile, std::string* oError) {
   int number = 0;
   std::string text, name;
   int level = 0;
-  while (lines.Next(number, text))
-    if (ReadLevel(text, name, level)) record->_levels[name] = level;
+  bool wellFormed = false;
+  while (lines.Next(number, text)) {
+    if (!ReadLevel(text, name, level, wellFormed)) continue;
+    if (!wellFormed) {
+      if (oError) *oError = iFile + ":" + std::to_string(number) + ": not a level line (level NAME 0|1|2...)";
+      return false;
+    }
+    record->_levels[name] = level;
+  }
   record->_lines = std::make_unique<KORTextLines>(record->_text);
   MainRecord() = std::move(record);
   return true;
@@ -78,8 +88,9 @@ bool KORRecord::NextReplayLine(Line& oLine) {
   if (!_lines) return false;
   std::string name;
   int level = 0;
+  bool wellFormed = false;
   while (_lines->Next(oLine.number, oLine.text))
-    if (!ReadLevel(oLine.text, name, level)) return true;
+    if (!ReadLevel(oLine.text, name, level, wellFormed)) return true;
   return false;
 }
 

@@ -20,14 +20,70 @@ Json ParseJson(const std::string& iText) {
   return Json::parse(iText);
 }
 
-// Names and values: bounded, and free of control characters, which no editor types and a
-// journal line or combo entry would carry along.
+// The code point of the UTF-8 sequence at ioAt, which it passes; -1 for a byte that starts none.
+long NextCodePoint(const std::string& iText, std::size_t& ioAt) {
+  const auto lead = static_cast<unsigned char>(iText[ioAt]);
+  const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
+  if (length == 0 || ioAt + static_cast<std::size_t>(length) > iText.size()) {
+    ++ioAt;
+    return -1;
+  }
+  long code = length == 1 ? lead : lead & (0x7f >> length);
+  for (int k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(iText[ioAt + static_cast<std::size_t>(k)]);
+    if ((next >> 6) != 0x2) {
+      ++ioAt;
+      return -1;
+    }
+    code = (code << 6) | (next & 0x3f);
+  }
+  ioAt += static_cast<std::size_t>(length);
+  return code;
+}
+
+// What no editor types and what a one-line record, a journal line or a combo entry would carry
+// along or show reordered: C0 and C1 controls, DEL, the line and paragraph separators, and the
+// bidirectional embeddings, overrides and isolates. Other format characters (ZWJ) are text.
+bool IsControl(long iCode) {
+  return iCode < 0x20 || (iCode >= 0x7f && iCode <= 0x9f) || iCode == 0x2028 || iCode == 0x2029 ||
+         (iCode >= 0x202a && iCode <= 0x202e) || (iCode >= 0x2066 && iCode <= 0x2069);
+}
+
+std::string CodePointName(long iCode) {
+  char name[24];
+  std::snprintf(name, sizeof name, "U+%04lX", static_cast<unsigned long>(iCode));
+  return name;
+}
+
+// The text with every control as <U+XXXX> and every byte that is not UTF-8 as <XX>, so that an
+// error never prints what it refuses.
+std::string Printable(const std::string& iText) {
+  std::string printable;
+  for (std::size_t at = 0; at < iText.size();) {
+    const std::size_t start = at;
+    const long code = NextCodePoint(iText, at);
+    if (code < 0) {
+      char byte[8];
+      std::snprintf(byte, sizeof byte, "<%02X>", static_cast<unsigned char>(iText[start]));
+      printable += byte;
+    } else if (IsControl(code)) {
+      printable += "<" + CodePointName(code) + ">";
+    } else {
+      printable.append(iText, start, at - start);
+    }
+  }
+  return printable;
+}
+
+// Names and values: bounded, and free of controls.
 std::string BoundedText(const Json& value, const std::string& path) {
   const std::string text = VisQualityJsonFields::Text(value, path);
   if (text.size() > VisQualityPresetFileReader::MaxTextBytes)
     Fail(path, "longer than " + std::to_string(VisQualityPresetFileReader::MaxTextBytes) + " bytes");
-  for (const unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f) Fail(path, "holds a control character");
+  for (std::size_t at = 0; at < text.size();) {
+    const long code = NextCodePoint(text, at);
+    if (code < 0) Fail(path, "is not UTF-8 text");
+    if (IsControl(code)) Fail(path, "holds a control character (" + CodePointName(code) + ")");
   }
   return text;
 }
@@ -124,8 +180,13 @@ VisQualityPresetFile ReadRoot(const Json& root) {
                           std::to_string(VisQualityPresetFile::OldestVersion) + " to " +
                           std::to_string(VisQualityPresetFile::Version));
   VisQualityPresetFile file;
-  if (const Json* v = Member(root, "qualityManagerVersion"))
+  if (const Json* v = Member(root, "qualityManagerVersion")) {
     file.qualityManagerVersion = Integer(*v, "$.qualityManagerVersion");
+    // As in the catalogue: a version is never negative.
+    if (file.qualityManagerVersion < 0)
+      Fail("$.qualityManagerVersion",
+           "must be an integer from 0 to " + std::to_string(std::numeric_limits<int>::max()));
+  }
   if (const Json* parameters = Member(root, "parameters")) {
     Array(*parameters, "$.parameters", VisQualityPresetFileReader::MaxEntries);
     for (std::size_t i = 0; i < parameters->size(); ++i)
@@ -152,9 +213,9 @@ bool VisQualityPresetFileReader::ReadText(const std::string& iText, VisQualityPr
     oFile = ReadRoot(root);
     return true;
   } catch (const VisQualityJsonFields::Fault& fault) {
-    oError = fault.message;
+    oError = Printable(fault.message);
   } catch (const Json::exception& error) {
-    oError = stage + std::string(error.what());
+    oError = Printable(stage + std::string(error.what()));
   }
   return false;
 }
@@ -166,6 +227,6 @@ bool VisQualityPresetFileReader::ReadFile(const std::string& iPath, VisQualityPr
   const bool read = ReadText(text, oFile, oError);
   if (oText) *oText = std::move(text);
   if (read) return true;
-  oError = iPath + ": " + oError;
+  oError = Printable(iPath) + ": " + oError;
   return false;
 }

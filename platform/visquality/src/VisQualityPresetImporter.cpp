@@ -262,15 +262,17 @@ bool VisQualityPresetImporter::Plan(const VisQualityPresetFile& iFile, const Req
 
 bool VisQualityPresetImporter::Import(const VisQualityPresetFile& iFile, const Request& iRequest, Result& oResult,
                                       std::string& oError) {
+  // The slots are chosen once this process holds the file's write lock, from what the file holds
+  // then: another process cannot take the same ones before the commit.
+  VisQualityRepositoryTransaction transaction(VisQualityRepositoryTransaction::KeptPreset);
   Result result;
   if (!Plan(iFile, iRequest, result, oError)) return false;
-  VisQualityRepositoryTransaction transaction;
   bool written = true;
   for (std::size_t i = 0; i < result.presets.size() && written; ++i)
     written = WritePreset(result.presets[i], result.presets[i].values);
   if (written && result.overrides == OverridesWritten) written = WriteOverrides(*iFile.overrides);
   if (!written || !transaction.Commit()) {
-    oError = "the repository refused a write; nothing was imported";
+    oError = transaction.GetProblem();
     return false;
   }
   oResult = std::move(result);

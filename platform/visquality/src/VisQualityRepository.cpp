@@ -2,9 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 #include "VisQualityRepositoryStore.h"
 #include "kor/KORFailureReport.h"
@@ -19,8 +26,16 @@ namespace {
 
 using Json = nlohmann::json;
 
+// A setting by kind, render mode and preset.
+using Key = std::tuple<int, int, int>;
+
 struct RepositoryState {
   VisQualityRepositoryStore store;
+  // Settings of the session whose own write the file did not take (a full disk): the session
+  // goes on with them, and a later write may still store them.
+  std::map<Key, std::string> unsaved;
+  // What the open transaction wrote, no longer unsaved once it commits.
+  std::vector<Key> written;
   KORRef<KORSettingRepository> publisher = KORRef<KORSettingRepository>::Adopt(new KORSettingRepository);
   bool pendingNotification = false;
   // Per kind, by render mode; NoMode's column counts every mode's.
@@ -39,9 +54,31 @@ VisQualityRepositoryStore& Store() {
   RepositoryState& state = State();
   if (!state.store.IsOpen()) {
     const char* fromEnvironment = KORGetEnv("VQM_REPOSITORY");
-    state.store.Open(fromEnvironment && *fromEnvironment ? fromEnvironment : VisQualityRepository::DefaultPath());
+    if (fromEnvironment && *fromEnvironment)
+      state.store.Open(fromEnvironment);
+    else if (const std::optional<std::string> path = VisQualityRepository::DefaultPath())
+      state.store.Open(*path);
+    else
+      state.store.OpenInMemory(
+          "quality repository has no configuration folder (XDG_CONFIG_HOME and HOME name none and the password "
+          "database knows no home folder of this user)");
   }
   return state.store;
+}
+
+bool IsAbsolute(const char* iPath) { return iPath && iPath[0] == '/'; }
+
+// HOME, else the password database's entry of the user; empty when neither names a folder.
+std::string HomeFolder() {
+  const char* home = KORGetEnv("HOME");
+  if (IsAbsolute(home)) return home;
+  const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !IsAbsolute(found->pw_dir))
+    return {};
+  return found->pw_dir;
 }
 
 const VisQualityCatalog& Catalog() { return VisQualityBackEnd::GetCatalog(); }
@@ -143,8 +180,18 @@ std::string NamesText(const KORListValKORUnicodeString& iNames) {
   return text + "]";
 }
 
+Key KeyOf(Setting iKind, VisQuality::RenderMode iMode, int iPreset) {
+  return {static_cast<int>(iKind), iMode, iPreset};
+}
+
+// A transaction works on the file alone: it must never take a session's unsaved value for
+// what the file holds.
 std::optional<std::string> Read(Setting iKind, VisQuality::RenderMode iMode, int iPreset = 0) {
-  return Store().Read(NameOf(iKind), iMode, iPreset);
+  VisQualityRepositoryStore& store = Store();
+  const std::map<Key, std::string>& unsaved = State().unsaved;
+  if (const auto found = unsaved.find(KeyOf(iKind, iMode, iPreset)); found != unsaved.end() && !store.InTransaction())
+    return found->second;
+  return store.Read(NameOf(iKind), iMode, iPreset);
 }
 
 std::optional<bool> ReadFlag(Setting iKind, VisQuality::RenderMode iMode, int iPreset = 0) {
@@ -164,17 +211,28 @@ std::optional<VisQuality::PresetID> ReadID(Setting iKind, VisQuality::RenderMode
 // Stores one setting, journals the call and announces the change. A row that holds the value
 // already is left alone and nothing is announced, but the call is journaled and answers as a
 // write would: listeners refresh on every announcement, and most writes store what is there.
+// A write the file does not take outside a transaction answers false but holds for the
+// session, which the viewer and every panel read on.
 bool Write(Setting iKind, VisQuality::RenderMode iMode, int iPreset, const std::optional<std::string>& iValue,
            const std::string& iJournalLine) {
   RepositoryState& state = State();
   if (!iValue) return Refuse();
   VisQualityRepositoryStore& store = Store();
-  if (store.Read(NameOf(iKind), iMode, iPreset) == *iValue) {
+  const Key key = KeyOf(iKind, iMode, iPreset);
+  const bool unsaved = !store.InTransaction() && state.unsaved.count(key) != 0;
+  if (!unsaved && store.Read(NameOf(iKind), iMode, iPreset) == *iValue) {
     if (store.InFailedTransaction()) return false;
     VisQualityJournal::Record("Repository " + iJournalLine);
     return true;
   }
-  if (!store.Write(NameOf(iKind), iMode, iPreset, *iValue)) return false;
+  const bool stored = store.Write(NameOf(iKind), iMode, iPreset, *iValue);
+  if (!stored && store.InTransaction()) return false;
+  if (store.InTransaction())
+    state.written.push_back(key);
+  else if (stored)
+    state.unsaved.erase(key);
+  else
+    state.unsaved[key] = *iValue;
   std::array<std::uint64_t, VisQuality::RenderModeCount>& revisions = state.revisions[static_cast<std::size_t>(iKind)];
   ++revisions[VisQuality::NoMode];
   if (iMode != VisQuality::NoMode) ++revisions[iMode];
@@ -183,7 +241,7 @@ bool Write(Setting iKind, VisQuality::RenderMode iMode, int iPreset, const std::
     state.pendingNotification = true;
   else
     state.publisher->SendNotification(KORSettingRepository::Repository_Modified);
-  return true;
+  return stored;
 }
 
 bool CatalogKnows(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
@@ -196,6 +254,8 @@ bool VisQualityRepository::Open(const std::string& iPath) {
   RepositoryState& state = State();
   const bool opened = state.store.Open(iPath);
   state.pendingNotification = false;
+  state.unsaved.clear();
+  state.written.clear();
   for (auto& revisions : state.revisions)
     for (std::uint64_t& revision : revisions) ++revision;
   state.publisher->SendNotification(KORSettingRepository::Repository_Modified);
@@ -204,17 +264,17 @@ bool VisQualityRepository::Open(const std::string& iPath) {
 
 std::string VisQualityRepository::GetPath() { return Store().GetPath(); }
 
-std::string VisQualityRepository::DefaultPath() {
+std::optional<std::string> VisQualityRepository::DefaultPath() {
+  constexpr const char* kFile = "/VisQualityManagementUI/quality.sqlite";
+  // A relative folder would depend on where the host was started: ignored, as the base-directory rules say.
   const char* config = KORGetEnv("XDG_CONFIG_HOME");
-  std::string base;
-  if (config && *config) {
-    base = config;
-  } else {
-    const char* home = KORGetEnv("HOME");
-    base = std::string(home && *home ? home : ".") + "/.config";
-  }
-  return base + "/VisQualityManagementUI/quality.sqlite";
+  if (IsAbsolute(config)) return std::string(config) + kFile;
+  const std::string home = HomeFolder();
+  if (home.empty()) return std::nullopt;
+  return home + "/.config" + kFile;
 }
+
+std::string VisQualityRepository::GetInMemoryReason() { return Store().GetInMemoryReason(); }
 
 KORSettingRepository* VisQualityRepository::GetRepository() { return State().publisher.get(); }
 
@@ -370,13 +430,21 @@ bool VisQualityRepository::SetOverrideParameters(const KORListValKORUnicodeStrin
                "SetOverrideParameters mode=" + ModeText(iMode) + " names=" + NamesText(iNames));
 }
 
-void VisQualityRepository::BeginBatch() {
+void VisQualityRepository::BeginBatch(bool iKeptPreset) {
   VisQualityRepositoryStore& store = Store();
   if (!store.InTransaction()) {
     State().pendingNotification = false;
+    State().written.clear();
     VisQualityJournal::Record("Repository BeginBatch");
   }
-  store.Begin();
+  store.Begin(iKeptPreset);
+  if (iKeptPreset && !store.GetInMemoryReason().empty())
+    store.RefuseTransaction(store.GetInMemoryReason() + "; the settings of this session reach no file");
+}
+
+std::string VisQualityRepository::GetBatchProblem() {
+  const std::string& problem = State().store.GetProblem();
+  return problem.empty() ? "the quality repository refused a setting" : problem;
 }
 
 bool VisQualityRepository::EndBatch(bool iCommit) {
@@ -384,6 +452,9 @@ bool VisQualityRepository::EndBatch(bool iCommit) {
   const bool committed = state.store.End(iCommit);
   if (state.store.InTransaction()) return committed;
   VisQualityJournal::Record(committed ? "Repository CommitBatch" : "Repository RollbackBatch");
+  if (committed)
+    for (const Key& key : state.written) state.unsaved.erase(key);
+  state.written.clear();
   if (committed && state.pendingNotification)
     state.publisher->SendNotification(KORSettingRepository::Repository_Modified);
   state.pendingNotification = false;

@@ -36,19 +36,33 @@ bool VisQualityRepositoryStore::Open(const std::string& iPath) {
   Close();
   std::string problem;
   std::vector<Row> rows;
-  if (OpenFile(iPath, problem, rows)) return true;
+  if (OpenFile(iPath, problem, rows)) {
+    _inMemoryReason.clear();
+    return true;
+  }
   Close();
+  StartInMemory(rows);
+  _inMemoryReason = "quality repository \"" + iPath + "\" cannot be used (" + problem + ")";
+  const std::string start =
+      rows.empty() ? "" : ", starting from the " + std::to_string(rows.size()) + " read back from it,";
+  Report(_inMemoryReason + "; settings are kept in memory for this session" + start + " and the file is left as it is");
+  return false;
+}
+
+void VisQualityRepositoryStore::OpenInMemory(const std::string& iReason) {
+  Close();
+  StartInMemory({});
+  _inMemoryReason = iReason;
+  Report(iReason + "; settings are kept in memory for this session");
+}
+
+void VisQualityRepositoryStore::StartInMemory(const std::vector<Row>& iRows) {
   std::string ignored;
   std::vector<Row> none;
   OpenFile(kMemory, ignored, none);
   Begin();
-  for (const Row& row : rows) Write(row.kind.c_str(), row.mode, row.preset, row.value);
+  for (const Row& row : iRows) Write(row.kind.c_str(), row.mode, row.preset, row.value);
   End(true);
-  const std::string start =
-      rows.empty() ? "" : ", starting from the " + std::to_string(rows.size()) + " read back from it,";
-  Report("quality repository \"" + iPath + "\" cannot be used (" + problem +
-         "); settings are kept in memory for this session" + start + " and the file is left as it is");
-  return false;
 }
 
 bool VisQualityRepositoryStore::OpenFile(const std::string& iPath, std::string& oProblem, std::vector<Row>& oRows) {
@@ -89,9 +103,23 @@ bool VisQualityRepositoryStore::OpenFile(const std::string& iPath, std::string& 
     oProblem = "it holds another database (" + oProblem + ")";
     return false;
   }
-  if (!inMemory && !Execute("PRAGMA journal_mode = WAL", oProblem)) return false;
+  if (!inMemory && !SetWriteAheadJournal(oProblem)) return false;
   sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return true;
+}
+
+bool VisQualityRepositoryStore::SetWriteAheadJournal(std::string& oProblem) {
+  // The change takes the file alone and does not wait for a process that is opening it too.
+  constexpr int kPauseMs = 10;
+  for (int waited = 0;; waited += kPauseMs) {
+    if (Execute("PRAGMA journal_mode = WAL", oProblem)) return true;
+    if (sqlite3_errcode(_db) != SQLITE_BUSY) return false;
+    if (waited >= kBusyTimeoutMs) {
+      oProblem = "it stays locked by another program";
+      return false;
+    }
+    sqlite3_sleep(kPauseMs);
+  }
 }
 
 bool VisQualityRepositoryStore::ReadSchema(int& oSchema, std::string& oProblem) {
@@ -251,7 +279,8 @@ std::optional<std::string> VisQualityRepositoryStore::Read(const char* iKind, in
 }
 
 bool VisQualityRepositoryStore::Write(const char* iKind, int iMode, int iPreset, const std::string& iValue) {
-  if (!_write) return false;
+  // A transaction that could not start must not let its writes through one by one.
+  if (!_write || InFailedTransaction()) return false;
   if (!Begin()) return End(false);
   sqlite3_reset(_write);
   sqlite3_bind_text(_write, 1, iKind, -1, SQLITE_STATIC);
@@ -259,20 +288,37 @@ bool VisQualityRepositoryStore::Write(const char* iKind, int iMode, int iPreset,
   sqlite3_bind_int(_write, 3, iPreset);
   sqlite3_bind_text(_write, 4, iValue.data(), static_cast<int>(iValue.size()), SQLITE_STATIC);
   const bool written = sqlite3_step(_write) == SQLITE_DONE;
-  if (!written) Report("quality repository write failed: " + LastError());
+  if (!written) Fail("quality repository write failed", LastError());
   sqlite3_reset(_write);
   return End(written) && written;
 }
 
-bool VisQualityRepositoryStore::Begin() {
+bool VisQualityRepositoryStore::Begin(bool iToldByCaller) {
   if (!_db) return false;
   if (_depth++ > 0) return true;
   _failed = false;
+  _toldByCaller = iToldByCaller;
+  _problem.clear();
   std::string problem;
   if (ExecuteWithRetries("BEGIN IMMEDIATE", problem)) return true;
-  Report("quality repository transaction cannot start: " + problem);
+  Fail("quality repository transaction cannot start", problem);
   _failed = true;
   return false;
+}
+
+void VisQualityRepositoryStore::RefuseTransaction(const std::string& iProblem) {
+  if (_depth == 0) return;
+  if (_problem.empty()) _problem = iProblem;
+  _failed = true;
+}
+
+void VisQualityRepositoryStore::Fail(const std::string& iWhat, const std::string& iProblem) {
+  const std::string text = iWhat + ": " + iProblem;
+  if (_problem.empty()) _problem = text;
+  // A full disk fails every write of a session: told once, until a commit goes through again.
+  if (_toldByCaller || text == _lastReported) return;
+  _lastReported = text;
+  Report(text);
 }
 
 bool VisQualityRepositoryStore::End(bool iCommit) {
@@ -284,8 +330,11 @@ bool VisQualityRepositoryStore::End(bool iCommit) {
     Execute("ROLLBACK", problem);
     return false;
   }
-  if (ExecuteWithRetries("COMMIT", problem)) return true;
-  Report("quality repository commit failed, nothing of it is stored: " + problem);
+  if (ExecuteWithRetries("COMMIT", problem)) {
+    _lastReported.clear();
+    return true;
+  }
+  Fail("quality repository commit failed, nothing of it is stored", problem);
   Execute("ROLLBACK", problem);
   return false;
 }

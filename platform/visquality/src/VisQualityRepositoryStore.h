@@ -25,23 +25,33 @@ class VisQualityRepositoryStore {
 
   // True when the path itself is in use.
   bool Open(const std::string& iPath);
+  // A session without a file to keep its settings in: iReason says why.
+  void OpenInMemory(const std::string& iReason);
   bool IsOpen() const { return _db != nullptr; }
   const std::string& GetPath() const { return _path; }
+  // Empty while writes reach the file asked for (or the ":memory:" asked for); otherwise why
+  // the session keeps its settings in memory only.
+  const std::string& GetInMemoryReason() const { return _inMemoryReason; }
 
   std::optional<std::string> Read(const char* iKind, int iMode, int iPreset);
   // Joins the open transaction, else runs in one of its own.
   bool Write(const char* iKind, int iMode, int iPreset, const std::string& iValue);
 
   // Transactions nest; only the outermost pair reaches SQLite. Any failure inside makes the
-  // outermost End roll everything back.
-  bool Begin();
+  // outermost End roll everything back. The outermost Begin decides whether failures are
+  // reported here or, iToldByCaller, only kept in GetProblem for the caller to tell.
+  bool Begin(bool iToldByCaller = false);
   // Ends one level; false when this level or an inner one failed.
   bool End(bool iCommit);
   bool InTransaction() const { return _depth > 0; }
   // Makes the open transaction end in a roll-back.
   void FailTransaction() { _failed = _failed || _depth > 0; }
+  // Makes the open transaction end in a roll-back, for the reason given.
+  void RefuseTransaction(const std::string& iProblem);
   // Inside a transaction bound to roll back, where every write answers failure.
   bool InFailedTransaction() const { return _depth > 0 && _failed; }
+  // Why the last transaction failed, empty when it did not or no reason is known.
+  const std::string& GetProblem() const { return _problem; }
 
  private:
   struct Row {
@@ -53,6 +63,9 @@ class VisQualityRepositoryStore {
 
   // On failure oProblem says why and oRows holds what could be read back.
   bool OpenFile(const std::string& iPath, std::string& oProblem, std::vector<Row>& oRows);
+  // An empty session holding iRows.
+  void StartInMemory(const std::vector<Row>& iRows);
+  bool SetWriteAheadJournal(std::string& oProblem);
   bool ReadSchema(int& oSchema, std::string& oProblem);
   bool CreateSchema(std::string& oProblem);
   bool QuickCheck(std::string& oProblem);
@@ -64,6 +77,9 @@ class VisQualityRepositoryStore {
   bool Execute(const char* iSql, std::string& oProblem);
   // Retries a statement the busy timeout did not let through.
   bool ExecuteWithRetries(const char* iSql, std::string& oProblem);
+  // Reports iWhat and iProblem, or keeps them for a caller that tells failures itself; the same
+  // failure again before a commit goes through is not reported twice.
+  void Fail(const std::string& iWhat, const std::string& iProblem);
   bool Prepare(std::string& oProblem);
   void Close();
   std::string LastError() const;
@@ -72,6 +88,10 @@ class VisQualityRepositoryStore {
   sqlite3_stmt* _read = nullptr;
   sqlite3_stmt* _write = nullptr;
   std::string _path;
+  std::string _inMemoryReason;
   int _depth = 0;
   bool _failed = false;
+  bool _toldByCaller = false;
+  std::string _problem;
+  std::string _lastReported;
 };

@@ -2,7 +2,9 @@
 
 #include "visquality/VisQualityRepository.h"
 
-VisQualityRepositoryTransaction::VisQualityRepositoryTransaction() { VisQualityRepository::BeginBatch(); }
+VisQualityRepositoryTransaction::VisQualityRepositoryTransaction(Kind iKind) {
+  VisQualityRepository::BeginBatch(iKind == KeptPreset);
+}
 
 VisQualityRepositoryTransaction::~VisQualityRepositoryTransaction() {
   if (!_ended) VisQualityRepository::EndBatch(false);
@@ -13,3 +15,5 @@ bool VisQualityRepositoryTransaction::Commit() {
   _ended = true;
   return VisQualityRepository::EndBatch(true);
 }
+
+std::string VisQualityRepositoryTransaction::GetProblem() const { return VisQualityRepository::GetBatchProblem(); }

@@ -7,8 +7,9 @@
 // already shows takes the editor's suffixes (N_1, N_1_2, ...). A preset's group entries that
 // named the slot it was exported from name its new slot; the values it lacks are filled from
 // the catalogue's Default. The overrides are written when the user has none in force or asked
-// to replace them. Everything is one transaction: any refusal or failed write leaves the
-// repository as it was.
+// to replace them. Everything, the choice of slots included, is one transaction: any refusal or
+// failed write leaves the repository as it was, and a session whose settings reach no file
+// imports nothing.
 #include <string>
 #include <vector>
 
@@ -53,7 +54,8 @@ class VisQualityPresetImporter {
   // What Import would do, writing nothing: false, with oError naming the JSON path or what is
   // short, when it would refuse.
   static bool Plan(const VisQualityPresetFile& iFile, const Request& iRequest, Result& oResult, std::string& oError);
-  // False, with oError as Plan gives it or for a failed write, when nothing was written.
+  // False, with oError as Plan gives it or why the repository stored nothing, when nothing was
+  // written.
   static bool Import(const VisQualityPresetFile& iFile, const Request& iRequest, Result& oResult, std::string& oError);
   // The check against the catalogue in force alone.
   static bool Check(const VisQualityPresetFile& iFile, std::string& oError);

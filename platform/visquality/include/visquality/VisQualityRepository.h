@@ -2,10 +2,14 @@
 // The user's persistent quality settings (SQLite, one file per user). Where nothing is stored
 // yet, getters answer from the quality catalogue. Invalid and Modified are never stored as
 // preset ids: a setter given one reports it and stores nothing. Each setter is one
-// transaction unless a VisQualityRepositoryTransaction is open, which it then joins.
+// transaction unless a VisQualityRepositoryTransaction is open, which it then joins. A setter
+// on its own that the file does not take (a full disk) is reported, answers false and still
+// holds for the rest of the session, so that the viewer and the panels go on; a transaction
+// reads and writes the file alone.
 // NoMode is stored as StaticMode. A saved custom preset (VQMPreset1..10) is kept once for its
 // family: any rasterizer mode reads and writes it under StaticMode, any GI mode under GIStaticMode.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "kor/KORListValKORUnicodeString.h"
@@ -18,11 +22,16 @@ class VisQualityRepository {
  public:
   // Opens the repository file (":memory:" for none); a file that cannot serve is reported and
   // the session keeps its settings in memory. Without a call, the first use opens
-  // $VQM_REPOSITORY, else DefaultPath(). Returns whether the path itself is in use.
+  // $VQM_REPOSITORY, else DefaultPath(), else (no home folder known) reports that there is no
+  // configuration folder and keeps the settings in memory. Returns whether the path itself is in use.
   static bool Open(const std::string& iPath);
   static std::string GetPath();
-  // $XDG_CONFIG_HOME (else ~/.config) /VisQualityManagementUI/quality.sqlite
-  static std::string DefaultPath();
+  // $XDG_CONFIG_HOME when absolute, else the home folder's .config (HOME when absolute, else the
+  // password database's), then /VisQualityManagementUI/quality.sqlite; none without a home folder.
+  static std::optional<std::string> DefaultPath();
+  // Empty while writes reach the file asked for (or the ":memory:" asked for); otherwise why the
+  // session keeps its settings in memory only, which no import or saved preset accepts.
+  static std::string GetInMemoryReason();
   // The publisher of Repository_Modified, sent after each change (once per transaction).
   static KORSettingRepository* GetRepository();
 
@@ -70,6 +79,7 @@ class VisQualityRepository {
 
  private:
   friend class VisQualityRepositoryTransaction;
-  static void BeginBatch();
+  static void BeginBatch(bool iKeptPreset);
   static bool EndBatch(bool iCommit);
+  static std::string GetBatchProblem();
 };
