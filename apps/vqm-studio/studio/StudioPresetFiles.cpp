@@ -21,8 +21,7 @@ StudioPresetFiles::Preview StudioPresetFiles::PreviewImport(const QString& iPath
   }
   preview.importable = true;
   for (const VisQualityPresetImporter::Placement& placement : result.presets)
-    preview.lines
-        << tr("Adds the %1").arg(QString::fromStdString(VisQualityPresetImporter::Describe(placement)));
+    preview.lines << tr("Adds the %1").arg(QString::fromStdString(VisQualityPresetImporter::Describe(placement)));
   if (result.overrides == VisQualityPresetImporter::OverridesWritten)
     preview.lines << tr("Sets the overrides of %1 parameters").arg(file.overrides->names.Size());
   else if (result.overrides == VisQualityPresetImporter::OverridesLeftOut)

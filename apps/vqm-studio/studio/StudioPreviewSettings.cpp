@@ -69,15 +69,14 @@ QString StudioPreviewSettings::Describe() const {
   } else {
     const QString reflections[] = {off, tr("planar"), tr("ray traced")};
     const QString objectReflections[] = {off, tr("low"), tr("high")};
-    parts << tr("shadows: ground %1, objects %2, map %3")
-                 .arg(onOff(groundShadow), onOff(objectShadow))
-                 .arg(shadowMapSize)
-          << tr("reflections: ground %1, objects %2")
-                 .arg(reflections[groundReflection], objectReflections[objectReflection])
-          << tr("ambient occlusion %1").arg(ambientOcclusion ? tr("blur %1").arg(ambientOcclusionBlur) : off)
-          << tr("bloom %1").arg(bloom ? tr("quality %1").arg(bloomQuality) : off)
-          << tr("depth of field %1").arg(onOff(depthOfField)) << tr("outline %1").arg(onOff(outline))
-          << tr("level of detail %1").arg(levelOfDetail, 0, 'f', 1);
+    parts
+        << tr("shadows: ground %1, objects %2, map %3").arg(onOff(groundShadow), onOff(objectShadow)).arg(shadowMapSize)
+        << tr("reflections: ground %1, objects %2")
+               .arg(reflections[groundReflection], objectReflections[objectReflection])
+        << tr("ambient occlusion %1").arg(ambientOcclusion ? tr("blur %1").arg(ambientOcclusionBlur) : off)
+        << tr("bloom %1").arg(bloom ? tr("quality %1").arg(bloomQuality) : off)
+        << tr("depth of field %1").arg(onOff(depthOfField)) << tr("outline %1").arg(onOff(outline))
+        << tr("level of detail %1").arg(levelOfDetail, 0, 'f', 1);
   }
   parts << tr("downsampling %1").arg(downsampling, 0, 'f', 1);
   return parts.join(" · ");
