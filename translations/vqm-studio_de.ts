@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>error: nothing imported: %1 changed since it was summarised; import it again to see what it holds</source>
+        <translation>Fehler: nichts importiert: %1 hat sich seit der Zusammenfassung geändert; importieren Sie die Datei erneut, um zu sehen, was sie enthält</translation>
+    </message>
+</context>
+<context>
     <name>StudioAppliedQualityView</name>
     <message>
         <source>Render mode / parameter</source>
