@@ -178,7 +178,9 @@ TEST_F(VisQualityRepositorySharing, AWriterKilledAtAnyPointLosesNoAcknowledgedSa
     ASSERT_TRUE(WIFSIGNALED(status)) << "writer " << kill << " stopped by itself with " << status;
     ReadAcks(writer.acks, last, acknowledged);
     // A writer killed before it made the file leaves nothing to check (seen on a loaded machine).
-    if (std::filesystem::exists(_path)) ASSERT_EQ(IntegrityOf(_path), "ok") << "after kill " << kill;
+    if (std::filesystem::exists(_path)) {
+      ASSERT_EQ(IntegrityOf(_path), "ok") << "after kill " << kill;
+    }
   }
   EXPECT_GT(acknowledged, 0);
   RecordProperty("acknowledged_saves", acknowledged);
