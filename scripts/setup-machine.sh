@@ -5,6 +5,8 @@ packages=(cmake ninja-build g++ pkg-config clang-format libgtest-dev libgmock-de
 # The hosts' option parser, and what makes and checks the packages: manual pages, desktop entry,
 # AppStream metadata, the Debian packages (cpack, dpkg-shlibdeps).
 packages+=(libcli11-dev help2man desktop-file-utils appstream dpkg-dev file)
+# The studio's translations: Qt Linguist (lupdate, lrelease) and Qt's own German texts.
+packages+=(qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

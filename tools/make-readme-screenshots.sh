@@ -10,7 +10,8 @@ studio="$build/bin/vqm-studio"
 mkdir -p "$root/docs/images"
 shoot() {
   local name="$1"; shift
-  env "$@" QT_QPA_PLATFORM=offscreen "$studio" --repository :memory: \
+  # English unless the picture asks for another language, whatever the system speaks.
+  env VQM_LOCALE=en "$@" QT_QPA_PLATFORM=offscreen "$studio" --repository :memory: \
     --replay "$root/tools/readme-screenshots/$name.vqm" --screenshot "$root/docs/images/$name.png" 2>&1 |
     grep -v -e XDG_RUNTIME_DIR -e "This plugin does not support" || true
   [ -s "$root/docs/images/$name.png" ] || { echo "no picture for $name" >&2; exit 1; }
@@ -20,3 +21,4 @@ shoot panel-new
 shoot panel-old OldQualityManager=1
 shoot advanced-display
 shoot settings-page
+shoot panel-de VQM_LOCALE=de

@@ -74,6 +74,7 @@ const char* const kVqmFooter =
 
 const char* const kStudioFooter =
     "Without --repository the user's settings file under the configuration folder is used.\n"
+    "Without --locale the studio speaks the system's language (LC_ALL, LC_MESSAGES, LANG).\n"
     "Qt's own options (-platform NAME, -style NAME, -stylesheet FILE, -reverse ...) and whatever follows `--` go to "
     "Qt as written.\n"
     "Defining OldQualityManager in the environment shows the old quality manager in every panel.";

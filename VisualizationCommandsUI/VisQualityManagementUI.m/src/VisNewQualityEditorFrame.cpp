@@ -16,6 +16,7 @@
 #include "VisVQMResources.h"
 #include "kor/KORColor.h"
 #include "kor/KORFailureReport.h"
+#include "kor/KORMsgCatalog.h"
 #include "kor/KORSYPBindHandler.h"
 #include "kor/KORSYPEvent.h"
 #include "kor/KORSYPEventArgs.h"
@@ -39,6 +40,13 @@ KOR_DEFINE_METACLASS(VisNewQualityEditorFrame, KORVidCtl, "VisualizationCommands
 
 namespace {
 using VisQualityEditorHelpers::ForEachChild;
+
+// The save and delete dialogs' words, in the locale's language; the English ones by default.
+std::string DialogText(const char* iKey, const char* iEnglish) {
+  return KORMsgCatalog::BuildMessage("VisNewQualityEditorFrame", iKey, iEnglish).str();
+}
+KORUnicodeString StaticLine() { return DialogText("PresetToSave.Static", "Static"); }
+KORUnicodeString DynamicLine() { return DialogText("PresetToSave.Dynamic", "Dynamic"); }
 
 bool IsDynamicMode(VisQuality::RenderMode iMode) {
   return iMode == VisQuality::DynamicMode || iMode == VisQuality::GIDynamicMode;
@@ -698,7 +706,7 @@ void VisNewQualityEditorFrame::SetSavePreset(bool iOn) {
   if (iOn == _savePreset) return;
   _savePreset = iOn;
   if (!iOn) return;
-  _pSaveDialog = CreateFraDialog("SavePresetDialog", "Save Preset");
+  _pSaveDialog = CreateFraDialog("SavePresetDialog", DialogText("SavePresetDialog.Title", "Save Preset").c_str());
   if (!_pSaveDialog) {
     EndSave();
     return;
@@ -708,10 +716,10 @@ void VisNewQualityEditorFrame::SetSavePreset(bool iOn) {
   CreateLabel(texts.settingsToSaveLbl, grid, 0);
   _pSaveCombo = CreateDialogCombo(grid, "PresetToSave", 0, 100);
   if (GetGIMode()) {
-    if (_giPresetID == VisQuality::Custom) AddLine(_pSaveCombo, "Static");
+    if (_giPresetID == VisQuality::Custom) AddLine(_pSaveCombo, StaticLine());
   } else {
-    if (_staticPresetID == VisQuality::Custom) AddLine(_pSaveCombo, "Static");
-    if (_dynamicPresetID == VisQuality::Custom && !GetPresetLinked()) AddLine(_pSaveCombo, "Dynamic");
+    if (_staticPresetID == VisQuality::Custom) AddLine(_pSaveCombo, StaticLine());
+    if (_dynamicPresetID == VisQuality::Custom && !GetPresetLinked()) AddLine(_pSaveCombo, DynamicLine());
   }
   _pSaveCombo->SetSelectedIndex(0);
   CreateLabel(texts.enterPresetNameLbl, grid, 1);
@@ -737,7 +745,7 @@ void VisNewQualityEditorFrame::EndSave() {
 }
 
 void VisNewQualityEditorFrame::CreateNewProfile(VisQuality::RenderMode iMode) {
-  const bool isStatic = !_pSaveCombo || _pSaveCombo->GetSelectedText() == "Static";
+  const bool isStatic = !_pSaveCombo || _pSaveCombo->GetSelectedText() == StaticLine();
   KORUnicodeString name = GetName();
   if (name.IsEmpty()) name = "VQM_User_1";
   CheckAndUpdatePresetName(name);
@@ -806,7 +814,8 @@ void VisNewQualityEditorFrame::SetDeletePreset(bool iOn) {
   if (iOn == _deletePreset) return;
   _deletePreset = iOn;
   if (!iOn) return;
-  _pDeleteDialog = CreateFraDialog("DeletePresetDialog", "Delete Preset");
+  _pDeleteDialog =
+      CreateFraDialog("DeletePresetDialog", DialogText("DeletePresetDialog.Title", "Delete Preset").c_str());
   if (!_pDeleteDialog) {
     EndDelete();
     return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StudioOptions.h"
+#include "StudioSystemLanguage.h"
 #include "VqmHostCommandLine.h"
 #include "VqmHostEnvironment.h"
 #include "VqmModuleLoader.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   if (const auto status = VqmHostCommandLine::Parse(VqmHost::Studio, argc, argv, command, std::cout, std::cerr))
     return *status;
   VqmHostEnvironment::Apply(command);
+  StudioSystemLanguage::ApplyUnlessSet();
 
   StudioOptions options;
   options.forceNew = command.forceNew;

@@ -6,11 +6,13 @@
 #include "StudioScreenshot.h"
 #include "StudioSession.h"
 #include "StudioTour.h"
+#include "StudioTranslations.h"
 
 extern "C" __attribute__((visibility("default"))) int VqmStudioMain(const StudioOptions* iOptions) {
   int argc = iOptions->argc;
   QApplication application(argc, iOptions->argv);
   QApplication::setApplicationName("VQM Studio");
+  StudioTranslations::Install(StudioTranslations::Language(), QCoreApplication::applicationDirPath());
   StudioSession session;
   // Failures show in the window; a terminal, when there is one, sees them too.
   QObject::connect(&session, &StudioSession::Failure,

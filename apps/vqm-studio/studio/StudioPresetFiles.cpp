@@ -21,17 +21,16 @@ StudioPresetFiles::Preview StudioPresetFiles::PreviewImport(const QString& iPath
   }
   preview.importable = true;
   for (const VisQualityPresetImporter::Placement& placement : result.presets)
-    preview.lines
-        << QObject::tr("Adds the %1").arg(QString::fromStdString(VisQualityPresetImporter::Describe(placement)));
+    preview.lines << tr("Adds the %1").arg(QString::fromStdString(VisQualityPresetImporter::Describe(placement)));
   if (result.overrides == VisQualityPresetImporter::OverridesWritten)
-    preview.lines << QObject::tr("Sets the overrides of %1 parameters").arg(file.overrides->names.Size());
+    preview.lines << tr("Sets the overrides of %1 parameters").arg(file.overrides->names.Size());
   else if (result.overrides == VisQualityPresetImporter::OverridesLeftOut)
-    preview.lines << QObject::tr("Leaves the file's overrides out: overrides are in force");
+    preview.lines << tr("Leaves the file's overrides out: overrides are in force");
   return preview;
 }
 
 QString StudioPresetFiles::Notice() {
-  return QObject::tr(
+  return tr(
       "The settings page shows the imported user presets the next time it opens. The panels' combos show the "
       "imported presets after the next start of VQM Studio.");
 }

@@ -4,6 +4,7 @@
 // `presets import FILE`), so a capture made in the studio replays them. The import goes ahead
 // only while the file holds the very bytes that were summarised, so what is imported is what
 // the user saw.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -11,6 +12,8 @@
 class StudioSession;
 
 class StudioPresetFiles {
+  Q_DECLARE_TR_FUNCTIONS(StudioPresetFiles)
+
  public:
   explicit StudioPresetFiles(StudioSession& iSession) : _session(iSession) {}
 

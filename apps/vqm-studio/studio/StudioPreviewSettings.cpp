@@ -26,8 +26,6 @@ double Real(const VisQualityData& data, const char* name, double fallback) {
 }
 
 int Level(const QString& text, const QStringList& levels) { return std::max(0, int(levels.indexOf(text))); }
-
-const char* OnOff(bool on) { return on ? "on" : "off"; }
 }  // namespace
 
 StudioPreviewSettings StudioPreviewSettings::From(const StudioSlotQuality& iQuality, const QString& iEnvironment) {
@@ -63,24 +61,23 @@ StudioPreviewSettings StudioPreviewSettings::From(const StudioSlotQuality& iQual
 }
 
 QString StudioPreviewSettings::Describe() const {
+  const QString on = tr("on"), off = tr("off");
+  const auto onOff = [&](bool iOn) { return iOn ? on : off; };
   QStringList parts;
   if (rayTraced) {
-    parts << QString("ray traced, %1 samples per pixel").arg(samplesPerPixel)
-          << QString("denoiser %1").arg(OnOff(denoiser));
+    parts << tr("ray traced, %1 samples per pixel").arg(samplesPerPixel) << tr("denoiser %1").arg(onOff(denoiser));
   } else {
-    static const char* const kReflections[] = {"off", "planar", "ray traced"};
-    static const char* const kObjectReflections[] = {"off", "low", "high"};
+    const QString reflections[] = {off, tr("planar"), tr("ray traced")};
+    const QString objectReflections[] = {off, tr("low"), tr("high")};
     parts
-        << QString("shadows: ground %1, objects %2, map %3")
-               .arg(OnOff(groundShadow), OnOff(objectShadow))
-               .arg(shadowMapSize)
-        << QString("reflections: ground %1, objects %2")
-               .arg(kReflections[groundReflection], kObjectReflections[objectReflection])
-        << QString("ambient occlusion %1").arg(ambientOcclusion ? QString("blur %1").arg(ambientOcclusionBlur) : "off")
-        << QString("bloom %1").arg(bloom ? QString("quality %1").arg(bloomQuality) : "off")
-        << QString("depth of field %1").arg(OnOff(depthOfField)) << QString("outline %1").arg(OnOff(outline))
-        << QString("level of detail %1").arg(levelOfDetail, 0, 'f', 1);
+        << tr("shadows: ground %1, objects %2, map %3").arg(onOff(groundShadow), onOff(objectShadow)).arg(shadowMapSize)
+        << tr("reflections: ground %1, objects %2")
+               .arg(reflections[groundReflection], objectReflections[objectReflection])
+        << tr("ambient occlusion %1").arg(ambientOcclusion ? tr("blur %1").arg(ambientOcclusionBlur) : off)
+        << tr("bloom %1").arg(bloom ? tr("quality %1").arg(bloomQuality) : off)
+        << tr("depth of field %1").arg(onOff(depthOfField)) << tr("outline %1").arg(onOff(outline))
+        << tr("level of detail %1").arg(levelOfDetail, 0, 'f', 1);
   }
-  parts << QString("downsampling %1").arg(downsampling, 0, 'f', 1);
+  parts << tr("downsampling %1").arg(downsampling, 0, 'f', 1);
   return parts.join(" · ");
 }

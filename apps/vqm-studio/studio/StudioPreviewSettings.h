@@ -2,11 +2,15 @@
 // The parameters the preview draws, read from the values a viewer renders its still view with.
 // A ray-traced view has no rasterizer switches: it shows every effect, with the grain of too
 // few samples unless the denoiser is on.
+#include <QCoreApplication>
 #include <QString>
 
 struct StudioSlotQuality;
 
 struct StudioPreviewSettings {
+  Q_DECLARE_TR_FUNCTIONS(StudioPreviewSettings)
+
+ public:
   bool groundShadow = false;
   bool objectShadow = false;
   int shadowMapSize = 2048;

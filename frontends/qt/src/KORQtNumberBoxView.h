@@ -5,6 +5,7 @@
 // UserSpin; until then the toolkit's changes wait, so an edit is never overwritten while being
 // typed; the end of an edit shows the toolkit's value, whatever it ended with. The arrows are
 // UserStep.
+#include <QLocale>
 #include <algorithm>
 #include <type_traits>
 
@@ -22,6 +23,9 @@ class KORQtNumberBoxView : public KORQtView {
  protected:
   QWidget* MakeWidget() override {
     auto* box = new QtBox;
+    // The value's text form is the catalogue's ('.' as the decimal mark, no grouping) whatever
+    // the locale: a German "0,5" would be read back as another value.
+    box->setLocale(QLocale::c());
     box->setKeyboardTracking(false);
     box->setAccelerated(false);
     QObject::connect(box, &QtBox::valueChanged, this,
