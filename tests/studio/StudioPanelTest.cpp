@@ -60,7 +60,7 @@ TEST_F(StudioPanelTest, APresetPickedInTheQtComboIsAppliedOnTheViewerAndInThePre
   Settle();
   EXPECT_EQ(Page()->Viewer()->GetApplied(0).id, VisQuality::High);
   EXPECT_EQ(Page()->AppliedView()->ModeItem("StaticMode")->text(1), "High");
-  EXPECT_TRUE(Page()->PreviewCaption().contains("StaticMode: High")) << Page()->PreviewCaption().toStdString();
+  EXPECT_TRUE(Page()->PreviewCaption().startsWith("Still view: High")) << Page()->PreviewCaption().toStdString();
 }
 
 TEST_F(StudioPanelTest, AQtSliderOfTheAdvancedDisplayChangesTheViewersValue) {

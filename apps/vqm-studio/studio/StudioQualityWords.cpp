@@ -31,5 +31,16 @@ QString StudioQualityWords::Parameter(const KORUnicodeString& iName) {
 QString StudioQualityWords::Preset(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
   if (iID == VisQuality::Invalid) return tr("Mixed");
   if (iID == VisQuality::Modified) return tr("Modified");
-  return ToQt(VisQualityTools::GetPresetDisplayName(iID, iMode));
+  const QString shown = ToQt(VisQualityTools::GetPresetDisplayName(iID, iMode));
+  if (VisQuality::IsUserPreset(iID) && shown == ToQt(VisQuality::Convert(iID)))
+    return tr("User preset %1").arg(iID - VisQuality::User1 + 1);
+  return shown;
+}
+
+QString StudioQualityWords::Origin(VisQuality::PresetID iID) {
+  if (VisQuality::IsUserPreset(iID)) return tr("your user preset");
+  if (VisQuality::IsVQMPreset(iID)) return tr("your saved preset");
+  if (iID == VisQuality::Custom) return tr("your edited values");
+  if (iID == VisQuality::Modified) return tr("matches no preset");
+  return tr("built-in preset");
 }
