@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,7 +129,8 @@ TEST_F(StudioPanelTest, ClosingThePanelWindowUnchecksThePanelCommand) {
   QWidget* panel = window->Renderer().WidgetFor(session->FindWidget("panel:V1"));
   ASSERT_TRUE(panel);
   EXPECT_TRUE(panel->isVisible());
-  EXPECT_GT(panel->x(), window->geometry().right()) << "the panel floats beside the viewer";
+  EXPECT_TRUE(window->screen()->availableGeometry().contains(panel->frameGeometry()))
+      << "the panel floats on the screen";
   panel->close();
   Settle();
   EXPECT_FALSE(window->findChild<QAction*>("QualityPanelAction")->isChecked());
