@@ -62,7 +62,7 @@ StudioMainWindow::StudioMainWindow(StudioSession& iSession, bool iForceNew, bool
   addDockWidget(Qt::BottomDockWidgetArea, _journal);
   BuildActions();
   StudioHelpMenu::Install(this);
-  _status->Tell(tr("Ready"), StudioStatusMessages::Detail);
+  statusBar()->showMessage(tr("Ready"));
   connect(&_session, &StudioSession::Failure, this, &StudioMainWindow::ShowFailure);
   connect(_tabs, &QTabWidget::currentChanged, this, &StudioMainWindow::RefreshActions);
   // The host's loop performs the toolkit's delayed destructions whenever it is about to wait.
