@@ -24,6 +24,8 @@ struct Fields {
       const qsizetype equals = word.indexOf('=');
       if (equals <= 0) continue;
       const QString key = word.left(equals), text = word.mid(equals + 1);
+      // What follows may be the name's own words ("a id=High").
+      if (text.startsWith('"')) break;
       if (key == "viewer")
         viewer = text;
       else if (key == "mode")

@@ -32,8 +32,11 @@ QString StudioQualityWords::Preset(VisQuality::PresetID iID, VisQuality::RenderM
   if (iID == VisQuality::Invalid) return tr("Mixed");
   if (iID == VisQuality::Modified) return tr("Modified");
   const QString shown = ToQt(VisQualityTools::GetPresetDisplayName(iID, iMode));
-  if (VisQuality::IsUserPreset(iID) && shown == ToQt(VisQuality::Convert(iID)))
-    return tr("User preset %1").arg(iID - VisQuality::User1 + 1);
+  // A slot not named yet.
+  if (shown == ToQt(VisQuality::Convert(iID))) {
+    if (VisQuality::IsUserPreset(iID)) return tr("User preset %1").arg(iID - VisQuality::User1 + 1);
+    if (VisQuality::IsVQMPreset(iID)) return tr("Saved preset %1").arg(iID - VisQuality::VQMPreset1 + 1);
+  }
   return shown;
 }
 
