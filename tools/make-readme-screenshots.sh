@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the studio itself, on Qt's offscreen platform: each session
 # in readme-screenshots/ is replayed in vqm-studio, which then draws its windows into
-# docs/images/. Usage: tools/make-readme-screenshots.sh [BUILD_DIR]
+# docs/images/. The offscreen screen is a desktop's (readme-screenshots/screen.json), so that the
+# windows open as they do on one: a panel beside the main window, which fits the screen.
+# Usage: tools/make-readme-screenshots.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
@@ -11,7 +13,7 @@ mkdir -p "$root/docs/images"
 shoot() {
   local name="$1"; shift
   # English unless the picture asks for another language, whatever the system speaks.
-  env VQM_LOCALE=en "$@" QT_QPA_PLATFORM=offscreen "$studio" --repository :memory: \
+  env VQM_LOCALE=en "$@" QT_QPA_PLATFORM="offscreen:configfile=$root/tools/readme-screenshots/screen.json" "$studio" --repository :memory: \
     --replay "$root/tools/readme-screenshots/$name.vqm" --screenshot "$root/docs/images/$name.png" 2>&1 |
     grep -v -e XDG_RUNTIME_DIR -e "This plugin does not support" || true
   [ -s "$root/docs/images/$name.png" ] || { echo "no picture for $name" >&2; exit 1; }

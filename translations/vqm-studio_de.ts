@@ -103,8 +103,31 @@
 <context>
     <name>StudioJournalDock</name>
     <message>
-        <source>Journal</source>
-        <translation>Journal</translation>
+        <source>Back-end log</source>
+        <translation>Back-End-Protokoll</translation>
+    </message>
+</context>
+<context>
+    <name>StudioJournalWords</name>
+    <message>
+        <source>Saved &quot;%1&quot; for the %2</source>
+        <translation>„%1“ gespeichert (%2)</translation>
+    </message>
+    <message>
+        <source>Deleted &quot;%1&quot; from the %2</source>
+        <translation>„%1“ gelöscht (%2)</translation>
+    </message>
+    <message>
+        <source>Applied edited values to the %1 of %2</source>
+        <translation>Bearbeitete Werte angewendet (%2, %1)</translation>
+    </message>
+    <message>
+        <source>Applied &quot;%1&quot; to the %2 of %3</source>
+        <translation>„%1“ angewendet (%3, %2)</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 of %3 changed from outside</source>
+        <translation>%1 von außen geändert (%3, %2)</translation>
     </message>
 </context>
 <context>
@@ -213,6 +236,10 @@
         <source>User presets saved: the panels&apos; combos show their changes after the next start of VQM Studio</source>
         <translation>Benutzervoreinstellungen gespeichert: Die Auswahllisten der Panels zeigen die Änderungen nach dem nächsten Start von VQM Studio</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>StudioOptionsDialog</name>
@@ -293,6 +320,10 @@
     <message>
         <source>The settings page shows the imported user presets the next time it opens. The panels&apos; combos show the imported presets after the next start of VQM Studio.</source>
         <translation>Die Einstellungsseite zeigt die importierten Benutzervoreinstellungen, wenn sie das nächste Mal geöffnet wird. Die Auswahllisten der Panels zeigen die importierten Voreinstellungen nach dem nächsten Start von VQM Studio.</translation>
+    </message>
+    <message>
+        <source>Another user preset is named &quot;%1&quot;: the options will ask you to rename one</source>
+        <translation>Eine andere Benutzervoreinstellung heißt „%1“: Die Optionen werden Sie bitten, eine davon umzubenennen</translation>
     </message>
 </context>
 <context>
@@ -419,6 +450,58 @@
         <source>Modified</source>
         <translation>Geändert</translation>
     </message>
+    <message>
+        <source>User preset %1</source>
+        <translation>Benutzervoreinstellung %1</translation>
+    </message>
+    <message>
+        <source>Saved preset %1</source>
+        <translation>Gespeicherte Voreinstellung %1</translation>
+    </message>
+    <message>
+        <source>your user preset</source>
+        <translation>Ihre Benutzervoreinstellung</translation>
+    </message>
+    <message>
+        <source>your saved preset</source>
+        <translation>Ihre gespeicherte Voreinstellung</translation>
+    </message>
+    <message>
+        <source>your edited values</source>
+        <translation>Ihre bearbeiteten Werte</translation>
+    </message>
+    <message>
+        <source>matches no preset</source>
+        <translation>entspricht keiner Voreinstellung</translation>
+    </message>
+    <message>
+        <source>built-in preset</source>
+        <translation>mitgelieferte Voreinstellung</translation>
+    </message>
+    <message>
+        <source>still view</source>
+        <translation>Standbild</translation>
+    </message>
+    <message>
+        <source>moving view</source>
+        <translation>bewegte Ansicht</translation>
+    </message>
+    <message>
+        <source>virtual reality</source>
+        <translation>virtuelle Realität</translation>
+    </message>
+    <message>
+        <source>ray tracing</source>
+        <translation>Raytracing</translation>
+    </message>
+    <message>
+        <source>ray tracing while moving</source>
+        <translation>Raytracing in Bewegung</translation>
+    </message>
+    <message>
+        <source>ray tracing in batch</source>
+        <translation>Raytracing im Stapelbetrieb</translation>
+    </message>
 </context>
 <context>
     <name>StudioViewerPage</name>
@@ -451,8 +534,12 @@
         <translation>%1, noch nicht angewendet</translation>
     </message>
     <message>
-        <source>Still view, %1: %2 — %3</source>
-        <translation>Standbild, %1: %2 — %3</translation>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 — %3</source>
+        <translation>%1: %2 — %3</translation>
     </message>
 </context>
 </TS>

@@ -41,8 +41,8 @@ TEST_F(StudioInGermanInOwnProcess, MenusDialogsAndThePanelReadGerman) {
   EXPECT_EQ(Status(), "Bereit");
   EXPECT_TRUE(Page()->ViewModeText().contains("Rasterisierung · Virtuelle Realität aus"))
       << Page()->ViewModeText().toStdString();
-  // Identifiers stay as they are: the render mode's name beside its German words.
-  EXPECT_TRUE(Page()->PreviewCaption().startsWith("Standbild, StaticMode:")) << Page()->PreviewCaption().toStdString();
+  EXPECT_TRUE(Page()->PreviewCaption().startsWith("Standbild: Default (mitgelieferte Voreinstellung)"))
+      << Page()->PreviewCaption().toStdString();
 
   // The library's panel, drawn by the renderer.
   QLabel* still = Shown<QLabel>("panel:V1/StaticTitle");

@@ -48,7 +48,8 @@ TEST_F(StudioTest, APresetPickedInThePanelShowsOnTheViewerAndInThePreviewCaption
   ASSERT_TRUE(window->SetPanelOpen(true));
   Run("select panel:V1/StaticCombo 2");
   EXPECT_EQ(Page()->AppliedView()->ModeItem("StaticMode")->text(1), "High");
-  EXPECT_TRUE(Page()->PreviewCaption().contains("StaticMode: High")) << Page()->PreviewCaption().toStdString();
+  EXPECT_TRUE(Page()->PreviewCaption().startsWith("Still view: High (built-in preset) — "))
+      << Page()->PreviewCaption().toStdString();
   // The edited value reaches the viewer's values and the preview.
   Run("check panel:V1/AdvancedSwitch on");
   Run("check panel:V1/PresetEditor/AllowSSAO/BoolCheckBox off");
@@ -63,7 +64,7 @@ TEST_F(StudioTest, ViewModeEnvironmentAndOutsideChangesShowOnTheViewerPage) {
   ASSERT_TRUE(window->SetEnvironment("DarkMirror"));
   EXPECT_TRUE(Page()->ViewModeText().contains("virtual reality on"));
   EXPECT_TRUE(Page()->ViewModeText().contains("environment: DarkMirror"));
-  EXPECT_TRUE(Page()->PreviewCaption().startsWith("Still view, VRMode")) << Page()->PreviewCaption().toStdString();
+  EXPECT_TRUE(Page()->PreviewCaption().startsWith("Virtual reality: ")) << Page()->PreviewCaption().toStdString();
   ASSERT_TRUE(window->SetVirtualReality(false));
 
   ASSERT_TRUE(window->ChangeFromOutside("StaticMode", "ShadowMapSize", "256"));

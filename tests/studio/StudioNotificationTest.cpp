@@ -2,6 +2,7 @@
 // straight after the line that made the change, with no pass of the event loop between.
 #include <QAction>
 #include <QActionGroup>
+#include <QScreen>
 #include <QTabWidget>
 #include <functional>
 
@@ -46,6 +47,8 @@ TEST_F(StudioNotificationTest, ThePanelActionFollowsThePanelOpenedAndClosedByScr
 }
 
 TEST_F(StudioNotificationTest, AnOpenedPanelFloatsBesideTheWindow) {
+  // With room for it on the screen.
+  window->setGeometry(QRect(window->screen()->availableGeometry().topLeft(), QSize(300, 300)));
   ASSERT_TRUE(session->Run("start V1"));
   QWidget* panel = window->Renderer().WidgetFor(session->FindWidget("panel:V1"));
   ASSERT_TRUE(panel);

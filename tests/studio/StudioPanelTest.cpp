@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,7 +61,7 @@ TEST_F(StudioPanelTest, APresetPickedInTheQtComboIsAppliedOnTheViewerAndInThePre
   Settle();
   EXPECT_EQ(Page()->Viewer()->GetApplied(0).id, VisQuality::High);
   EXPECT_EQ(Page()->AppliedView()->ModeItem("StaticMode")->text(1), "High");
-  EXPECT_TRUE(Page()->PreviewCaption().contains("StaticMode: High")) << Page()->PreviewCaption().toStdString();
+  EXPECT_TRUE(Page()->PreviewCaption().startsWith("Still view: High")) << Page()->PreviewCaption().toStdString();
 }
 
 TEST_F(StudioPanelTest, AQtSliderOfTheAdvancedDisplayChangesTheViewersValue) {
@@ -128,7 +129,8 @@ TEST_F(StudioPanelTest, ClosingThePanelWindowUnchecksThePanelCommand) {
   QWidget* panel = window->Renderer().WidgetFor(session->FindWidget("panel:V1"));
   ASSERT_TRUE(panel);
   EXPECT_TRUE(panel->isVisible());
-  EXPECT_GT(panel->x(), window->geometry().right()) << "the panel floats beside the viewer";
+  EXPECT_TRUE(window->screen()->availableGeometry().contains(panel->frameGeometry()))
+      << "the panel floats on the screen";
   panel->close();
   Settle();
   EXPECT_FALSE(window->findChild<QAction*>("QualityPanelAction")->isChecked());

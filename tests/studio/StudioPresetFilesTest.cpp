@@ -24,10 +24,13 @@ TEST_F(StudioTest, PresetFilesExportAndImportWithASummaryFirst) {
   EXPECT_EQ(preview.lines.value(0),
             "Adds the user preset \"Presentation\" into User2; group entries EffectsGr, LightingGr, PerformanceGr, "
             "ReflectionsGr, ShadowsGr now name User2, not User1");
+  // The settings page would then show the name twice.
   EXPECT_EQ(preview.lines.value(1),
+            "Another user preset is named \"Presentation\": the options will ask you to rename one");
+  EXPECT_EQ(preview.lines.value(2),
             "Adds the saved preset of StaticMode \"Walkthrough\" as \"Walkthrough_1\" into VQMPreset2; group entries "
             "EffectsGr, LightingGr, PerformanceGr, ReflectionsGr, ShadowsGr now name VQMPreset2, not VQMPreset1");
-  EXPECT_EQ(preview.lines.size(), 3);
+  EXPECT_EQ(preview.lines.size(), 4);
   EXPECT_FALSE(VisQualityRepository::GetIsActive(VisQuality::User2, VisQuality::StaticMode));
 
   ASSERT_TRUE(files.Import(preview));

@@ -30,7 +30,7 @@ class StudioTest : public ::testing::Test {
     if (!iCapture.isEmpty()) {
       ASSERT_TRUE(session->StartCapture(iCapture));
     }
-    window = std::make_unique<StudioMainWindow>(*session, true, destroyOnClose);
+    window = std::make_unique<StudioMainWindow>(*session, true, destroyOnClose, settingsFile);
     window->show();
     ASSERT_EQ(window->AddViewer(), "V1");
   }
@@ -77,6 +77,8 @@ class StudioTest : public ::testing::Test {
 
   // What --destroy-on-close asks of the panels.
   bool destroyOnClose = false;
+  // Where the windows' places are kept; none by default.
+  QString settingsFile;
   std::unique_ptr<StudioSession> session;
   std::unique_ptr<StudioMainWindow> window;
 };

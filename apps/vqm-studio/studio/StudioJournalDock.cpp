@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 
 StudioJournalDock::StudioJournalDock(QWidget* iParent)
-    : QDockWidget(tr("Journal"), iParent), _text(new QPlainTextEdit) {
+    : QDockWidget(tr("Back-end log"), iParent), _text(new QPlainTextEdit) {
   setObjectName("JournalDock");
   _text->setReadOnly(true);
   _text->setMaximumBlockCount(5000);

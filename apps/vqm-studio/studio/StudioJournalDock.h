@@ -1,5 +1,6 @@
 #pragma once
-// The back-end's journal as it is written, with the session's failures among its lines.
+// The back-end's raw log, its journal as it is written, with the session's failures among
+// its lines.
 #include <QDockWidget>
 
 class QPlainTextEdit;

@@ -11,6 +11,7 @@
 extern "C" __attribute__((visibility("default"))) int VqmStudioMain(const StudioOptions* iOptions) {
   int argc = iOptions->argc;
   QApplication application(argc, iOptions->argv);
+  QApplication::setOrganizationName("VisQualityManagementUI");
   QApplication::setApplicationName("VQM Studio");
   StudioTranslations::Install(StudioTranslations::Language(), QCoreApplication::applicationDirPath());
   StudioSession session;
@@ -19,8 +20,10 @@ extern "C" __attribute__((visibility("default"))) int VqmStudioMain(const Studio
                    [](const QString& text) { std::cerr << text.toStdString() << "\n"; });
   if (iOptions->capture && !session.StartCapture(iOptions->capture)) return 1;
 
-  StudioMainWindow window(session, iOptions->forceNew, iOptions->destroyOnClose);
-  window.move(40, 40);
+  // A picture or a tour shows the windows where they first open, whatever the user last did.
+  const bool interactive = !iOptions->tour && !iOptions->screenshot;
+  StudioMainWindow window(session, iOptions->forceNew, iOptions->destroyOnClose,
+                          interactive ? StudioWindowSettings::DefaultFile() : QString());
   window.show();
   int status = 0;
   if (iOptions->replay)

@@ -4,21 +4,26 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 
 #include "StudioHelpMenu.h"
 #include "StudioJournalDock.h"
+#include "StudioJournalWords.h"
 #include "StudioOutsideChangeDialog.h"
 #include "StudioPresetFiles.h"
 #include "StudioSaveNameHint.h"
 #include "StudioSession.h"
+#include "StudioStatusMessages.h"
 #include "StudioViewerPage.h"
 #include "VqmPanels.h"
 #include "kor/KORDelayedDestruction.h"
@@ -31,14 +36,22 @@ namespace {
 const char* const kEnvironments[] = {"",           "PureWhite",  "NeoPureWhite", "WhiteMirror", "Studio", "WhiteReview",
                                      "DarkReview", "DarkMirror", "WhiteDesign",  "BlueDesign",  "Indoor", "Outdoor",
                                      "City"};
+
+// How long what happened stays in the status bar.
+constexpr std::chrono::seconds kStatusShownFor{5};
+// The room between the main window and a panel floating beside it.
+constexpr int kPanelGap = 12;
 }  // namespace
 
-StudioMainWindow::StudioMainWindow(StudioSession& iSession, bool iForceNew, bool iDestroyOnClose)
+StudioMainWindow::StudioMainWindow(StudioSession& iSession, bool iForceNew, bool iDestroyOnClose,
+                                   const QString& iSettingsFile)
     : _session(iSession),
       _forceNew(iForceNew),
       _destroyOnClose(iDestroyOnClose),
       _tabs(new QTabWidget),
       _journal(new StudioJournalDock(this)),
+      _status(new StudioStatusMessages(statusBar(), kStatusShownFor)),
+      _windowSettings(iSettingsFile),
       _renderer(std::make_unique<KORQtRenderer>(this)) {
   _renderer->SetFollowNewWindows(true);
   _renderer->SetPlaceholderSource(&StudioSaveNameHint::For);
@@ -57,7 +70,12 @@ StudioMainWindow::StudioMainWindow(StudioSession& iSession, bool iForceNew, bool
           [] { KORDelayedDestruction::Perform(); });
   _session.AddObserver(this);
   RefreshActions();
-  resize(1000, 700);
+  if (!_windowSettings.RestoreWindow(*this)) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.topLeft() + QPoint(40, 40));
+    resize(StudioWindowSettings::FittingSize(*this, QSize(1000, 700)));
+    StudioWindowSettings::KeepOnScreen(*this);
+  }
 }
 
 StudioMainWindow::~StudioMainWindow() {
@@ -84,7 +102,9 @@ void StudioMainWindow::BuildActions() {
       ->setObjectName("ImportPresetsAction");
   file->addSeparator();
   QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
-  quit->setShortcut(QKeySequence::Quit);
+  quit->setObjectName("QuitAction");
+  // Ctrl+Q on every platform, also where the platform's theme binds no key to quitting.
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   QMenu* viewer = menuBar()->addMenu(tr("&Viewer"));
   _panelAction = viewer->addAction(tr("Visualization &quality"));
@@ -211,7 +231,7 @@ void StudioMainWindow::AskExportPresets() {
                                                     tr("Preset files (*.json);;All files (*)"));
   if (path.isEmpty()) return;
   if (StudioPresetFiles(_session).Export(path))
-    statusBar()->showMessage(tr("Exported every preset and the overrides to %1").arg(path));
+    _status->Tell(tr("Exported every preset and the overrides to %1").arg(path));
 }
 
 void StudioMainWindow::AskImportPresets() {
@@ -229,11 +249,15 @@ void StudioMainWindow::AskImportPresets() {
                       QMessageBox::Ok | QMessageBox::Cancel, this);
   confirm.setInformativeText(preview.lines.join('\n'));
   if (confirm.exec() != QMessageBox::Ok || !StudioPresetFiles(_session).Import(preview)) return;
-  statusBar()->showMessage(tr("Imported presets from %1").arg(path));
+  _status->Tell(tr("Imported presets from %1").arg(path));
   QMessageBox::information(this, tr("Import presets"), StudioPresetFiles::Notice());
 }
 
-void StudioMainWindow::JournalLine(const std::string& iLine) { _journal->AppendLine(QString::fromStdString(iLine)); }
+void StudioMainWindow::JournalLine(const std::string& iLine) {
+  _journal->AppendLine(QString::fromStdString(iLine));
+  const StudioJournalWords::Sentence words = StudioJournalWords::Describe(iLine);
+  _status->Tell(words.text, words.outcome ? StudioStatusMessages::Outcome : StudioStatusMessages::Detail);
+}
 
 void StudioMainWindow::ViewerAdded(const std::string& iName, KORVizViewer& iViewer) {
   const QString name = QString::fromStdString(iName);
@@ -297,7 +321,7 @@ void StudioMainWindow::SettingsOpened() {
     if (_session.Run("settings save")) {
       _session.Run("settings close");
       // The panels' preset lists are built once per process.
-      statusBar()->showMessage(
+      _status->Tell(
           tr("User presets saved: the panels' combos show their changes after the next "
              "start of VQM Studio"));
     }
@@ -314,16 +338,54 @@ void StudioMainWindow::SettingsClosed() {
 }
 
 void StudioMainWindow::PlacePanel(const std::string& iViewer) {
-  // A panel opens beside the main window, on its right, once; the user may move it after. It is
-  // shown here if the renderer has not met it yet.
-  KORVidFraWindow* panel = VqmPanels::Find(_session.FindViewer(QString::fromStdString(iViewer)));
+  // A panel is shown here if the renderer has not met it yet. Its Qt window names its viewer; the
+  // toolkit's title, which scripts read, stays as the library set it.
+  const QString viewer = QString::fromStdString(iViewer);
+  KORVidFraWindow* panel = VqmPanels::Find(_session.FindViewer(viewer));
   QWidget* widget = panel ? _renderer->Attach(panel) : nullptr;
-  if (!widget || widget->property("studioPlaced").toBool()) return;
+  if (!widget) return;
+  widget->setWindowTitle(tr("%1 — %2").arg(QString::fromStdString(panel->GetTitle().str()), viewer));
+  // Placed once: where it was at the last quit, else beside the main window, on its right when
+  // the screen has room there, else on its left; the user may move it after.
+  if (widget->property("studioPlaced").toBool()) return;
   widget->setProperty("studioPlaced", true);
-  widget->move(frameGeometry().right() + 12, geometry().top());
+  if (_windowSettings.RestorePanel(viewer, *widget)) return;
+  const QRect area = screen()->availableGeometry();
+  const QRect frame = frameGeometry();
+  const int width = widget->frameGeometry().width();
+  const bool roomOnTheRight = frame.right() + kPanelGap + width <= area.right();
+  const bool roomOnTheLeft = frame.left() - kPanelGap - width >= area.left();
+  widget->move(roomOnTheRight || !roomOnTheLeft ? frame.right() + kPanelGap : frame.left() - kPanelGap - width,
+               frame.top());
+  StudioWindowSettings::KeepOnScreen(*widget);
+}
+
+QWidget* StudioMainWindow::PanelWidget(const QString& iViewer) const {
+  return _renderer->WidgetFor(VqmPanels::Find(_session.FindViewer(iViewer)));
+}
+
+void StudioMainWindow::showEvent(QShowEvent* iEvent) {
+  QMainWindow::showEvent(iEvent);
+  // Its frame is known once shown: the whole window, frame included, goes on the screen.
+  if (!std::exchange(_shown, true)) StudioWindowSettings::KeepOnScreen(*this);
+}
+
+void StudioMainWindow::closeEvent(QCloseEvent* iEvent) {
+  _windowSettings.SaveWindow(*this);
+  for (int i = 0; i < _tabs->count(); ++i) {
+    const QString viewer = qobject_cast<StudioViewerPage*>(_tabs->widget(i))->Name();
+    const QWidget* panel = PanelWidget(viewer);
+    if (panel && panel->isVisible()) _windowSettings.SavePanel(viewer, *panel);
+  }
+  QMainWindow::closeEvent(iEvent);
+  // The panels, a floating dock and the dialogs are windows of their own, which would keep Qt's
+  // loop running past the last window it counts: the studio ends them all and quits itself.
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != this && window->isVisible()) window->hide();
+  QCoreApplication::quit();
 }
 
 void StudioMainWindow::ShowFailure(const QString& iText) {
-  statusBar()->showMessage(iText);
+  _status->Tell(iText, StudioStatusMessages::Failure);
   _journal->AppendFailure(iText);
 }

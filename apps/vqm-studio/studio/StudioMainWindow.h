@@ -1,6 +1,8 @@
 #pragma once
 // The studio's main window: one tab per simulated viewer, the host's menus and toolbar, the
-// journal dock and the status bar that shows each failure. Every command goes through the
+// journal dock and the status bar that says what happened and shows each failure. Closing it
+// quits the studio, with every window it opened; where the windows were is kept for the next
+// start. Every command goes through the
 // session as the host command a script would write, so captures replay headless. Tabs, pages
 // and actions follow what the session tells, as it happens, whoever made the change (the menus,
 // a replayed record, a person in a panel).
@@ -9,6 +11,7 @@
 #include <memory>
 
 #include "StudioOptionsDialog.h"
+#include "StudioWindowSettings.h"
 #include "VqmSessionObserver.h"
 
 class KORQtRenderer;
@@ -17,12 +20,15 @@ class QActionGroup;
 class QTabWidget;
 class StudioJournalDock;
 class StudioSession;
+class StudioStatusMessages;
 class StudioViewerPage;
 
 class StudioMainWindow : public QMainWindow, private VqmSessionObserver {
   Q_OBJECT
  public:
-  StudioMainWindow(StudioSession& iSession, bool iForceNew, bool iDestroyOnClose);
+  // The windows' places are read from and kept in the settings file, when one is given.
+  StudioMainWindow(StudioSession& iSession, bool iForceNew, bool iDestroyOnClose,
+                   const QString& iSettingsFile = QString());
   ~StudioMainWindow() override;
 
   // The new viewer's name, empty when it could not be made.
@@ -43,10 +49,15 @@ class StudioMainWindow : public QMainWindow, private VqmSessionObserver {
   StudioOptionsDialog* Options() const { return _options; }
 
   StudioJournalDock* Journal() const { return _journal; }
+  StudioStatusMessages& Status() const { return *_status; }
   KORQtRenderer& Renderer() const { return *_renderer; }
 
  signals:
   void PanelToggled(bool iOpen);
+
+ protected:
+  void showEvent(QShowEvent* iEvent) override;
+  void closeEvent(QCloseEvent* iEvent) override;
 
  private:
   void JournalLine(const std::string& iLine) override;
@@ -70,12 +81,16 @@ class StudioMainWindow : public QMainWindow, private VqmSessionObserver {
   void AskExportPresets();
   void AskImportPresets();
   void PlacePanel(const std::string& iViewer);
+  // The toolkit's panel of a viewer, shown or not, as the renderer shows it; null when none.
+  QWidget* PanelWidget(const QString& iViewer) const;
 
   StudioSession& _session;
   bool _forceNew;
   bool _destroyOnClose;
   QTabWidget* _tabs;
   StudioJournalDock* _journal;
+  StudioStatusMessages* _status;
+  StudioWindowSettings _windowSettings;
   // Shows the toolkit's windows (panels, dialogs) as they open, floating over this window.
   std::unique_ptr<KORQtRenderer> _renderer;
   QPointer<StudioOptionsDialog> _options;
@@ -85,4 +100,5 @@ class StudioMainWindow : public QMainWindow, private VqmSessionObserver {
   QActionGroup* _environments = nullptr;
   // Actions set from the viewer's state must not run their command again.
   bool _syncing = false;
+  bool _shown = false;
 };

@@ -1,12 +1,30 @@
 #include "StudioPresetFiles.h"
 
 #include <QObject>
+#include <algorithm>
 
 #include "StudioSession.h"
 #include "kor/KORInputFile.h"
 #include "visquality/VisQualityPresetFile.h"
 #include "visquality/VisQualityPresetFileReader.h"
 #include "visquality/VisQualityPresetImporter.h"
+#include "visquality/VisQualityRepository.h"
+
+namespace {
+// Whether a user preset other than the one placed, kept or imported, would show the same name.
+bool NameTaken(const VisQualityPresetImporter::Placement& iPlacement, const VisQualityPresetImporter::Result& iResult) {
+  for (int id = VisQuality::User1; id <= VisQuality::User10; ++id) {
+    const auto user = static_cast<VisQuality::PresetID>(id);
+    if (user != iPlacement.id && VisQualityRepository::GetIsActive(user, VisQuality::StaticMode) &&
+        VisQualityRepository::GetPresetName(user, VisQuality::StaticMode) == iPlacement.name)
+      return true;
+  }
+  return std::any_of(iResult.presets.begin(), iResult.presets.end(), [&](const auto& iOther) {
+    return iOther.kind == VisQualityPresetFile::UserPreset && iOther.id != iPlacement.id &&
+           iOther.name == iPlacement.name;
+  });
+}
+}  // namespace
 
 StudioPresetFiles::Preview StudioPresetFiles::PreviewImport(const QString& iPath) {
   Preview preview;
@@ -20,8 +38,12 @@ StudioPresetFiles::Preview StudioPresetFiles::PreviewImport(const QString& iPath
     return preview;
   }
   preview.importable = true;
-  for (const VisQualityPresetImporter::Placement& placement : result.presets)
+  for (const VisQualityPresetImporter::Placement& placement : result.presets) {
     preview.lines << tr("Adds the %1").arg(QString::fromStdString(VisQualityPresetImporter::Describe(placement)));
+    if (placement.kind == VisQualityPresetFile::UserPreset && NameTaken(placement, result))
+      preview.lines << tr("Another user preset is named \"%1\": the options will ask you to rename one")
+                           .arg(QString::fromStdString(placement.name.str()));
+  }
   if (result.overrides == VisQualityPresetImporter::OverridesWritten)
     preview.lines << tr("Sets the overrides of %1 parameters").arg(file.overrides->names.Size());
   else if (result.overrides == VisQualityPresetImporter::OverridesLeftOut)

@@ -21,6 +21,18 @@ QString StudioQualityWords::Mode(VisQuality::RenderMode iMode) {
   }
 }
 
+QString StudioQualityWords::ModeInSentence(VisQuality::RenderMode iMode) {
+  switch (iMode) {
+    case VisQuality::StaticMode: return tr("still view");
+    case VisQuality::DynamicMode: return tr("moving view");
+    case VisQuality::VRMode: return tr("virtual reality");
+    case VisQuality::GIStaticMode: return tr("ray tracing");
+    case VisQuality::GIDynamicMode: return tr("ray tracing while moving");
+    case VisQuality::GIBatchMode: return tr("ray tracing in batch");
+    default: return ToQt(VisQuality::Convert(iMode));
+  }
+}
+
 QString StudioQualityWords::Parameter(const KORUnicodeString& iName) {
   const VisQualityCatalog::Parameter* parameter = VisQualityBackEnd::GetCatalog().FindParameter(iName);
   const bool group = parameter && parameter->type == VisQuality::Group;
@@ -31,5 +43,19 @@ QString StudioQualityWords::Parameter(const KORUnicodeString& iName) {
 QString StudioQualityWords::Preset(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
   if (iID == VisQuality::Invalid) return tr("Mixed");
   if (iID == VisQuality::Modified) return tr("Modified");
-  return ToQt(VisQualityTools::GetPresetDisplayName(iID, iMode));
+  const QString shown = ToQt(VisQualityTools::GetPresetDisplayName(iID, iMode));
+  // A slot not named yet.
+  if (shown == ToQt(VisQuality::Convert(iID))) {
+    if (VisQuality::IsUserPreset(iID)) return tr("User preset %1").arg(iID - VisQuality::User1 + 1);
+    if (VisQuality::IsVQMPreset(iID)) return tr("Saved preset %1").arg(iID - VisQuality::VQMPreset1 + 1);
+  }
+  return shown;
+}
+
+QString StudioQualityWords::Origin(VisQuality::PresetID iID) {
+  if (VisQuality::IsUserPreset(iID)) return tr("your user preset");
+  if (VisQuality::IsVQMPreset(iID)) return tr("your saved preset");
+  if (iID == VisQuality::Custom) return tr("your edited values");
+  if (iID == VisQuality::Modified) return tr("matches no preset");
+  return tr("built-in preset");
 }

@@ -13,9 +13,8 @@ struct StudioSlotQuality {
   VisQuality::RenderMode mode = VisQuality::NoMode;
   bool applied = false;
   VisQuality::PresetID id = VisQuality::Invalid;
-  // The preset in force by its id's name ("High", "Custom", "Modified"), after the name it is
-  // shown under when that differs ("Evening review (VQMPreset2)"); before anything is applied,
-  // the mode's last preset.
+  // The preset in force by the name the panel shows for it ("High", "Evening review"); before
+  // anything is applied, the mode's last preset.
   QString preset;
   VisQualityData values;
 

@@ -6,6 +6,7 @@
 
 #include "StudioAppliedQualityView.h"
 #include "StudioPreview.h"
+#include "StudioQualityWords.h"
 #include "StudioSlotQuality.h"
 #include "visquality/KORVizViewer.h"
 
@@ -51,8 +52,10 @@ void StudioViewerPage::Refresh() {
   const StudioSlotQuality still = StudioSlotQuality::Read(*_viewer, StudioSlotQuality::StillViewSlot(*_viewer));
   const StudioPreviewSettings settings = StudioPreviewSettings::From(still, environment);
   _preview->SetSettings(settings);
-  const QString preset = still.applied ? still.preset : tr("%1, not applied yet").arg(still.preset);
-  _caption->setText(
-      tr("Still view, %1: %2 — %3").arg(StudioSlotQuality::ModeName(still.mode), preset, settings.Describe()));
+  // Built-in presets and the user's own are told apart.
+  const QString preset = tr("%1 (%2)").arg(still.preset, StudioQualityWords::Origin(still.id));
+  _caption->setText(tr("%1: %2 — %3")
+                        .arg(StudioQualityWords::Mode(still.mode),
+                             still.applied ? preset : tr("%1, not applied yet").arg(preset), settings.Describe()));
   _applied->Refresh(*_viewer);
 }
