@@ -7,6 +7,10 @@ packages=(cmake ninja-build g++ pkg-config clang-format libgtest-dev libgmock-de
 packages+=(libcli11-dev help2man desktop-file-utils appstream dpkg-dev file)
 # The studio's translations: Qt Linguist (lupdate, lrelease) and Qt's own German texts.
 packages+=(qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n)
+# The 3D view (frontends/viewer3d): Qt Quick 3D, the QML modules it imports, Mesa's drivers.
+packages+=(qt6-declarative-dev qt6-shadertools-dev qt6-quick3d-dev qml6-module-quick3d qml6-module-quick3d-helpers
+           qml6-module-quick3d-assetutils qt6-quick3d-assetimporters-plugin qml6-module-qtquick
+           qml6-module-qtquick-window qml6-module-qtqml-workerscript libgl1-mesa-dri)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

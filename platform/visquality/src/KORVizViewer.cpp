@@ -11,6 +11,7 @@ KOR_DEFINE_METACLASS(KORVizViewer, KOREventPublisher, "Framework")
 const char* const KORVizViewer::VIEWER_VIEWMODE_CHANGED = "VIEWER_VIEWMODE_CHANGED";
 const char* const KORVizViewer::VIEWER_BACKGROUND_CHANGED = "VIEWER_BACKGROUND_CHANGED";
 const char* const KORVizViewer::VIEWER_DESTROYED = "VIEWER_DESTROYED";
+const char* const KORVizViewer::VIEWER_QUALITY_APPLIED = "VIEWER_QUALITY_APPLIED";
 
 namespace {
 std::vector<KORVizViewer*>& Viewers() {
@@ -91,6 +92,7 @@ const KORVizViewer::AppliedQuality& KORVizViewer::GetApplied(int iSlot) const {
 
 void KORVizViewer::SetApplied(int iSlot, AppliedQuality iQuality) {
   _applied.at(static_cast<std::size_t>(iSlot)) = std::move(iQuality);
+  SendNotification(VIEWER_QUALITY_APPLIED);
 }
 
 std::string KORVizViewer::DescribeApplied(int iSlot) const {

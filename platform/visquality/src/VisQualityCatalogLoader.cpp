@@ -36,8 +36,8 @@ class VisQualityCatalogLoader::Builder {
 
   void Build(const Json& root) {
     CheckKeys(root, "$",
-              {"format", "qualityManagerVersion", "enoughVramForDenoiser", "useRayTracer", "tools", "modes",
-               "parameters", "presets"});
+              {"format", "qualityManagerVersion", "enoughVramForDenoiser", "denoiserVideoMemoryMiB", "useRayTracer",
+               "tools", "modes", "parameters", "presets"});
     const Json& format = Required(root, "$", "format");
     if (format != 1) Fail("$.format", "must be 1");
     if (const Json* v = Member(root, "qualityManagerVersion")) {
@@ -48,6 +48,12 @@ class VisQualityCatalogLoader::Builder {
     }
     if (const Json* v = Member(root, "enoughVramForDenoiser"))
       _c._enoughVramForDenoiser = Flag(*v, "$.enoughVramForDenoiser");
+    if (const Json* v = Member(root, "denoiserVideoMemoryMiB")) {
+      if (!v->is_number_integer() || *v < 1 || *v > std::numeric_limits<int>::max())
+        Fail("$.denoiserVideoMemoryMiB",
+             "must be an integer from 1 to " + std::to_string(std::numeric_limits<int>::max()));
+      _c._denoiserVideoMemoryMiB = v->get<int>();
+    }
     if (const Json* v = Member(root, "useRayTracer")) _c._useRayTracer = Flag(*v, "$.useRayTracer");
     ReadTools(root);
     const Json& parameters = Array(Required(root, "$", "parameters"), "$.parameters");

@@ -1,11 +1,13 @@
 #include "visquality/VisQualityTools.h"
 
 #include <array>
+#include <optional>
 
 #include "kor/KORFailureReport.h"
 #include "visquality/KORVizViewer.h"
 #include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityCatalog.h"
+#include "visquality/VisQualityDevice.h"
 #include "visquality/VisQualityJournal.h"
 #include "visquality/VisQualityRepository.h"
 #include "visquality/VisQualityServices.h"
@@ -128,7 +130,10 @@ void VisQualityTools::UpdatePreset(VisQuality::PresetID iID, VisQuality::RenderM
 }
 
 bool VisQualityTools::GetIsEnoughVramForDenoiser() const {
-  return VisQualityBackEnd::GetCatalog().IsEnoughVramForDenoiser();
+  const VisQualityCatalog& catalog = VisQualityBackEnd::GetCatalog();
+  const std::optional<VisQualityDevice>& device = VisQualityDevice::GetCurrent();
+  const std::optional<std::int64_t> memory = device ? device->KnownVideoMemoryMiB() : std::nullopt;
+  return memory ? *memory >= catalog.GetDenoiserVideoMemoryMiB() : catalog.IsEnoughVramForDenoiser();
 }
 
 KORUnicodeString VisQualityTools::GetPresetDisplayName(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {

@@ -20,6 +20,8 @@ class KORVizViewer : public KOREventPublisher {
   static const char* const VIEWER_VIEWMODE_CHANGED;
   static const char* const VIEWER_BACKGROUND_CHANGED;
   static const char* const VIEWER_DESTROYED;
+  // Sent after a slot's applied quality changed, so that what renders the viewer follows it.
+  static const char* const VIEWER_QUALITY_APPLIED;
 
   static constexpr int RayTracingViewMode = 0x200000;
   // Slot of the virtual-reality quality, after the five tools types.
@@ -71,6 +73,7 @@ class KORVizViewer : public KOREventPublisher {
 
   // Slot 0 to 4 (tools type) or VRSlot.
   const AppliedQuality& GetApplied(int iSlot) const;
+  // Sends VIEWER_QUALITY_APPLIED.
   void SetApplied(int iSlot, AppliedQuality iQuality);
   // "preset NAME", "custom {PARAM=VALUE,...}" or "none".
   std::string DescribeApplied(int iSlot) const;

@@ -60,6 +60,8 @@ class VisQualityCatalog {
 
   int GetQualityManagerVersion() const { return _qualityManagerVersion; }
   bool IsEnoughVramForDenoiser() const { return _enoughVramForDenoiser; }
+  // The video memory the denoiser needs, for a device whose memory is known.
+  int GetDenoiserVideoMemoryMiB() const { return _denoiserVideoMemoryMiB; }
   bool UsesRayTracer() const { return _useRayTracer; }
   bool HasTools(int toolsType) const { return toolsType >= 0 && toolsType < 5 && _tools[toolsType]; }
 
@@ -73,6 +75,7 @@ class VisQualityCatalog {
   PerMode<ModeDefaults> _modeDefaults;
   int _qualityManagerVersion = 7;
   bool _enoughVramForDenoiser = true;
+  int _denoiserVideoMemoryMiB = 4096;
   bool _useRayTracer = false;
   std::array<bool, 5> _tools{};
 };

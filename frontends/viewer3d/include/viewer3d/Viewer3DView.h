@@ -1,0 +1,92 @@
+#pragma once
+// A back-end viewer rendered as a Qt Quick 3D scene. It follows the values applied to the
+// viewer through the back-end's notifications: the still view's values while the camera rests,
+// the moving view's while the user orbits, pans or zooms and for a short time after, the
+// virtual-reality values in virtual reality. It draws on demand only, and measures what each
+// frame costs.
+#include <QElapsedTimer>
+#include <QQuickWidget>
+#include <QTimer>
+#include <memory>
+
+#include "kor/KOREventSubscriber.h"
+#include "viewer3d/Viewer3DFrameClock.h"
+#include "viewer3d/Viewer3DSettings.h"
+
+class KORVizViewer;
+class KORBaseUnknown;
+class KORNotification;
+class QOpenGLTimerQuery;
+
+class Viewer3DView : public QQuickWidget, public KOREventSubscriber {
+  Q_OBJECT
+ public:
+  // How long the camera rests before the still view's values render again.
+  static constexpr int kSettleMilliseconds = 350;
+
+  explicit Viewer3DView(KORVizViewer* iViewer, QWidget* iParent = nullptr);
+  ~Viewer3DView() override;
+
+  // Whether an OpenGL context can be made on this platform; without one the host shows
+  // something else.
+  static bool CanRender();
+
+  // The slot (tools type or the virtual-reality slot) whose values render now.
+  int RenderSlot() const;
+  bool IsMoving() const { return _moving; }
+  const Viewer3DSettings& Settings() const { return _settings; }
+  VisQuality::RenderMode RenderMode() const { return _mode; }
+  // Frames drawn since the view was made.
+  int FrameCount() const { return _frames; }
+  const Viewer3DFrameClock& Clock() const { return _clock; }
+  // The frame-time budget of the render mode in force, in milliseconds.
+  double BudgetMilliseconds() const;
+  // Frames per second asked of the still, moving and virtual-reality views.
+  void SetBudgets(int iStillHz, int iMovingHz, int iVirtualRealityHz);
+  // The video memory the settings take at the view's size.
+  std::int64_t VideoMemoryEstimate() const;
+  // "frame 12.3 ms (GPU 4.1 ms) · 81 fps · budget 16.7 ms (60 Hz, still) · video memory 24.1 MiB"
+  QString CostText() const;
+
+  // Reads the viewer again (the notifications do this; hosts call it after changing the
+  // catalogue or the repository underneath).
+  void Refresh();
+
+ public slots:
+  // What a user's camera move does (the scene calls it; so may hosts and tests): the moving
+  // view's values render until the camera rests.
+  void NotifyCameraMoved();
+
+ signals:
+  void FrameDrawn();
+  void SettingsApplied();
+
+ private:
+  void ViewerChangedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int);
+  void ViewerDestroyedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int);
+  void Subscribe();
+  void Apply();
+  void OnCameraRested();
+  void OnFrameStart();
+  void OnRenderPassStart();
+  void OnRenderPassEnd();
+  void OnFrameEnd();
+  void OnSceneGraphInvalidated();
+
+  KORVizViewer* _viewer;
+  Viewer3DSettings _settings;
+  VisQuality::RenderMode _mode = VisQuality::StaticMode;
+  QString _environment;
+  bool _moving = false;
+  bool _applied = false;
+  QTimer _rest;
+  int _frames = 0;
+  QElapsedTimer _frameTimer;
+  Viewer3DFrameClock _clock;
+  std::unique_ptr<QOpenGLTimerQuery> _gpuStart;
+  std::unique_ptr<QOpenGLTimerQuery> _gpuEnd;
+  bool _gpuPending = false;
+  int _stillHz = 60;
+  int _movingHz = 30;
+  int _virtualRealityHz = 90;
+};

@@ -1,0 +1,238 @@
+#include "viewer3d/Viewer3DView.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLTimerQuery>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <mutex>
+
+#include "Viewer3DDevice.h"
+#include "Viewer3DSphereGeometry.h"
+#include "viewer3d/Viewer3DBackdrop.h"
+#include "viewer3d/Viewer3DMemoryEstimate.h"
+#include "visquality/KORVizViewer.h"
+#include "visquality/VisQualityDevice.h"
+#include "visquality/VisQualityServices.h"
+#include "visquality/VisQualityTools.h"
+
+namespace {
+void RegisterSceneTypes() {
+  static std::once_flag once;
+  std::call_once(once, [] { qmlRegisterType<Viewer3DSphereGeometry>("Viewer3D", 1, 0, "SphereGeometry"); });
+}
+
+// The scene's shadow-map quality for a rendered side of 256, 512, 1024 or 2048.
+int ShadowMapQuality(int iSide) { return iSide <= 256 ? 0 : iSide <= 512 ? 1 : iSide <= 1024 ? 2 : 3; }
+}  // namespace
+
+bool Viewer3DView::CanRender() {
+  static const bool canRender = [] {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "offscreen" || platform == "minimal") return false;
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    surface.create();
+    return context.create() && context.makeCurrent(&surface);
+  }();
+  return canRender;
+}
+
+Viewer3DView::Viewer3DView(KORVizViewer* iViewer, QWidget* iParent) : QQuickWidget(iParent), _viewer(iViewer) {
+  RegisterSceneTypes();
+  setObjectName("Viewer3DView");
+  setResizeMode(QQuickWidget::SizeRootObjectToView);
+  setFocusPolicy(Qt::StrongFocus);
+  setMinimumSize(320, 200);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  _rest.setSingleShot(true);
+  _rest.setInterval(kSettleMilliseconds);
+  connect(&_rest, &QTimer::timeout, this, &Viewer3DView::OnCameraRested);
+  QQuickWindow* window = quickWindow();
+  connect(window, &QQuickWindow::beforeSynchronizing, this, &Viewer3DView::OnFrameStart, Qt::DirectConnection);
+  connect(window, &QQuickWindow::beforeRendering, this, &Viewer3DView::OnRenderPassStart, Qt::DirectConnection);
+  connect(window, &QQuickWindow::afterRendering, this, &Viewer3DView::OnRenderPassEnd, Qt::DirectConnection);
+  connect(window, &QQuickWindow::afterFrameEnd, this, &Viewer3DView::OnFrameEnd, Qt::DirectConnection);
+  // The timer queries go with the scene graph's context, while it is current.
+  connect(window, &QQuickWindow::sceneGraphInvalidated, this, &Viewer3DView::OnSceneGraphInvalidated,
+          Qt::DirectConnection);
+  setSource(QUrl("qrc:/viewer3d/Viewer3DScene.qml"));
+  if (status() == QQuickWidget::Error) {
+    for (const QQmlError& error : errors()) qWarning("3D view: %s", qPrintable(error.toString()));
+  } else if (QQuickItem* root = rootObject()) {
+    connect(root, SIGNAL(cameraMoved()), this, SLOT(NotifyCameraMoved()));
+  }
+  Subscribe();
+  Refresh();
+}
+
+Viewer3DView::~Viewer3DView() {
+  // The widget's base invalidates the scene graph after this object's members are gone: the
+  // timer queries are handed to the window, to go while their context is current.
+  QQuickWindow* window = quickWindow();
+  disconnect(window, nullptr, this, nullptr);
+  if (_gpuStart)
+    connect(window, &QQuickWindow::sceneGraphInvalidated, window,
+            [start = _gpuStart.release(), end = _gpuEnd.release()] {
+              delete start;
+              delete end;
+            });
+}
+
+void Viewer3DView::OnSceneGraphInvalidated() {
+  _gpuStart.reset();
+  _gpuEnd.reset();
+  _gpuPending = false;
+}
+
+void Viewer3DView::Subscribe() {
+  if (!_viewer) return;
+  for (const char* name : {KORVizViewer::VIEWER_VIEWMODE_CHANGED, KORVizViewer::VIEWER_BACKGROUND_CHANGED,
+                           KORVizViewer::VIEWER_QUALITY_APPLIED})
+    AddCallback(_viewer, name, &Viewer3DView::ViewerChangedCB);
+  AddCallback(_viewer, KORVizViewer::VIEWER_DESTROYED, &Viewer3DView::ViewerDestroyedCB);
+  for (int type = 0; type < VisQualityTools::ToolsTypeCount; ++type) {
+    VisQualityTools* tools = VisQualityTools::GetTools(type);
+    if (!tools) continue;
+    AddCallback(tools, VisQualityTools::PRESET_MODIFIED, &Viewer3DView::ViewerChangedCB);
+    AddCallback(tools, VisQualityTools::RENDERMODE_MODIFIED, &Viewer3DView::ViewerChangedCB);
+  }
+}
+
+void Viewer3DView::ViewerChangedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) { Refresh(); }
+
+void Viewer3DView::ViewerDestroyedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
+  _viewer = nullptr;
+}
+
+int Viewer3DView::RenderSlot() const {
+  if (!_viewer) return VisQualityTools::StaticRasterizer;
+  if (_viewer->IsInVirtualReality()) return KORVizViewer::VRSlot;
+  if (_viewer->ViewMode(KORVizViewer::RayTracingViewMode))
+    return _moving ? VisQualityTools::GIDynamic : VisQualityTools::GIStatic;
+  return _moving ? VisQualityTools::DynamicRasterizer : VisQualityTools::StaticRasterizer;
+}
+
+void Viewer3DView::Refresh() {
+  if (!_viewer) return;
+  const int slot = RenderSlot();
+  const VisQuality::RenderMode mode =
+      slot == KORVizViewer::VRSlot ? VisQuality::VRMode : VisQualityTools::GetRenderModeOf(slot);
+  VisQualityData values;
+  VisQualityServices::GetCurrentQuality(_viewer, mode, values);
+  const Viewer3DSettings settings = Viewer3DSettings::From(values, mode);
+  const QString environment = QString::fromStdString(_viewer->GetInfiniteEnvironmentRootName().str());
+  if (_applied && settings == _settings && mode == _mode && environment == _environment) return;
+  _settings = settings;
+  _mode = mode;
+  _environment = environment;
+  _applied = true;
+  Apply();
+}
+
+void Viewer3DView::Apply() {
+  QQuickItem* root = rootObject();
+  if (root) {
+    const Viewer3DSettings& s = _settings;
+    const Viewer3DBackdrop backdrop = Viewer3DBackdrop::Of(_environment);
+    root->setProperty("groundShadow", s.groundShadow);
+    root->setProperty("objectShadow", s.objectShadow);
+    root->setProperty("shadowMapQuality", ShadowMapQuality(s.shadowMapSize));
+    root->setProperty("aoStrength", s.ambientOcclusion ? 100.0 : 0.0);
+    // Blur levels 0 to 8 soften from 10 to 50 and sample more often.
+    root->setProperty("aoSoftness", 10.0 + 5.0 * s.ambientOcclusionBlur);
+    root->setProperty("aoSampleRate", s.ambientOcclusionBlur <= 2 ? 2 : s.ambientOcclusionBlur <= 5 ? 3 : 4);
+    root->setProperty("groundReflection", s.groundReflection == Viewer3DSettings::GroundReflection::Planar);
+    root->setProperty("objectReflection", static_cast<int>(s.objectReflection));
+    root->setProperty("detail", s.levelOfDetail);
+    root->setProperty("downsampling", s.downsampling);
+    root->setProperty("cullMinPixelSize", s.cullMinPixelSize);
+    root->setProperty("accumulation", s.accumulation);
+    root->setProperty("skyTop", backdrop.top);
+    root->setProperty("skyHorizon", backdrop.horizon);
+    root->setProperty("groundColor", backdrop.ground);
+  }
+  emit SettingsApplied();
+}
+
+void Viewer3DView::NotifyCameraMoved() {
+  _rest.start();
+  if (_moving) return;
+  _moving = true;
+  Refresh();
+}
+
+void Viewer3DView::OnCameraRested() {
+  _moving = false;
+  Refresh();
+}
+
+double Viewer3DView::BudgetMilliseconds() const {
+  const int hz = _mode == VisQuality::VRMode ? _virtualRealityHz : _moving ? _movingHz : _stillHz;
+  return 1000.0 / std::max(1, hz);
+}
+
+void Viewer3DView::SetBudgets(int iStillHz, int iMovingHz, int iVirtualRealityHz) {
+  _stillHz = iStillHz;
+  _movingHz = iMovingHz;
+  _virtualRealityHz = iVirtualRealityHz;
+}
+
+std::int64_t Viewer3DView::VideoMemoryEstimate() const {
+  const qreal ratio = devicePixelRatioF();
+  return Viewer3DMemoryEstimate::Bytes(_settings, qRound(width() * ratio), qRound(height() * ratio));
+}
+
+QString Viewer3DView::CostText() const {
+  QString frame = tr("frame —");
+  if (const std::optional<double> cpu = _clock.MedianCpu()) {
+    frame = tr("frame %1 ms").arg(*cpu, 0, 'f', 1);
+    if (const std::optional<double> gpu = _clock.MedianGpu()) frame += tr(" (GPU %1 ms)").arg(*gpu, 0, 'f', 1);
+    frame += tr(" · %1 fps").arg(*_clock.FramesPerSecond(), 0, 'f', 0);
+  }
+  const QString view = _mode == VisQuality::VRMode ? tr("virtual reality") : _moving ? tr("moving") : tr("still");
+  const double budget = BudgetMilliseconds();
+  QString text = tr("%1 · budget %2 ms (%3 Hz, %4)").arg(frame).arg(budget, 0, 'f', 1).arg(qRound(1000.0 / budget)).arg(view);
+  if (const std::optional<double> cpu = _clock.MedianCpu(); cpu && *cpu > budget) text += tr(", over");
+  return text + tr(" · video memory %1 MiB").arg(double(VideoMemoryEstimate()) / (1024.0 * 1024.0), 0, 'f', 1);
+}
+
+void Viewer3DView::OnFrameStart() { _frameTimer.start(); }
+
+void Viewer3DView::OnRenderPassStart() {
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  if (!context) return;
+  if (_gpuPending && _gpuEnd->isResultAvailable()) {
+    _clock.AddGpu(double(_gpuEnd->waitForResult() - _gpuStart->waitForResult()) / 1e6);
+    _gpuPending = false;
+  }
+  if (!_gpuStart && context->hasExtension("GL_ARB_timer_query")) {
+    _gpuStart = std::make_unique<QOpenGLTimerQuery>();
+    _gpuEnd = std::make_unique<QOpenGLTimerQuery>();
+    if (!_gpuStart->create() || !_gpuEnd->create()) OnSceneGraphInvalidated();
+  }
+  if (_gpuStart && !_gpuPending) _gpuStart->recordTimestamp();
+}
+
+void Viewer3DView::OnRenderPassEnd() {
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  if (!context) return;
+  if (_gpuEnd && !_gpuPending) {
+    _gpuEnd->recordTimestamp();
+    _gpuPending = true;
+  }
+  // The frame's end waits for the driver, so a software rasterizer's work is counted.
+  context->functions()->glFinish();
+  if (!VisQualityDevice::GetCurrent()) VisQualityDevice::SetCurrent(Viewer3DDevice::FromCurrentContext());
+}
+
+void Viewer3DView::OnFrameEnd() {
+  if (!_frameTimer.isValid()) return;
+  _clock.AddCpu(double(_frameTimer.nsecsElapsed()) / 1e6);
+  _frameTimer.invalidate();
+  ++_frames;
+  emit FrameDrawn();
+}
