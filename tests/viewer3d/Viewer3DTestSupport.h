@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -13,6 +13,7 @@
 #include "viewer3d/Viewer3DView.h"
 #include "visquality/KORVizViewer.h"
 #include "visquality/VisQualityRepository.h"
+#include "visquality/VisQualityDevice.h"
 #include "visquality/VisQualityTools.h"
 
 class Viewer3DTest : public ::testing::Test {
@@ -38,24 +39,7 @@ class Viewer3DTest : public ::testing::Test {
     tools->ApplyPresetData(viewer.get(), values);
   }
 
-  // Waits until no frame has been drawn for a while (accumulation over), at most 20 s.
-  void WaitUntilIdle() {
-    QElapsedTimer clock;
-    clock.start();
-    int frames = -1;
-    QElapsedTimer quiet;
-    quiet.start();
-    while (clock.elapsed() < 20000) {
-      QTest::qWait(40);
-      if (view->FrameCount() != frames) {
-        frames = view->FrameCount();
-        quiet.restart();
-      } else if (quiet.elapsed() > 400) {
-        return;
-      }
-    }
-    ADD_FAILURE() << "the view kept drawing";
-  }
+  void WaitUntilIdle() { EXPECT_TRUE(Viewer3DView::WaitUntilIdle({view.get()})) << "the view kept drawing"; }
 
   QImage Picture() {
     WaitUntilIdle();

@@ -9,6 +9,10 @@
 
 #include "kor/KOROutputFile.h"
 
+#ifdef VQM_STUDIO_VIEWER3D
+#include "viewer3d/Viewer3DView.h"
+#endif
+
 QImage StudioScreenshot::Take(QWidget* iMainWindow) {
   Settle();
   QList<QWidget*> windows{iMainWindow};
@@ -55,4 +59,11 @@ void StudioScreenshot::Settle() {
     QApplication::sendPostedEvents();
     QApplication::processEvents();
   }
+#ifdef VQM_STUDIO_VIEWER3D
+  // The 3D views' pictures once drawn and refined.
+  QList<Viewer3DView*> views;
+  for (QWidget* widget : QApplication::allWidgets())
+    if (auto* view = qobject_cast<Viewer3DView*>(widget); view && view->isVisible()) views << view;
+  if (!views.isEmpty()) Viewer3DView::WaitUntilIdle(views, 5000);
+#endif
 }

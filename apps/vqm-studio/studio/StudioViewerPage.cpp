@@ -9,6 +9,10 @@
 #include "StudioQualityWords.h"
 #include "StudioSlotQuality.h"
 #include "visquality/KORVizViewer.h"
+#include "visquality/VisQuality.h"
+#ifdef VQM_STUDIO_VIEWER3D
+#include "viewer3d/Viewer3DView.h"
+#endif
 
 StudioViewerPage::StudioViewerPage(const QString& iName, KORVizViewer* iViewer, QWidget* iParent)
     : QWidget(iParent),
@@ -16,15 +20,32 @@ StudioViewerPage::StudioViewerPage(const QString& iName, KORVizViewer* iViewer, 
       _viewer(iViewer),
       _viewMode(new QLabel),
       _preview(new StudioPreview),
+      _viewKind(new QLabel),
+      _cost(new QLabel),
       _caption(new QLabel),
       _applied(new StudioAppliedQualityView) {
   _viewMode->setObjectName("ViewMode");
   _caption->setObjectName("PreviewCaption");
   _caption->setWordWrap(true);
+  _viewKind->setObjectName("ViewKind");
+  _cost->setObjectName("CostReadout");
+  _cost->setWordWrap(true);
   auto* picture = new QWidget;
   auto* pictureLayout = new QVBoxLayout(picture);
   pictureLayout->setContentsMargins(0, 0, 0, 0);
+  pictureLayout->addWidget(_viewKind);
+#ifdef VQM_STUDIO_VIEWER3D
+  if (Viewer3DView::CanRender()) {
+    _view3d = new Viewer3DView(_viewer);
+    pictureLayout->addWidget(_view3d, 1);
+    connect(_view3d, &Viewer3DView::FrameDrawn, this, &StudioViewerPage::ShowCost);
+    connect(_view3d, &Viewer3DView::SettingsApplied, this, &StudioViewerPage::ShowCost);
+  }
+#endif
+  _preview->setVisible(!_view3d);
+  _cost->setVisible(_view3d);
   pictureLayout->addWidget(_preview, 1);
+  pictureLayout->addWidget(_cost);
   pictureLayout->addWidget(_caption);
   auto* splitter = new QSplitter(Qt::Horizontal);
   splitter->addWidget(picture);
@@ -42,6 +63,18 @@ QString StudioViewerPage::ViewModeText() const { return _viewMode->text(); }
 
 QString StudioViewerPage::PreviewCaption() const { return _caption->text(); }
 
+QString StudioViewerPage::ViewKindText() const { return _viewKind->text(); }
+
+QString StudioViewerPage::CostText() const { return _cost->text(); }
+
+void StudioViewerPage::ShowCost() {
+#ifdef VQM_STUDIO_VIEWER3D
+  _cost->setText(_view3d->CostText());
+  _viewKind->setText(_view3d->Settings().rayTracingApproximated ? tr("3D view · ray tracing: approximated")
+                                                                : tr("3D view"));
+#endif
+}
+
 void StudioViewerPage::Refresh() {
   const QString environment = QString::fromStdString(_viewer->GetInfiniteEnvironmentRootName().str());
   const bool rayTracing = _viewer->ViewMode(KORVizViewer::RayTracingViewMode) != 0;
@@ -58,4 +91,8 @@ void StudioViewerPage::Refresh() {
                         .arg(StudioQualityWords::Mode(still.mode),
                              still.applied ? preset : tr("%1, not applied yet").arg(preset), settings.Describe()));
   _applied->Refresh(*_viewer);
+  if (_view3d)
+    ShowCost();
+  else
+    _viewKind->setText(tr("Painted preview: no OpenGL context can be made on this platform, so no 3D view"));
 }

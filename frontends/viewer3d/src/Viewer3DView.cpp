@@ -1,5 +1,6 @@
 #include "viewer3d/Viewer3DView.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -51,14 +52,7 @@ Viewer3DView::Viewer3DView(KORVizViewer* iViewer, QWidget* iParent) : QQuickWidg
   _rest.setSingleShot(true);
   _rest.setInterval(kSettleMilliseconds);
   connect(&_rest, &QTimer::timeout, this, &Viewer3DView::OnCameraRested);
-  QQuickWindow* window = quickWindow();
-  connect(window, &QQuickWindow::beforeSynchronizing, this, &Viewer3DView::OnFrameStart, Qt::DirectConnection);
-  connect(window, &QQuickWindow::beforeRendering, this, &Viewer3DView::OnRenderPassStart, Qt::DirectConnection);
-  connect(window, &QQuickWindow::afterRendering, this, &Viewer3DView::OnRenderPassEnd, Qt::DirectConnection);
-  connect(window, &QQuickWindow::afterFrameEnd, this, &Viewer3DView::OnFrameEnd, Qt::DirectConnection);
-  // The timer queries go with the scene graph's context, while it is current.
-  connect(window, &QQuickWindow::sceneGraphInvalidated, this, &Viewer3DView::OnSceneGraphInvalidated,
-          Qt::DirectConnection);
+  ConnectWindow();
   setSource(QUrl("qrc:/viewer3d/Viewer3DScene.qml"));
   if (status() == QQuickWidget::Error) {
     for (const QQmlError& error : errors()) qWarning("3D view: %s", qPrintable(error.toString()));
@@ -69,17 +63,39 @@ Viewer3DView::Viewer3DView(KORVizViewer* iViewer, QWidget* iParent) : QQuickWidg
   Refresh();
 }
 
-Viewer3DView::~Viewer3DView() {
-  // The widget's base invalidates the scene graph after this object's members are gone: the
-  // timer queries are handed to the window, to go while their context is current.
+Viewer3DView::~Viewer3DView() { DisconnectWindow(); }
+
+void Viewer3DView::ConnectWindow() {
   QQuickWindow* window = quickWindow();
-  disconnect(window, nullptr, this, nullptr);
+  if (window == _window) return;
+  DisconnectWindow();
+  _window = window;
+  connect(window, &QQuickWindow::beforeSynchronizing, this, &Viewer3DView::OnFrameStart, Qt::DirectConnection);
+  connect(window, &QQuickWindow::afterFrameEnd, this, &Viewer3DView::OnFrameEnd, Qt::DirectConnection);
+  // The timer queries go with the scene graph's context, while it is current.
+  connect(window, &QQuickWindow::sceneGraphInvalidated, this, &Viewer3DView::OnSceneGraphInvalidated,
+          Qt::DirectConnection);
+}
+
+void Viewer3DView::DisconnectWindow() {
+  if (!_window) return;
+  disconnect(_window, nullptr, this, nullptr);
+  // The window invalidates its scene graph later (the widget's base does it after this object's
+  // members are gone): the timer queries go with it, while their context is current.
   if (_gpuStart)
-    connect(window, &QQuickWindow::sceneGraphInvalidated, window,
+    connect(_window, &QQuickWindow::sceneGraphInvalidated, _window,
             [start = _gpuStart.release(), end = _gpuEnd.release()] {
               delete start;
               delete end;
             });
+  _gpuPending = false;
+  _window = nullptr;
+}
+
+void Viewer3DView::showEvent(QShowEvent* iEvent) {
+  // The widget makes its scene's window anew when it moves to another top-level window.
+  QQuickWidget::showEvent(iEvent);
+  ConnectWindow();
 }
 
 void Viewer3DView::OnSceneGraphInvalidated() {
@@ -200,9 +216,36 @@ QString Viewer3DView::CostText() const {
   return text + tr(" · video memory %1 MiB").arg(double(VideoMemoryEstimate()) / (1024.0 * 1024.0), 0, 'f', 1);
 }
 
-void Viewer3DView::OnFrameStart() { _frameTimer.start(); }
+bool Viewer3DView::WaitUntilIdle(const QList<Viewer3DView*>& iViews, int iTimeoutMilliseconds) {
+  constexpr int kSlice = 40, kQuiet = 300;
+  auto frames = [&iViews] {
+    int total = 0;
+    for (const Viewer3DView* view : iViews) total += view->FrameCount();
+    return total;
+  };
+  QElapsedTimer clock, quiet;
+  clock.start();
+  quiet.start();
+  int seen = frames();
+  while (clock.elapsed() < iTimeoutMilliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(kSlice, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (frames() != seen) {
+      seen = frames();
+      quiet.restart();
+    } else if (quiet.elapsed() >= kQuiet) {
+      return true;
+    }
+  }
+  return false;
+}
 
-void Viewer3DView::OnRenderPassStart() {
+// The scene graph records its commands and runs them at the frame's end: the frame is timed
+// from its start to after that end, the driver waited for, so that a software rasterizer's
+// work counts; GPU timestamps bracket the same span.
+void Viewer3DView::OnFrameStart() {
+  _frameTimer.start();
   QOpenGLContext* context = QOpenGLContext::currentContext();
   if (!context) return;
   if (_gpuPending && _gpuEnd->isResultAvailable()) {
@@ -217,20 +260,16 @@ void Viewer3DView::OnRenderPassStart() {
   if (_gpuStart && !_gpuPending) _gpuStart->recordTimestamp();
 }
 
-void Viewer3DView::OnRenderPassEnd() {
-  QOpenGLContext* context = QOpenGLContext::currentContext();
-  if (!context) return;
-  if (_gpuEnd && !_gpuPending) {
-    _gpuEnd->recordTimestamp();
-    _gpuPending = true;
-  }
-  // The frame's end waits for the driver, so a software rasterizer's work is counted.
-  context->functions()->glFinish();
-  if (!VisQualityDevice::GetCurrent()) VisQualityDevice::SetCurrent(Viewer3DDevice::FromCurrentContext());
-}
-
 void Viewer3DView::OnFrameEnd() {
   if (!_frameTimer.isValid()) return;
+  if (QOpenGLContext* context = QOpenGLContext::currentContext()) {
+    if (_gpuEnd && !_gpuPending) {
+      _gpuEnd->recordTimestamp();
+      _gpuPending = true;
+    }
+    context->functions()->glFinish();
+    if (!VisQualityDevice::GetCurrent()) VisQualityDevice::SetCurrent(Viewer3DDevice::FromCurrentContext());
+  }
   _clock.AddCpu(double(_frameTimer.nsecsElapsed()) / 1e6);
   _frameTimer.invalidate();
   ++_frames;

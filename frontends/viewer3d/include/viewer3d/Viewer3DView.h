@@ -5,6 +5,7 @@
 // virtual-reality values in virtual reality. It draws on demand only, and measures what each
 // frame costs.
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQuickWidget>
 #include <QTimer>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "viewer3d/Viewer3DSettings.h"
 
 class KORVizViewer;
+class QQuickWindow;
 class KORBaseUnknown;
 class KORNotification;
 class QOpenGLTimerQuery;
@@ -48,6 +50,10 @@ class Viewer3DView : public QQuickWidget, public KOREventSubscriber {
   // "frame 12.3 ms (GPU 4.1 ms) · 81 fps · budget 16.7 ms (60 Hz, still) · video memory 24.1 MiB"
   QString CostText() const;
 
+  // Runs the event loop until none of the views has drawn a frame for a while (accumulation
+  // included); false when one still draws after the time given.
+  static bool WaitUntilIdle(const QList<Viewer3DView*>& iViews, int iTimeoutMilliseconds = 20000);
+
   // Reads the viewer again (the notifications do this; hosts call it after changing the
   // catalogue or the repository underneath).
   void Refresh();
@@ -61,15 +67,18 @@ class Viewer3DView : public QQuickWidget, public KOREventSubscriber {
   void FrameDrawn();
   void SettingsApplied();
 
+ protected:
+  void showEvent(QShowEvent* iEvent) override;
+
  private:
+  void ConnectWindow();
+  void DisconnectWindow();
   void ViewerChangedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int);
   void ViewerDestroyedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int);
   void Subscribe();
   void Apply();
   void OnCameraRested();
   void OnFrameStart();
-  void OnRenderPassStart();
-  void OnRenderPassEnd();
   void OnFrameEnd();
   void OnSceneGraphInvalidated();
 
@@ -80,6 +89,7 @@ class Viewer3DView : public QQuickWidget, public KOREventSubscriber {
   bool _moving = false;
   bool _applied = false;
   QTimer _rest;
+  QPointer<QQuickWindow> _window;
   int _frames = 0;
   QElapsedTimer _frameTimer;
   Viewer3DFrameClock _clock;
