@@ -12,6 +12,9 @@
 #include "StudioTestSupport.h"
 #include "VisQualityManagementPanel.h"
 #include "visquality/KORVizViewer.h"
+#ifdef VQM_STUDIO_VIEWER3D
+#include "viewer3d/Viewer3DView.h"
+#endif
 
 namespace {
 QAction* Action(QWidget* window, const char* name) { return window->findChild<QAction*>(name); }
@@ -110,4 +113,25 @@ TEST_F(StudioTest, AScreenshotLandsWholeAndOnlyWhereItWasPointed) {
   EXPECT_EQ(error, link + ": not a regular file; it is left as it is");
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_FALSE(QFile::exists(folder.filePath("victim")));
+}
+
+// Offscreen no OpenGL context can be made: the painted preview shows and the tab says so. On a
+// display the 3D view shows, with what a frame costs.
+TEST_F(StudioTest, TheViewerTabShowsTheThreeDViewOrSaysWhyNot) {
+  Settle();
+  const bool offscreen = QGuiApplication::platformName() == "offscreen";
+  EXPECT_EQ(Page()->Preview()->isVisible(), offscreen);
+  if (offscreen) {
+    EXPECT_TRUE(Page()->ViewKindText().startsWith("Painted preview: no OpenGL context")) << Page()->ViewKindText().toStdString();
+    EXPECT_TRUE(Page()->CostText().isEmpty());
+    return;
+  }
+#ifdef VQM_STUDIO_VIEWER3D
+  ASSERT_NE(Page()->View3D(), nullptr);
+  EXPECT_TRUE(Viewer3DView::WaitUntilIdle({Page()->View3D()}));
+  EXPECT_EQ(Page()->ViewKindText(), "3D view");
+  EXPECT_TRUE(Page()->CostText().startsWith("frame ")) << Page()->CostText().toStdString();
+  Run("raytracing V1 on");
+  EXPECT_EQ(Page()->ViewKindText(), "3D view · ray tracing: approximated");
+#endif
 }

@@ -7,6 +7,8 @@
 #include "visquality/KORManageLumoraRepository.h"
 #include "visquality/KORVisBaseEnv.h"
 #include "visquality/KORVizViewer.h"
+#include "visquality/VisQualityCatalog.h"
+#include "visquality/VisQualityDevice.h"
 #include "visquality/VisQualityJournal.h"
 #include "visquality/VisQualityOverrides.h"
 #include "visquality/VisQualityParamConditionList.h"
@@ -325,4 +327,39 @@ TEST_F(VisQualityViewer, TheJournalNamesEachChangeInOrderAndFeedsTheListener) {
       "data={AllowSSAO=false,GroundReflMode=Off,LODQuality=0.2,ShadingGr=Low} viewer=V1"};
   EXPECT_EQ(VisQualityJournal::Lines(), expected);
   EXPECT_EQ(traced, expected);
+}
+
+// The small catalogue says there is not enough video memory; a device that tells its memory
+// decides instead, against the catalogue's threshold, unless it renders in software.
+TEST_F(VisQualityViewer, TheDenoiserAsksTheDeviceWhenItsVideoMemoryIsKnown) {
+  VisQualityTools* gi = VisQualityTools::GetTools(VisQualityTools::GIStatic);
+  const int threshold = VisQualityBackEnd::GetCatalog().GetDenoiserVideoMemoryMiB();
+  struct Case {
+    std::optional<std::int64_t> memory;
+    bool software;
+    bool enough;
+  };
+  const Case cases[] = {{threshold, false, true}, {threshold - 1, false, false}, {32768, true, false},
+                        {std::nullopt, false, false}};
+  for (const Case& c : cases) {
+    VisQualityDevice::SetCurrent({"renderer", "driver", c.memory, c.software});
+    EXPECT_EQ(gi->GetIsEnoughVramForDenoiser(), c.enough) << c.memory.value_or(-1) << (c.software ? " software" : "");
+  }
+}
+
+TEST_F(VisQualityViewer, EachApplicationAnnouncesTheAppliedQuality) {
+  // What each announcement finds applied: the still view's, then the virtual-reality quality.
+  std::vector<std::string> seen;
+  KOREventSubscriber subscriber;
+  subscriber.AddCallbackFunction(_viewer.get(), KORVizViewer::VIEWER_QUALITY_APPLIED,
+                                 [&](const char*, KORBaseUnknown*, KORNotification*, void*, int) {
+                                   seen.push_back(_viewer->DescribeApplied(0).substr(0, 11) + "|" +
+                                                  _viewer->DescribeApplied(KORVizViewer::VRSlot).substr(0, 11));
+                                 });
+  _static->ApplyPresetID(_viewer.get(), VisQuality::High);
+  _static->ApplyPresetData(_viewer.get(), CatalogValues(VisQuality::Low, VisQuality::StaticMode));
+  _static->ChangeFromOutside(_viewer.get(), "LODQuality", "0.5");
+  VisQualityServices::SetVRQuality(_viewer.get(), CatalogValues(VisQuality::Low, VisQuality::StaticMode));
+  EXPECT_EQ(seen, (std::vector<std::string>{"preset High|none", "custom {All|none", "custom {All|none",
+                                            "custom {All|custom {All"}));
 }
