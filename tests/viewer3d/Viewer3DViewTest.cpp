@@ -1,6 +1,8 @@
 // The view follows the viewer: still and moving values, virtual reality and ray tracing, draws
 // only when something changed, and tells what a frame costs.
 #include "Viewer3DTestSupport.h"
+#include <QTabWidget>
+
 #include "viewer3d/Viewer3DMemoryEstimate.h"
 #include "visquality/VisQualityServices.h"
 
@@ -118,4 +120,31 @@ TEST(Viewer3DSettings, ShadowMapSizesRenderAsTheNearestQuality) {
                                        {1024, 1024}, {2048, 2048}, {4096, 2048}, {8192, 2048}};
   for (const auto& [requested, rendered] : cases)
     EXPECT_EQ(Viewer3DSettings::RenderedShadowMapSize(requested), rendered) << requested;
+}
+
+// A view placed in another window (as on the studio's tab) gets a scene of its own there: it
+// renders the values applied before it was made, and the user's camera still drives it.
+TEST(Viewer3DInAWindow, RendersTheAppliedValuesAndFollowsTheCamera) {
+  if (!Viewer3DView::CanRender()) GTEST_SKIP() << "no OpenGL context on this platform";
+  ASSERT_TRUE(VisQualityRepository::Open(":memory:"));
+  KORRef<KORVizViewer> viewer = KORRef<KORVizViewer>::Adopt(KORVizViewer::Create("V1"));
+  auto pictureOf = [&](VisQuality::PresetID iPreset, bool iMove) {
+    VisQualityTools::GetTools(VisQualityTools::StaticRasterizer)->ApplyPresetID(viewer.get(), iPreset);
+    QTabWidget window;
+    auto* view = new Viewer3DView(viewer.get());
+    window.addTab(view, "V1");
+    window.resize(500, 340);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(Viewer3DView::WaitUntilIdle({view}));
+    if (iMove) {
+      window.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+      view->setFocus();
+      QTest::keyClick(view, Qt::Key_PageUp);
+      EXPECT_TRUE(view->IsMoving());
+    }
+    return view->grabFramebuffer();
+  };
+  EXPECT_NE(pictureOf(VisQuality::Low, false), pictureOf(VisQuality::Ultra, true));
 }

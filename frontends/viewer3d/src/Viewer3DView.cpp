@@ -54,11 +54,8 @@ Viewer3DView::Viewer3DView(KORVizViewer* iViewer, QWidget* iParent) : QQuickWidg
   connect(&_rest, &QTimer::timeout, this, &Viewer3DView::OnCameraRested);
   ConnectWindow();
   setSource(QUrl("qrc:/viewer3d/Viewer3DScene.qml"));
-  if (status() == QQuickWidget::Error) {
+  if (status() == QQuickWidget::Error)
     for (const QQmlError& error : errors()) qWarning("3D view: %s", qPrintable(error.toString()));
-  } else if (QQuickItem* root = rootObject()) {
-    connect(root, SIGNAL(cameraMoved()), this, SLOT(NotifyCameraMoved()));
-  }
   Subscribe();
   Refresh();
 }
@@ -93,9 +90,10 @@ void Viewer3DView::DisconnectWindow() {
 }
 
 void Viewer3DView::showEvent(QShowEvent* iEvent) {
-  // The widget makes its scene's window anew when it moves to another top-level window.
+  // The widget makes its scene anew when it moves to another top-level window.
   QQuickWidget::showEvent(iEvent);
   ConnectWindow();
+  if (rootObject() != _root) Apply();
 }
 
 void Viewer3DView::OnSceneGraphInvalidated() {
@@ -151,6 +149,8 @@ void Viewer3DView::Refresh() {
 
 void Viewer3DView::Apply() {
   QQuickItem* root = rootObject();
+  if (root && root != _root) connect(root, SIGNAL(cameraMoved()), this, SLOT(NotifyCameraMoved()));
+  _root = root;
   if (root) {
     const Viewer3DSettings& s = _settings;
     const Viewer3DBackdrop backdrop = Viewer3DBackdrop::Of(_environment);

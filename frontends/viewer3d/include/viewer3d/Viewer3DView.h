@@ -15,6 +15,7 @@
 #include "viewer3d/Viewer3DSettings.h"
 
 class KORVizViewer;
+class QQuickItem;
 class QQuickWindow;
 class KORBaseUnknown;
 class KORNotification;
@@ -90,6 +91,7 @@ class Viewer3DView : public QQuickWidget, public KOREventSubscriber {
   bool _applied = false;
   QTimer _rest;
   QPointer<QQuickWindow> _window;
+  QPointer<QQuickItem> _root;
   int _frames = 0;
   QElapsedTimer _frameTimer;
   Viewer3DFrameClock _clock;
