@@ -21,6 +21,10 @@ Item {
     property real downsampling: 1.0
     property int cullMinPixelSize: 0
     property int accumulation: 0
+    property bool bloom: false
+    property int bloomQuality: 1
+    property bool depthOfField: false
+    property bool outline: false
     property color skyTop: "#96a0af"
     property color skyHorizon: "#e1e4ea"
     property color groundColor: "#c8c8cd"
@@ -87,6 +91,34 @@ Item {
             aoSampleRate: root.aoSampleRate
             aoDistance: 40
             aoDither: false
+            effects: {
+                const chosen = []
+                if (root.outline) chosen.push(outlineEffect)
+                if (root.depthOfField) chosen.push(depthOfFieldEffect)
+                if (root.bloom) chosen.push(bloomEffect)
+                return chosen
+            }
+        }
+
+        // The project's own passes (the ready-made bloom and depth of field abort the process at
+        // its exit on this Qt).
+        Effect {
+            id: bloomEffect
+            property int radius: root.bloomQuality
+            property real threshold: 0.8
+            property real strength: 0.9
+            passes: Pass { shaders: Shader { stage: Shader.Fragment; shader: "Viewer3DBloom.frag" } }
+        }
+        Effect {
+            id: depthOfFieldEffect
+            property real focusDistance: root.distance
+            property real focusRange: 450
+            property real maxBlur: 6
+            passes: Pass { shaders: Shader { stage: Shader.Fragment; shader: "Viewer3DDepthOfField.frag" } }
+        }
+        Effect {
+            id: outlineEffect
+            passes: Pass { shaders: Shader { stage: Shader.Fragment; shader: "Viewer3DOutline.frag" } }
         }
 
         Node {

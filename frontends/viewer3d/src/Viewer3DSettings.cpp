@@ -58,6 +58,10 @@ Viewer3DSettings Viewer3DSettings::From(const VisQualityData& iValues, VisQualit
   s.objectReflection = objects == "High"  ? ObjectReflection::High
                        : objects == "Low" ? ObjectReflection::Low
                                           : ObjectReflection::Off;
+  s.bloom = Flag(iValues, "AllowBloom");
+  s.bloomQuality = std::clamp(static_cast<int>(Number(iValues, "MaxBloomQuality", 1)), 1, 5);
+  s.depthOfField = Flag(iValues, "AllowDoF");
+  s.outline = Flag(iValues, "AllowOutline");
   s.levelOfDetail = std::clamp(Number(iValues, "LODQuality", 1.0), 0.0, 2.0);
   s.downsampling = std::clamp(Number(iValues, "DownsamplingFactor", 1.0), 1.0, 4.0);
   s.cullMinPixelSize = std::clamp(static_cast<int>(Number(iValues, "CullMinPixelSize", 0)), 0, 16);

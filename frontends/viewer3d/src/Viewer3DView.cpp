@@ -167,6 +167,10 @@ void Viewer3DView::Apply() {
     root->setProperty("downsampling", s.downsampling);
     root->setProperty("cullMinPixelSize", s.cullMinPixelSize);
     root->setProperty("accumulation", s.accumulation);
+    root->setProperty("bloom", s.bloom);
+    root->setProperty("bloomQuality", s.bloomQuality);
+    root->setProperty("depthOfField", s.depthOfField);
+    root->setProperty("outline", s.outline);
     root->setProperty("skyTop", backdrop.top);
     root->setProperty("skyHorizon", backdrop.horizon);
     root->setProperty("groundColor", backdrop.ground);

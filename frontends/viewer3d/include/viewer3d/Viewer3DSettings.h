@@ -22,6 +22,10 @@ struct Viewer3DSettings {
   double levelOfDetail = 1.0;  // 0.0 to 2.0
   double downsampling = 1.0;   // the view renders at 1/downsampling and is scaled up
   int cullMinPixelSize = 0;    // objects whose projection is smaller are not drawn
+  bool bloom = false;
+  int bloomQuality = 1;  // 1 to 5
+  bool depthOfField = false;
+  bool outline = false;
   bool rayTracingApproximated = false;
   // Progressive antialiasing: 0 without, 1 to 3 for Qt's Medium, High and VeryHigh quality.
   int accumulation = 0;
