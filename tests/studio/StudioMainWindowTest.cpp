@@ -122,7 +122,8 @@ TEST_F(StudioTest, TheViewerTabShowsTheThreeDViewOrSaysWhyNot) {
   const bool offscreen = QGuiApplication::platformName() == "offscreen";
   EXPECT_EQ(Page()->Preview()->isVisible(), offscreen);
   if (offscreen) {
-    EXPECT_TRUE(Page()->ViewKindText().startsWith("Painted preview: no OpenGL context")) << Page()->ViewKindText().toStdString();
+    EXPECT_TRUE(Page()->ViewKindText().startsWith("Painted preview: no OpenGL context"))
+        << Page()->ViewKindText().toStdString();
     EXPECT_TRUE(Page()->CostText().isEmpty());
     return;
   }

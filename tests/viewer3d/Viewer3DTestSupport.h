@@ -12,8 +12,8 @@
 #include "kor/KORRef.h"
 #include "viewer3d/Viewer3DView.h"
 #include "visquality/KORVizViewer.h"
-#include "visquality/VisQualityRepository.h"
 #include "visquality/VisQualityDevice.h"
+#include "visquality/VisQualityRepository.h"
 #include "visquality/VisQualityTools.h"
 
 class Viewer3DTest : public ::testing::Test {
@@ -30,7 +30,8 @@ class Viewer3DTest : public ::testing::Test {
   void TearDown() override { view.reset(); }
 
   // The values of a preset of a mode with one parameter changed, applied through its tools.
-  void Apply(int iToolsType, const char* iParameter, const char* iValue, VisQuality::PresetID iBase = VisQuality::High) {
+  void Apply(int iToolsType, const char* iParameter, const char* iValue,
+             VisQuality::PresetID iBase = VisQuality::High) {
     VisQualityTools* tools = VisQualityTools::GetTools(iToolsType);
     ASSERT_NE(tools, nullptr);
     VisQualityData values;

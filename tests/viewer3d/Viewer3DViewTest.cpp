@@ -1,7 +1,7 @@
 // The view follows the viewer: still and moving values, virtual reality and ray tracing, draws
 // only when something changed, and tells what a frame costs.
-#include "Viewer3DTestSupport.h"
 #include <QTabWidget>
+#include "Viewer3DTestSupport.h"
 
 #include "viewer3d/Viewer3DMemoryEstimate.h"
 #include "visquality/VisQualityServices.h"
@@ -9,7 +9,8 @@
 namespace {
 Viewer3DSettings SettingsOf(VisQuality::RenderMode iMode, VisQuality::PresetID iPreset) {
   VisQualityData values;
-  VisQualityTools::GetTools(VisQualityTools::GetToolType(iMode))->GetPresetData(iPreset, values, VisQuality::Convert(iMode));
+  VisQualityTools::GetTools(VisQualityTools::GetToolType(iMode))
+      ->GetPresetData(iPreset, values, VisQuality::Convert(iMode));
   return Viewer3DSettings::From(values, iMode);
 }
 }  // namespace
@@ -17,7 +18,8 @@ Viewer3DSettings SettingsOf(VisQuality::RenderMode iMode, VisQuality::PresetID i
 TEST_F(Viewer3DTest, MovingTheCameraRendersTheMovingValuesUntilItRests) {
   VisQualityTools::GetTools(VisQualityTools::StaticRasterizer)->ApplyPresetID(viewer.get(), VisQuality::Ultra);
   VisQualityTools::GetTools(VisQualityTools::DynamicRasterizer)->ApplyPresetID(viewer.get(), VisQuality::Low);
-  ASSERT_NE(SettingsOf(VisQuality::StaticMode, VisQuality::Ultra), SettingsOf(VisQuality::DynamicMode, VisQuality::Low));
+  ASSERT_NE(SettingsOf(VisQuality::StaticMode, VisQuality::Ultra),
+            SettingsOf(VisQuality::DynamicMode, VisQuality::Low));
   EXPECT_EQ(view->Settings(), SettingsOf(VisQuality::StaticMode, VisQuality::Ultra));
   const QImage still = Picture();
 
@@ -116,7 +118,7 @@ TEST(Viewer3DMemoryEstimate, GrowsWithTheCostlyParameters) {
 }
 
 TEST(Viewer3DSettings, ShadowMapSizesRenderAsTheNearestQuality) {
-  const std::pair<int, int> cases[] = {{256, 256}, {300, 256}, {512, 512}, {768, 1024},
+  const std::pair<int, int> cases[] = {{256, 256},   {300, 256},   {512, 512},   {768, 1024},
                                        {1024, 1024}, {2048, 2048}, {4096, 2048}, {8192, 2048}};
   for (const auto& [requested, rendered] : cases)
     EXPECT_EQ(Viewer3DSettings::RenderedShadowMapSize(requested), rendered) << requested;

@@ -339,8 +339,8 @@ TEST_F(VisQualityViewer, TheDenoiserAsksTheDeviceWhenItsVideoMemoryIsKnown) {
     bool software;
     bool enough;
   };
-  const Case cases[] = {{threshold, false, true}, {threshold - 1, false, false}, {32768, true, false},
-                        {std::nullopt, false, false}};
+  const Case cases[] = {
+      {threshold, false, true}, {threshold - 1, false, false}, {32768, true, false}, {std::nullopt, false, false}};
   for (const Case& c : cases) {
     VisQualityDevice::SetCurrent({"renderer", "driver", c.memory, c.software});
     EXPECT_EQ(gi->GetIsEnoughVramForDenoiser(), c.enough) << c.memory.value_or(-1) << (c.software ? " software" : "");

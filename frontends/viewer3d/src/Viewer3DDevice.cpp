@@ -4,10 +4,10 @@
 #include <QOpenGLFunctions>
 
 namespace {
-constexpr unsigned kRendererVideoMemoryMesa = 0x8187;        // GLX_RENDERER_VIDEO_MEMORY_MESA, MiB
-constexpr unsigned kRendererAcceleratedMesa = 0x8186;        // GLX_RENDERER_ACCELERATED_MESA
-constexpr GLenum kDedicatedVideoMemoryNvx = 0x9047;          // GPU_MEMORY_INFO_DEDICATED_VIDMEM_NVX, KiB
-constexpr GLenum kTextureFreeMemoryAti = 0x87FC;             // TEXTURE_FREE_MEMORY_ATI, KiB
+constexpr unsigned kRendererVideoMemoryMesa = 0x8187;  // GLX_RENDERER_VIDEO_MEMORY_MESA, MiB
+constexpr unsigned kRendererAcceleratedMesa = 0x8186;  // GLX_RENDERER_ACCELERATED_MESA
+constexpr GLenum kDedicatedVideoMemoryNvx = 0x9047;    // GPU_MEMORY_INFO_DEDICATED_VIDMEM_NVX, KiB
+constexpr GLenum kTextureFreeMemoryAti = 0x87FC;       // TEXTURE_FREE_MEMORY_ATI, KiB
 
 std::string Text(QOpenGLFunctions* iGl, GLenum iName) {
   const auto* text = reinterpret_cast<const char*>(iGl->glGetString(iName));

@@ -118,9 +118,7 @@ void Viewer3DView::Subscribe() {
 
 void Viewer3DView::ViewerChangedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) { Refresh(); }
 
-void Viewer3DView::ViewerDestroyedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) {
-  _viewer = nullptr;
-}
+void Viewer3DView::ViewerDestroyedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int) { _viewer = nullptr; }
 
 int Viewer3DView::RenderSlot() const {
   if (!_viewer) return VisQualityTools::StaticRasterizer;
@@ -215,7 +213,8 @@ QString Viewer3DView::CostText() const {
   }
   const QString view = _mode == VisQuality::VRMode ? tr("virtual reality") : _moving ? tr("moving") : tr("still");
   const double budget = BudgetMilliseconds();
-  QString text = tr("%1 · budget %2 ms (%3 Hz, %4)").arg(frame).arg(budget, 0, 'f', 1).arg(qRound(1000.0 / budget)).arg(view);
+  QString text =
+      tr("%1 · budget %2 ms (%3 Hz, %4)").arg(frame).arg(budget, 0, 'f', 1).arg(qRound(1000.0 / budget)).arg(view);
   if (const std::optional<double> cpu = _clock.MedianCpu(); cpu && *cpu > budget) text += tr(", over");
   return text + tr(" · video memory %1 MiB").arg(double(VideoMemoryEstimate()) / (1024.0 * 1024.0), 0, 'f', 1);
 }

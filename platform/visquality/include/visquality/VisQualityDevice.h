@@ -12,9 +12,7 @@ struct VisQualityDevice {
   bool software = false;
 
   // The video memory to decide on: none for a software renderer or a driver that says nothing.
-  std::optional<std::int64_t> KnownVideoMemoryMiB() const {
-    return software ? std::nullopt : videoMemoryMiB;
-  }
+  std::optional<std::int64_t> KnownVideoMemoryMiB() const { return software ? std::nullopt : videoMemoryMiB; }
 
   // The device the host set; none before.
   static const std::optional<VisQualityDevice>& GetCurrent();
