@@ -27,6 +27,7 @@ struct VqmHostCommand {
   std::string replayRecord;
   std::string screenshot;
   std::string tour;
+  std::string scene;
   // Qt's own options and whatever follows `--`, as written, for QApplication.
   std::vector<std::string> qtArguments;
 };

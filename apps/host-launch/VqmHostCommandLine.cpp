@@ -48,6 +48,8 @@ const HostOption kHostOptions[] = {
      &VqmHostCommand::screenshot},
     {"--tour", "DIR", "Play the built-in session, write a picture of each step into DIR, then exit", kStudio,
      &VqmHostCommand::tour},
+    {"--scene", "GLTF_FILE", "Show this glTF 2.0 model in the 3D views instead of the built-in objects", kStudio,
+     &VqmHostCommand::scene},
 };
 
 // Qt's own options, which QApplication reads (with one dash or two).

@@ -1,6 +1,8 @@
 // The view follows the viewer: still and moving values, virtual reality and ray tracing, draws
 // only when something changed, and tells what a frame costs.
+#include <QFile>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include "Viewer3DTestSupport.h"
 
 #include "viewer3d/Viewer3DMemoryEstimate.h"
@@ -149,4 +151,30 @@ TEST(Viewer3DInAWindow, RendersTheAppliedValuesAndFollowsTheCamera) {
     return view->grabFramebuffer();
   };
   EXPECT_NE(pictureOf(VisQuality::Low, false), pictureOf(VisQuality::Ultra, true));
+}
+
+// The user's own model replaces the built-in objects; a file that cannot serve is reported by
+// name and reason, and the built-in scene stays.
+TEST_F(Viewer3DTest, LoadsTheUsersSceneOrSaysWhyNotAndKeepsTheBuiltInOne) {
+  const QString fixtures = QStringLiteral(VIEWER3D_FIXTURES);
+  const QTemporaryDir scratch;
+  QFile large(scratch.filePath("large.gltf"));
+  ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(Viewer3DView::kMaxSceneBytes + 1));
+  large.close();
+  const QImage builtIn = Picture();
+  const std::pair<QString, const char*> broken[] = {{fixtures + "/broken.gltf", ""},
+                                                    {fixtures + "/missing.gltf", "no such file"},
+                                                    {fixtures, "not a regular file"},
+                                                    {large.fileName(), "larger than 256 MiB"}};
+  for (const auto& [file, reason] : broken) {
+    const QString report = view->LoadScene(file);
+    EXPECT_TRUE(report.startsWith("cannot load the scene " + file + ": ")) << report.toStdString();
+    EXPECT_TRUE(report.contains(reason)) << report.toStdString();
+    EXPECT_TRUE(report.endsWith("the built-in scene stays")) << report.toStdString();
+    EXPECT_FALSE(view->ShowsOwnScene());
+    EXPECT_EQ(Picture(), builtIn) << file.toStdString();
+  }
+  EXPECT_EQ(view->LoadScene(fixtures + "/pyramid.gltf"), QString());
+  EXPECT_TRUE(view->ShowsOwnScene());
+  EXPECT_NE(Picture(), builtIn);
 }

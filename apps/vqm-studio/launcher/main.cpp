@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   options.replay = OrNull(command.replayRecord);
   options.screenshot = OrNull(command.screenshot);
   options.tour = OrNull(command.tour);
+  options.scene = OrNull(command.scene);
   std::vector<char*> qtArguments{argv[0]};
   for (std::string& argument : command.qtArguments) qtArguments.push_back(argument.data());
   qtArguments.push_back(nullptr);

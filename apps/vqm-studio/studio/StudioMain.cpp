@@ -7,6 +7,7 @@
 #include "StudioSession.h"
 #include "StudioTour.h"
 #include "StudioTranslations.h"
+#include "StudioViewerPage.h"
 
 extern "C" __attribute__((visibility("default"))) int VqmStudioMain(const StudioOptions* iOptions) {
   int argc = iOptions->argc;
@@ -20,6 +21,7 @@ extern "C" __attribute__((visibility("default"))) int VqmStudioMain(const Studio
                    [](const QString& text) { std::cerr << text.toStdString() << "\n"; });
   if (iOptions->capture && !session.StartCapture(iOptions->capture)) return 1;
 
+  if (iOptions->scene) StudioViewerPage::SetSceneFile(QString::fromLocal8Bit(iOptions->scene));
   // A picture or a tour shows the windows where they first open, whatever the user last did.
   const bool interactive = !iOptions->tour && !iOptions->screenshot;
   StudioMainWindow window(session, iOptions->forceNew, iOptions->destroyOnClose,

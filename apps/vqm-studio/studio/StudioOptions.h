@@ -8,6 +8,7 @@ struct StudioOptions {
   const char* replay = nullptr;      // record file to play at start
   const char* screenshot = nullptr;  // image file: render after start (and replay), then exit
   const char* tour = nullptr;        // folder: play the built-in session, one image a step, then exit
+  const char* scene = nullptr;       // glTF 2.0 file the 3D views show instead of the built-in objects
   int argc = 0;                      // what is left for Qt
   char** argv = nullptr;
 };

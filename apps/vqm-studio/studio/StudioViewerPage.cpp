@@ -14,6 +14,15 @@
 #include "viewer3d/Viewer3DView.h"
 #endif
 
+namespace {
+QString& SceneFile() {
+  static QString file;
+  return file;
+}
+}  // namespace
+
+void StudioViewerPage::SetSceneFile(const QString& iFile) { SceneFile() = iFile; }
+
 StudioViewerPage::StudioViewerPage(const QString& iName, KORVizViewer* iViewer, QWidget* iParent)
     : QWidget(iParent),
       _name(iName),
@@ -28,6 +37,7 @@ StudioViewerPage::StudioViewerPage(const QString& iName, KORVizViewer* iViewer, 
   _caption->setObjectName("PreviewCaption");
   _caption->setWordWrap(true);
   _viewKind->setObjectName("ViewKind");
+  _viewKind->setWordWrap(true);
   _cost->setObjectName("CostReadout");
   _cost->setWordWrap(true);
   auto* picture = new QWidget;
@@ -40,6 +50,8 @@ StudioViewerPage::StudioViewerPage(const QString& iName, KORVizViewer* iViewer, 
     pictureLayout->addWidget(_view3d, 1);
     connect(_view3d, &Viewer3DView::FrameDrawn, this, &StudioViewerPage::ShowCost);
     connect(_view3d, &Viewer3DView::SettingsApplied, this, &StudioViewerPage::ShowCost);
+    if (!SceneFile().isEmpty()) _sceneProblem = _view3d->LoadScene(SceneFile());
+    if (!_sceneProblem.isEmpty()) qWarning("%s", qPrintable(_sceneProblem));
   }
 #endif
   _preview->setVisible(!_view3d);
@@ -70,8 +82,9 @@ QString StudioViewerPage::CostText() const { return _cost->text(); }
 void StudioViewerPage::ShowCost() {
 #ifdef VQM_STUDIO_VIEWER3D
   _cost->setText(_view3d->CostText());
-  _viewKind->setText(_view3d->Settings().rayTracingApproximated ? tr("3D view · ray tracing: approximated")
-                                                                : tr("3D view"));
+  QString kind = _view3d->Settings().rayTracingApproximated ? tr("3D view · ray tracing: approximated") : tr("3D view");
+  if (!_sceneProblem.isEmpty()) kind += " · " + _sceneProblem;
+  _viewKind->setText(kind);
 #endif
 }
 

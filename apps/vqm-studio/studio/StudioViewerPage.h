@@ -16,6 +16,10 @@ class StudioViewerPage : public QWidget {
  public:
   StudioViewerPage(const QString& iName, KORVizViewer* iViewer, QWidget* iParent = nullptr);
 
+  // The glTF 2.0 file the 3D views of the pages made from now on show instead of the built-in
+  // objects (the studio's --scene).
+  static void SetSceneFile(const QString& iFile);
+
   const QString& Name() const { return _name; }
   KORVizViewer* Viewer() const { return _viewer; }
   // Reads the viewer again.
@@ -37,6 +41,8 @@ class StudioViewerPage : public QWidget {
 
   QString _name;
   KORVizViewer* _viewer;
+  // Why the 3D view shows the built-in scene instead of the file asked for; empty otherwise.
+  QString _sceneProblem;
   QLabel* _viewMode;
   StudioPreview* _preview;
   Viewer3DView* _view3d = nullptr;

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import QtQuick3D.AssetUtils
 import Viewer3D
 
 // The built-in scene: a ground that can mirror the objects, objects of several sizes (the
@@ -25,6 +26,10 @@ Item {
     property int bloomQuality: 1
     property bool depthOfField: false
     property bool outline: false
+    // The user's own glTF 2.0 model, shown instead of the built-in objects once it loaded.
+    property url sceneSource: ""
+    readonly property bool ownScene: userScene.status === RuntimeLoader.Success
+    readonly property string sceneError: userScene.status === RuntimeLoader.Error ? userScene.errorString : ""
     property color skyTop: "#96a0af"
     property color skyHorizon: "#e1e4ea"
     property color groundColor: "#c8c8cd"
@@ -224,12 +229,22 @@ Item {
             }
         }
 
-        Objects {}
+        Objects { visible: !root.ownScene }
         // The planar reflection: the objects mirrored under a ground that lets them through.
         Objects {
             mirrored: true
-            visible: root.groundReflection
+            visible: root.groundReflection && !root.ownScene
             scale: Qt.vector3d(1, -1, 1)
+        }
+        // The user's model, scaled to the built-in objects' extent and standing on the ground.
+        RuntimeLoader {
+            id: userScene
+            source: root.sceneSource
+            readonly property vector3d extent: bounds.maximum.minus(bounds.minimum)
+            readonly property real fit: 400 / Math.max(0.000001, Math.max(extent.x, Math.max(extent.y, extent.z)))
+            scale: Qt.vector3d(fit, fit, fit)
+            position: Qt.vector3d(-(bounds.minimum.x + extent.x / 2) * fit, -bounds.minimum.y * fit,
+                                  -(bounds.minimum.z + extent.z / 2) * fit)
         }
         Model {
             source: "#Rectangle"

@@ -1,6 +1,7 @@
 #include "viewer3d/Viewer3DView.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -145,9 +146,40 @@ void Viewer3DView::Refresh() {
   Apply();
 }
 
+QString Viewer3DView::LoadScene(const QString& iFile) {
+  const QFileInfo file(iFile);
+  QString problem;
+  if (!file.exists())
+    problem = tr("no such file");
+  else if (!file.isFile())
+    problem = tr("not a regular file");
+  else if (file.size() > kMaxSceneBytes)
+    problem = tr("larger than 256 MiB");
+  else if (!file.isReadable())
+    problem = tr("not readable");
+  QQuickItem* root = rootObject();
+  if (problem.isEmpty() && root) {
+    root->setProperty("sceneSource", QUrl::fromLocalFile(file.absoluteFilePath()));
+    problem = root->property("sceneError").toString();
+    if (problem.isEmpty() && !root->property("ownScene").toBool()) problem = tr("nothing to show in it");
+    if (!problem.isEmpty()) root->setProperty("sceneSource", QUrl());
+  }
+  _scene = problem.isEmpty() && root ? QUrl::fromLocalFile(file.absoluteFilePath()) : QUrl();
+  if (problem.isEmpty()) return {};
+  return tr("cannot load the scene %1: %2; the built-in scene stays").arg(iFile, problem);
+}
+
+bool Viewer3DView::ShowsOwnScene() const {
+  const QQuickItem* root = rootObject();
+  return root && root->property("ownScene").toBool();
+}
+
 void Viewer3DView::Apply() {
   QQuickItem* root = rootObject();
-  if (root && root != _root) connect(root, SIGNAL(cameraMoved()), this, SLOT(NotifyCameraMoved()));
+  if (root && root != _root) {
+    connect(root, SIGNAL(cameraMoved()), this, SLOT(NotifyCameraMoved()));
+    if (!_scene.isEmpty()) root->setProperty("sceneSource", _scene);
+  }
   _root = root;
   if (root) {
     const Viewer3DSettings& s = _settings;

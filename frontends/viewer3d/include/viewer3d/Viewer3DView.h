@@ -51,6 +51,14 @@ class Viewer3DView : public QQuickWidget, public KOREventSubscriber {
   // "frame 12.3 ms (GPU 4.1 ms) · 81 fps · budget 16.7 ms (60 Hz, still) · video memory 24.1 MiB"
   QString CostText() const;
 
+  // The largest model file LoadScene reads.
+  static constexpr qint64 kMaxSceneBytes = qint64(256) << 20;
+  // Shows the user's glTF 2.0 model (a regular file of at most 256 MiB) instead of the
+  // built-in objects. Answers what went wrong, empty when it loaded; after a failure the
+  // built-in scene stays.
+  QString LoadScene(const QString& iFile);
+  bool ShowsOwnScene() const;
+
   // Runs the event loop until none of the views has drawn a frame for a while (accumulation
   // included); false when one still draws after the time given.
   static bool WaitUntilIdle(const QList<Viewer3DView*>& iViews, int iTimeoutMilliseconds = 20000);
@@ -87,6 +95,7 @@ class Viewer3DView : public QQuickWidget, public KOREventSubscriber {
   Viewer3DSettings _settings;
   VisQuality::RenderMode _mode = VisQuality::StaticMode;
   QString _environment;
+  QUrl _scene;
   bool _moving = false;
   bool _applied = false;
   QTimer _rest;
