@@ -11,6 +11,7 @@ struct RenderedRow {
   const char* parameter;
   const char* one;
   const char* other;
+  bool rayTracing = false;
 };
 
 class Viewer3DPicture : public Viewer3DTest, public ::testing::WithParamInterface<RenderedRow> {};
@@ -32,16 +33,20 @@ const RenderedRow kRows[] = {
     {"LevelOfDetail", VisQuality::High, "LODQuality", "0.0", "2.0"},
     {"RenderScale", VisQuality::High, "DownsamplingFactor", "1.0", "4.0"},
     {"PixelSizeCulling", VisQuality::High, "CullMinPixelSize", "0", "16"},
+    {"RayTracedSamples", VisQuality::Standard, "SamplesPerPixel", "16", "1024", true},
+    {"RayTracedRenderScale", VisQuality::Standard, "GIDownsamplingFactor", "1.0", "3.0", true},
 };
 }  // namespace
 
 TEST_P(Viewer3DPicture, TwoValuesTwoPicturesOneValueOnePicture) {
   const RenderedRow& row = GetParam();
-  Apply(VisQualityTools::StaticRasterizer, row.parameter, row.one, row.base);
+  viewer->SetRayTracing(row.rayTracing);
+  const int tools = row.rayTracing ? VisQualityTools::GIStatic : VisQualityTools::StaticRasterizer;
+  Apply(tools, row.parameter, row.one, row.base);
   const QImage one = Picture();
-  Apply(VisQualityTools::StaticRasterizer, row.parameter, row.other, row.base);
+  Apply(tools, row.parameter, row.other, row.base);
   const QImage other = Picture();
-  Apply(VisQualityTools::StaticRasterizer, row.parameter, row.one, row.base);
+  Apply(tools, row.parameter, row.one, row.base);
   const QImage again = Picture();
   if (const char* folder = getenv("VIEWER3D_PICTURES")) {
     one.save(QDir(folder).filePath(QString("%1-%2.png").arg(row.name, row.one)));
