@@ -65,6 +65,39 @@ void Frame(benchmark::State& state, const BenchCase& iCase) {
   state.counters["gpu_ms"] = view->Clock().MedianGpu().value_or(0);
   state.counters["vram_MiB"] = double(view->VideoMemoryEstimate()) / (1024.0 * 1024.0);
 }
+// From showing a new view to its first frame (the studio's tab showing).
+void FirstFrame(benchmark::State& state) {
+  KORRef<KORVizViewer> viewer = KORRef<KORVizViewer>::Adopt(KORVizViewer::Create("V1"));
+  VisQualityTools::GetTools(VisQualityTools::StaticRasterizer)->ApplyPresetID(viewer.get(), VisQuality::High);
+  for (auto _ : state) {
+    Viewer3DView view(viewer.get());
+    view.resize(640, 400);
+    view.show();
+    WaitForFrame(view, 0);
+  }
+}
+
+// From an application of other values (the panel's pick) to the frame that shows them, the
+// shader variants already used once.
+void AppliedChange(benchmark::State& state) {
+  KORRef<KORVizViewer> viewer = KORRef<KORVizViewer>::Adopt(KORVizViewer::Create("V1"));
+  VisQualityTools* tools = VisQualityTools::GetTools(VisQualityTools::StaticRasterizer);
+  Viewer3DView view(viewer.get());
+  view.resize(640, 400);
+  view.show();
+  const VisQuality::PresetID presets[] = {VisQuality::Medium, VisQuality::High};
+  for (const VisQuality::PresetID preset : presets) {
+    tools->ApplyPresetID(viewer.get(), preset);
+    Viewer3DView::WaitUntilIdle({&view});
+  }
+  int next = 0;
+  for (auto _ : state) {
+    const int frames = view.FrameCount();
+    tools->ApplyPresetID(viewer.get(), presets[next]);
+    next = 1 - next;
+    WaitForFrame(view, frames);
+  }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +110,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& state) { Frame(state, c); })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+  benchmark::RegisterBenchmark("FirstFrame", FirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+  benchmark::RegisterBenchmark("AppliedChange", AppliedChange)->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
