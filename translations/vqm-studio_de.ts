@@ -541,5 +541,17 @@
         <source>%1: %2 — %3</source>
         <translation>%1: %2 — %3</translation>
     </message>
+    <message>
+        <source>3D view · ray tracing: approximated</source>
+        <translation>3D-Ansicht · Raytracing: angenähert</translation>
+    </message>
+    <message>
+        <source>3D view</source>
+        <translation>3D-Ansicht</translation>
+    </message>
+    <message>
+        <source>Painted preview: no OpenGL context can be made on this platform, so no 3D view</source>
+        <translation>Gemalte Vorschau: Auf dieser Plattform lässt sich kein OpenGL-Kontext anlegen, daher keine 3D-Ansicht</translation>
+    </message>
 </context>
 </TS>
