@@ -554,4 +554,71 @@
         <translation>Gemalte Vorschau: Auf dieser Plattform lässt sich kein OpenGL-Kontext anlegen, daher keine 3D-Ansicht</translation>
     </message>
 </context>
+<context>
+    <name>Viewer3DView</name>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>larger than 256 MiB</source>
+        <translation>größer als 256 MiB</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>nothing to show in it</source>
+        <translation>nichts darin darzustellen</translation>
+    </message>
+    <message>
+        <source>cannot load the scene %1: %2; the built-in scene stays</source>
+        <translation>Die Szene %1 kann nicht geladen werden: %2; die eingebaute Szene bleibt</translation>
+    </message>
+    <message>
+        <source>frame —</source>
+        <translation>Bild —</translation>
+    </message>
+    <message>
+        <source>frame %1 ms</source>
+        <translation>Bild %1 ms</translation>
+    </message>
+    <message>
+        <source> (GPU %1 ms)</source>
+        <translation> (GPU %1 ms)</translation>
+    </message>
+    <message>
+        <source> · %1 fps</source>
+        <translation> · %1 fps</translation>
+    </message>
+    <message>
+        <source>virtual reality</source>
+        <translation>virtuelle Realität</translation>
+    </message>
+    <message>
+        <source>moving</source>
+        <translation>in Bewegung</translation>
+    </message>
+    <message>
+        <source>still</source>
+        <translation>Standbild</translation>
+    </message>
+    <message>
+        <source>%1 · budget %2 ms (%3 Hz, %4)</source>
+        <translation>%1 · Budget %2 ms (%3 Hz, %4)</translation>
+    </message>
+    <message>
+        <source>, over</source>
+        <translation>, überschritten</translation>
+    </message>
+    <message>
+        <source> · video memory %1 MiB</source>
+        <translation> · Grafikspeicher %1 MiB</translation>
+    </message>
+</context>
 </TS>

@@ -3,9 +3,9 @@
 # a text has no translation yet (unfinished: new or changed in the sources) or the translation
 # holds texts the sources no longer have (vanished). `cmake --build BUILD --target
 # update_translations` brings the .ts files up to date; then translate what is unfinished.
-# Usage: check-translations.sh LUPDATE SOURCE_DIR TRANSLATIONS_DIR
+# Usage: check-translations.sh LUPDATE TRANSLATIONS_DIR SOURCE_DIR...
 set -u
-lupdate="$1"; sources="$2"; translations="$3"
+lupdate="$1"; translations="$2"; shift 2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail=0
@@ -15,7 +15,7 @@ for ts in "$translations"/*.ts; do
   found=1
   copy="$scratch/$(basename "$ts")"
   cp "$ts" "$copy"
-  "$lupdate" -silent -locations none "$sources" -ts "$copy" || { echo "lupdate failed on $ts"; exit 1; }
+  "$lupdate" -silent -locations none "$@" -ts "$copy" || { echo "lupdate failed on $ts"; exit 1; }
   for kind in unfinished vanished obsolete; do
     if grep -q "type=\"$kind\"" "$copy"; then
       echo "$(basename "$ts"): $kind texts:"
