@@ -6,7 +6,20 @@
 void KORQtComboBox::SetDisplayText(const QString& iText) {
   if (_displayText == iText) return;
   _displayText = iText;
+  updateGeometry();
   update();
+}
+
+QSize KORQtComboBox::sizeHint() const { return WithDisplayText(QComboBox::sizeHint()); }
+
+QSize KORQtComboBox::minimumSizeHint() const { return WithDisplayText(QComboBox::minimumSizeHint()); }
+
+QSize KORQtComboBox::WithDisplayText(QSize iHint) const {
+  if (_displayText.isEmpty()) return iHint;
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  const QSize text(fontMetrics().horizontalAdvance(_displayText), fontMetrics().height());
+  return iHint.expandedTo(style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this));
 }
 
 void KORQtComboBox::paintEvent(QPaintEvent* iEvent) {

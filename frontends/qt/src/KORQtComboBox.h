@@ -11,10 +11,15 @@ class KORQtComboBox : public QComboBox {
   void SetDisplayText(const QString& iText);
   // What the closed combo shows.
   QString ShownText() const { return _displayText.isEmpty() ? currentText() : _displayText; }
+  // Wide enough for the text of its own too ("Same as still view" over a combo with no entries).
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* iEvent) override;
 
  private:
+  QSize WithDisplayText(QSize iHint) const;
+
   QString _displayText;
 };

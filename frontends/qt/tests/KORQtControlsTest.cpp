@@ -439,6 +439,19 @@ class KORQtControlsTest : public QObject {
     QVERIFY(log.Take().empty());  // a change from the toolkit never comes back as an action
   }
 
+  // A combo's own text over no entries ("Same as still view" while linked) is shown whole.
+  void aComboIsWideEnoughForItsOwnText() {
+    KORQtRenderer renderer;
+    auto* control = new KORVidCtlSimpleCombo(nullptr, "Control");
+    Shown shown(control);
+    renderer.Attach(shown.window);
+    auto* combo = static_cast<KORQtComboBox*>(renderer.WidgetFor(shown.control));
+    const int empty = combo->sizeHint().width();
+    control->SetDisplayText("Same as still view, a text longer than any entry");
+    QVERIFY(combo->sizeHint().width() > empty + combo->fontMetrics().horizontalAdvance("Same as still view"));
+    QVERIFY(combo->minimumSizeHint().width() >= combo->fontMetrics().horizontalAdvance(combo->ShownText()));
+  }
+
   // A toolkit change while a person types leaves the text being typed alone.
   void anEditBeingTypedIsKept() {
     KORQtRenderer renderer;
