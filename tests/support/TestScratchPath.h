@@ -5,3 +5,6 @@
 
 // e.g. TestScratchPath("broken-catalog.json") is "/tmp/vqm-<process id>-broken-catalog.json".
 std::string TestScratchPath(const std::string& iName);
+
+// An empty folder of TestScratchPath(iName), open to every user (tests that drop rights use it).
+std::string FreshScratchFolder(const std::string& iName);

@@ -41,10 +41,8 @@ class KeptPresetFaults : public ::testing::Test {
  protected:
   void SetUp() override {
     UseCatalogAndFreshRepository(TestFixturePath("catalog/preset-file-quality.json"));
-    _folder = TestScratchPath(std::string("kept-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(_folder);
-    std::filesystem::create_directories(_folder);
-    std::filesystem::permissions(_folder, std::filesystem::perms::all);
+    _folder =
+        FreshScratchFolder(std::string("kept-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     _path = _folder + "/quality.sqlite";
   }
   void TearDown() override {

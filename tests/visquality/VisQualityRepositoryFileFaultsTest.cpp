@@ -66,10 +66,8 @@ class VisQualityRepositoryFileFaults : public ::testing::Test {
  protected:
   void SetUp() override {
     UseCatalogAndFreshRepository(SmallCatalog());
-    _folder = TestScratchPath(std::string("faults-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(_folder);
-    std::filesystem::create_directories(_folder);
-    std::filesystem::permissions(_folder, std::filesystem::perms::all);
+    _folder =
+        FreshScratchFolder(std::string("faults-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     _path = _folder + "/quality.sqlite";
   }
   void TearDown() override {
