@@ -27,6 +27,13 @@ std::string Name(const Json& value, const std::string& path) {
   return text;
 }
 
+// A key as it shows in a path: a control character never reaches the terminal the error goes to.
+std::string Shown(std::string key) {
+  std::replace_if(
+      key.begin(), key.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
+  return key;
+}
+
 double Figure(const Json& value, const std::string& path, bool zeroAllowed, double max, const char* what) {
   const double figure = value.is_number() ? value.get<double>() : -1;
   if (!std::isfinite(figure) || figure < 0 || (!zeroAllowed && figure == 0) || figure > max)
@@ -73,12 +80,12 @@ VisQualityCostFile ReadRoot(const Json& root) {
   const Json& costs = Required(root, "$", "costs");
   if (!costs.is_object()) Fail("$.costs", "must be an object from render mode to its presets' costs");
   for (const auto& [modeName, presets] : costs.items()) {
-    const std::string modePath = "$.costs." + modeName;
-    const VisQuality::RenderMode mode = RasterizerMode(modeName, modePath);
+    const std::string modePath = "$.costs." + Shown(modeName);
+    const VisQuality::RenderMode mode = RasterizerMode(Shown(modeName), modePath);
     if (!presets.is_object()) Fail(modePath, "must be an object from preset to cost");
     for (const auto& [presetName, cost] : presets.items()) {
-      const std::string path = modePath + "." + presetName;
-      const VisQuality::PresetID id = Preset(presetName, path);
+      const std::string path = modePath + "." + Shown(presetName);
+      const VisQuality::PresetID id = Preset(Shown(presetName), path);
       CheckKeys(cost, path, {"frameMs", "videoMiB"});
       file.measured.table.Set(
           mode, id,
