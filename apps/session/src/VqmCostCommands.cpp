@@ -1,5 +1,6 @@
 #include "VqmCostCommands.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include "VqmScriptLexer.h"
 #include "VqmSession.h"
 #include "visquality/VisQualityCostFile.h"
+#include "visquality/VisQualityDevice.h"
 #include "visquality/VisQualityMeasurements.h"
 #include "visquality/VisQualityRecommender.h"
 
@@ -33,6 +35,14 @@ std::string DeviceText(const VisQualityMeasurementKey& iKey) {
          VqmScriptLexer::Quote(iKey.scene);
 }
 
+// The session's device is also the back-end's, as a host that learns it from its driver tells it.
+void Use(Device& ioDevice, Device iNamed) {
+  ioDevice = std::move(iNamed);
+  VisQualityDevice device{ioDevice.key->renderer, ioDevice.key->driver, std::nullopt, false};
+  if (ioDevice.videoMemoryMiB) device.videoMemoryMiB = static_cast<std::int64_t>(*ioDevice.videoMemoryMiB);
+  VisQualityDevice::SetCurrent(device);
+}
+
 // The word's value after its "name=", or none when the word is not of that name.
 std::optional<std::string> Option(const std::string& iWord, const std::string& iName) {
   if (iWord.rfind(iName + "=", 0) != 0) return std::nullopt;
@@ -54,7 +64,7 @@ void Load(VqmSession& session, Device& device, const Args& args) {
     throw VqmCommandError("the measurements of " + args[1] + " could not be stored");
   std::size_t costs = 0;
   for (VisQuality::RenderMode mode : file.measured.table.GetModes()) costs += file.measured.table.Get(mode).size();
-  device = Device{file.key, file.videoMemoryMiB};
+  Use(device, Device{file.key, file.videoMemoryMiB});
   session.Out() << "costs loaded " << args[1] << ": " << costs << " costs on " << DeviceText(file.key) << ", "
                 << MemoryText(file.videoMemoryMiB) << ", measured " << file.measured.date << "\n";
 }
@@ -72,7 +82,7 @@ void NameDevice(VqmSession& session, Device& device, const Args& args) {
     else
       throw VqmCommandError(std::string("usage: ") + usage);
   }
-  device = named;
+  Use(device, named);
   session.Out() << "costs device " << DeviceText(*device.key) << ", " << MemoryText(device.videoMemoryMiB) << "\n";
 }
 
