@@ -6,6 +6,8 @@
 #   # vqm-options: OPTIONS      (extra options for vqm run; @DIR@ is the script's folder,
 #                                @TMP@ a scratch folder removed afterwards)
 #   # vqm-env: NAME=VALUE ...   (environment variables of the vqm process)
+#   # vqm-fixtures: DIR         (a folder beside the script, copied into the scratch folder so
+#                                that the script reads its files by a relative path; may repeat)
 # vqm runs in the scratch folder, so files a script writes by a relative path land there.
 # Usage: run-script.sh VQM SCRIPT
 set -u
@@ -18,6 +20,9 @@ out=$(mktemp); err=$(mktemp); scratch=$(mktemp -d)
 trap 'rm -rf "$out" "$err" "$scratch"' EXIT
 options="${options//@TMP@/$scratch}"
 environment=$(sed -n 's/^# vqm-env: *//p' "$script" | head -n1)
+while IFS= read -r fixtures; do
+  cp -R "$dir/$fixtures" "$scratch/"
+done < <(sed -n 's/^# vqm-fixtures: *//p' "$script")
 # shellcheck disable=SC2086
 (cd "$scratch" && env $environment "$vqm" run $options "$script") >"$out" 2>"$err"
 status=$?

@@ -131,7 +131,7 @@ TEST_F(VisQualityRepositoryFileFaults, AFileOfAnotherKindIsLeftAsItIs) {
   const Case cases[] = {
       {"newer schema",
        "CREATE TABLE setting(kind TEXT, mode INTEGER, preset INTEGER, value TEXT); PRAGMA user_version = 7",
-       "its schema version 7 is newer than 1"},
+       "its schema version 7 is newer than 2"},
       {"another database", "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('mine')",
        "it holds another database"},
       // Found by fuzzing: the journal mode was switched, rewriting the header, before the

@@ -5,6 +5,7 @@
 #include "VqmBackEndCommands.h"
 #include "VqmCommandError.h"
 #include "VqmCommandTable.h"
+#include "VqmCostCommands.h"
 #include "VqmEventCommands.h"
 #include "VqmExpectationFailure.h"
 #include "VqmPanelCommands.h"
@@ -65,6 +66,7 @@ void VqmSessionCommands::Install(VqmSession& ioSession, VqmCommandTable& ioTable
   VqmWidgetCommands::AddRoots(ioSession.Paths());
   VqmBackEndCommands::Register(ioTable);
   VqmPresetCommands::Register(ioTable);
+  VqmCostCommands::Register(ioTable);
   VqmBackEndCommands::StartJournal(ioSession);
   VqmEventCommands::Register(ioTable);
   ioTable.Add("expect-report", ExpectReport);

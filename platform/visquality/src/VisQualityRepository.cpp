@@ -264,6 +264,8 @@ bool VisQualityRepository::Open(const std::string& iPath) {
 
 std::string VisQualityRepository::GetPath() { return Store().GetPath(); }
 
+VisQualityRepositoryStore& VisQualityRepository::GetStore() { return Store(); }
+
 std::optional<std::string> VisQualityRepository::DefaultPath() {
   constexpr const char* kFile = "/VisQualityManagementUI/quality.sqlite";
   // A relative folder would depend on where the host was started: ignored, as the base-directory rules say.

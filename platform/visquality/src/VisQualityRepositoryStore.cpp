@@ -4,11 +4,13 @@
 
 #include <filesystem>
 
+#include "VisQualityMeasurementTable.h"
 #include "kor/KORFailureReport.h"
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+// 1: settings; 2: and measurements.
+constexpr int kSchemaVersion = 2;
 constexpr const char* kMemory = ":memory:";
 constexpr const char* kScan = "SELECT kind, mode, preset, value FROM setting";
 
@@ -87,13 +89,13 @@ bool VisQualityRepositoryStore::OpenFile(const std::string& iPath, std::string& 
     if (code != SQLITE_OK && code != SQLITE_BUSY && code != SQLITE_NOTADB) SalvageImmutable(iPath, oRows, oProblem);
     return false;
   }
-  if (schema == kSchemaVersion && !QuickCheck(oProblem)) {
+  if (schema > 0 && !QuickCheck(oProblem)) {
     Salvage(_db, oRows, oProblem);
     return false;
   }
   if (sqlite3_db_readonly(_db, "main") == 1) {
     oProblem = "it is read-only";
-    if (schema == kSchemaVersion) Salvage(_db, oRows, oProblem);
+    if (schema > 0) Salvage(_db, oRows, oProblem);
     return false;
   }
   if (schema == 0 && !CreateSchema(oProblem)) return false;
@@ -103,6 +105,8 @@ bool VisQualityRepositoryStore::OpenFile(const std::string& iPath, std::string& 
     oProblem = "it holds another database (" + oProblem + ")";
     return false;
   }
+  // An older file gains what it lacks once its settings are known to be the repository's.
+  if (schema > 0 && schema < kSchemaVersion && !CreateSchema(oProblem)) return false;
   if (!inMemory && !SetWriteAheadJournal(oProblem)) return false;
   sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return true;
@@ -141,7 +145,7 @@ bool VisQualityRepositoryStore::ReadSchema(int& oSchema, std::string& oProblem) 
     oProblem = "its schema version " + std::to_string(schema) + " is newer than " + std::to_string(kSchemaVersion);
     return false;
   }
-  if ((schema == 0 && tables > 0) || (schema == kSchemaVersion && tables == 0)) {
+  if ((schema == 0 && tables > 0) || (schema > 0 && tables == 0)) {
     oProblem = "it holds another database";
     return false;
   }
@@ -156,10 +160,12 @@ bool VisQualityRepositoryStore::CreateSchema(std::string& oProblem) {
   const bool created =
       ReadSchema(schema, oProblem) &&
       (schema == kSchemaVersion ||
-       (Execute("CREATE TABLE setting(kind TEXT NOT NULL, mode INTEGER NOT NULL, preset INTEGER NOT NULL,"
-                " value TEXT NOT NULL, PRIMARY KEY(kind, mode, preset)) WITHOUT ROWID",
-                oProblem) &&
-        Execute("PRAGMA user_version = 1", oProblem)));
+       ((schema > 0 ||
+         Execute("CREATE TABLE setting(kind TEXT NOT NULL, mode INTEGER NOT NULL, preset INTEGER NOT NULL,"
+                 " value TEXT NOT NULL, PRIMARY KEY(kind, mode, preset)) WITHOUT ROWID",
+                 oProblem)) &&
+        Execute(VisQualityMeasurementTable::kCreateSql, oProblem) &&
+        Execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str(), oProblem)));
   if (created && ExecuteWithRetries("COMMIT", oProblem)) return true;
   std::string ignored;
   Execute("ROLLBACK", ignored);

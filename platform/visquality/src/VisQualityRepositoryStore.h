@@ -32,6 +32,8 @@ class VisQualityRepositoryStore {
   // Empty while writes reach the file asked for (or the ":memory:" asked for); otherwise why
   // the session keeps its settings in memory only.
   const std::string& GetInMemoryReason() const { return _inMemoryReason; }
+  // For the measurement table, which keeps its own statements.
+  sqlite3* GetDatabase() const { return _db; }
 
   std::optional<std::string> Read(const char* iKind, int iMode, int iPreset);
   // Joins the open transaction, else runs in one of its own.

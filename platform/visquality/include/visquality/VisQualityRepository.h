@@ -17,6 +17,7 @@
 #include "visquality/VisQualityData.h"
 
 class KORSettingRepository;
+class VisQualityRepositoryStore;
 
 class VisQualityRepository {
  public:
@@ -79,6 +80,9 @@ class VisQualityRepository {
 
  private:
   friend class VisQualityRepositoryTransaction;
+  // The measurements live in the same file, in a table of their own.
+  friend class VisQualityMeasurements;
+  static VisQualityRepositoryStore& GetStore();
   static void BeginBatch(bool iKeptPreset);
   static bool EndBatch(bool iCommit);
   static std::string GetBatchProblem();
