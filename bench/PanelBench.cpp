@@ -14,6 +14,7 @@
 
 #include "AllocationCounter.h"
 #include "BenchSession.h"
+#include "BenchSteps.h"
 #include "DirectWidgetTree.h"
 #include "VisQualityUserSettingCtl.h"
 #include "kor/KORBaseUnknown_WR.h"
@@ -28,121 +29,9 @@
 #include "kor/KORVidFraPanel.h"
 
 namespace {
-
-const bool kOldGeneration = std::getenv("OldQualityManager") != nullptr;
-
-// Lives across benchmarks (the background panels only grow) and ends before the process does.
-std::unique_ptr<BenchSession>& SessionSlot() {
-  static std::unique_ptr<BenchSession> session;
-  return session;
-}
-
-BenchSession& Session() {
-  std::unique_ptr<BenchSession>& session = SessionSlot();
-  if (!session) session = std::make_unique<BenchSession>();
-  return *session;
-}
-
-// A failed action ends the benchmark with an error instead of measuring something else.
-bool Must(benchmark::State& state, bool iDone, const char* iWhat) {
-  if (!iDone) state.SkipWithError(iWhat);
-  return iDone;
-}
-
-template <class Widget>
-Widget* Widget_(benchmark::State& state, const std::string& iPath) {
-  auto* widget = Session().Get<Widget>(iPath);
-  Must(state, widget != nullptr, ("no widget " + iPath).c_str());
-  return widget;
-}
-
-bool Click(benchmark::State& state, const std::string& iPath) {
-  auto* button = Widget_<KORVidCtlButton>(state, iPath);
-  return button && Must(state, button->UserClick(), iPath.c_str());
-}
-
-bool AdvancedOn(benchmark::State& state) {
-  if (kOldGeneration) {
-    auto* button = Widget_<KORVidCtlButton>(state, "EditCustomBtn");
-    return button && (button->GetCheckState() || Must(state, button->UserClick(), "EditCustomBtn"));
-  }
-  auto* box = Widget_<KORVidCtlCheckBox>(state, "AdvancedSwitch");
-  return box && Must(state, box->UserCheck(true), "AdvancedSwitch");
-}
-
-bool Accept(benchmark::State& state) { return Click(state, kOldGeneration ? "CustomPresetOKBtn" : "OKButton"); }
-bool Cancel(benchmark::State& state) { return Click(state, kOldGeneration ? "CustomPresetCancelBtn" : "CancelButton"); }
-
-// Collapsed groups take no user action.
-bool Expand(benchmark::State& state, const char* iGroup) {
-  if (kOldGeneration) return true;
-  auto* button = Widget_<KORVidCtlButton>(state, std::string("PresetEditor/") + iGroup + "/GroupExpandBtn");
-  return button && (button->GetCheckState() || Must(state, button->UserClick(), "GroupExpandBtn"));
-}
-
-bool ToggleCheckBox(benchmark::State& state) {
-  auto* box = Widget_<KORVidCtlCheckBox>(state, "PresetEditor/AllowSSAO/BoolCheckBox");
-  return box && Must(state, box->UserCheck(!box->GetCheckState()), "BoolCheckBox");
-}
-
-// Each pick changes the selection, among the first four entries.
-int NextOfFour(const KORVidCtlSimpleCombo* iCombo) { return (iCombo->GetSelectedIndex() + 1) % 4; }
+using namespace bench;
 
 void Flush() { BenchSession::Flush(); }
-
-// Counts what the measured part allocates, iteration by iteration.
-class AllocationTally {
- public:
-  void Begin() { _start = AllocationCounter::Count(); }
-  void End() { _total += AllocationCounter::Count() - _start; }
-  void Report(benchmark::State& state) const {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(_total), benchmark::Counter::kAvgIterations);
-  }
-
- private:
-  std::size_t _start = 0;
-  std::size_t _total = 0;
-};
-
-// The panel count of the benchmark's argument, then a fresh measured panel.
-bool Prepare(benchmark::State& state, bool iOpen = true) {
-  Session().Close();
-  Session().KeepOpen(static_cast<int>(state.range(0)));
-  return !iOpen || Must(state, Session().Open() != nullptr, "the panel did not open");
-}
-
-// Each iteration: an untimed set-up, the measured action, an untimed tear-down.
-void Between(benchmark::State& state, const std::function<bool()>& iSetUp, const std::function<bool()>& iAction,
-             const std::function<void()>& iTearDown) {
-  AllocationTally tally;
-  // After an error the timer must be left as it is.
-  for (auto _ : state) {
-    state.PauseTiming();
-    if (!iSetUp()) break;
-    state.ResumeTiming();
-    tally.Begin();
-    const bool done = iAction();
-    Flush();
-    tally.End();
-    if (!done) break;
-    state.PauseTiming();
-    iTearDown();
-    state.ResumeTiming();
-  }
-  tally.Report(state);
-}
-
-// Each iteration is the action alone (the set-up ran before the loop).
-void Repeated(benchmark::State& state, const std::function<bool()>& iAction) {
-  AllocationTally tally;
-  tally.Begin();
-  for (auto _ : state) {
-    if (!iAction()) break;
-    Flush();
-  }
-  tally.End();
-  tally.Report(state);
-}
 
 void Open(benchmark::State& state) {
   if (!Prepare(state, false)) return;
@@ -195,9 +84,23 @@ void SecondAdvancedDisplay(benchmark::State& state) {
 
 void BasicPick(benchmark::State& state) {
   if (!Prepare(state)) return;
-  auto* combo = Widget_<KORVidCtlSimpleCombo>(state, "StaticCombo");
-  if (combo) Repeated(state, [&] { return Must(state, combo->UserSelect(NextOfFour(combo)), "StaticCombo"); });
+  Repeated(state, [&] { return PickBasicPreset(state); });
   Session().Close();
+}
+
+// The first action on a panel just opened, against the later ones measured above.
+void FirstPickAfterOpen(benchmark::State& state) {
+  if (!Prepare(state, false)) return;
+  Between(
+      state, [&] { return Must(state, Session().Open() != nullptr, "the panel did not open"); },
+      [&] { return PickBasicPreset(state); }, [] { Session().Close(); });
+}
+
+void FirstEditAfterOpen(benchmark::State& state) {
+  if (!Prepare(state, false)) return;
+  Between(
+      state, [&] { return Must(state, Session().Open() != nullptr, "the panel did not open") && AdvancedOn(state); },
+      [&] { return ToggleCheckBox(state); }, [] { Session().Close(); });
 }
 
 void GroupPresetPick(benchmark::State& state) {
@@ -334,6 +237,8 @@ const Measure kMeasures[] = {
     {"FirstAdvancedDisplay", FirstAdvancedDisplay, false, true},
     {"SecondAdvancedDisplay", SecondAdvancedDisplay, false, true},
     {"BasicPick", BasicPick, false, false},
+    {"FirstPickAfterOpen", FirstPickAfterOpen, false, true},
+    {"FirstEditAfterOpen", FirstEditAfterOpen, false, true},
     {"GroupPresetPick", GroupPresetPick, false, false},
     {"SliderStep", SliderStep, false, false},
     {"SpinBoxEdit", SpinBoxEdit, false, false},
@@ -344,18 +249,10 @@ const Measure kMeasures[] = {
     {"SettingsPageOpenAndSave", SettingsPageOpenAndSave, true, true},
 };
 
-std::string CatalogueLabel() {
-  const char* path = std::getenv("VQM_CATALOG");
-  if (!path || !*path) return "default";
-  std::string name = path;
-  name = name.substr(name.find_last_of('/') + 1);
-  return name.substr(0, name.rfind(".json"));
-}
-
 // Every measure with one panel open first, then with a hundred: the background panels only grow.
 // Paced measures run iPacedIterations times with one panel, a tenth of that with a hundred.
 void RegisterAll(int iPacedIterations) {
-  const std::string prefix = std::string(kOldGeneration ? "old" : "new") + "/" + CatalogueLabel() + "/";
+  const std::string prefix = NamePrefix();
   benchmark::RegisterBenchmark((prefix + "DirectBuild").c_str(), DirectBuild)->Arg(1)->Unit(benchmark::kMicrosecond);
   for (const int panels : {1, 100}) {
     for (const Measure& measure : kMeasures) {
@@ -370,30 +267,15 @@ void RegisterAll(int iPacedIterations) {
   }
 }
 
-// --paced_iterations=N (default 300) is this binary's own option, taken out before the library's.
-int PacedIterations(int& ioArgc, char** ioArgv) {
-  constexpr std::string_view kOption = "--paced_iterations=";
-  int iterations = 300;
-  int kept = 0;
-  for (int i = 0; i < ioArgc; ++i) {
-    const std::string_view argument = ioArgv[i];
-    if (argument.substr(0, kOption.size()) == kOption)
-      iterations = std::atoi(ioArgv[i] + kOption.size());
-    else
-      ioArgv[kept++] = ioArgv[i];
-  }
-  ioArgc = kept;
-  return iterations;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("VQM_REPOSITORY", ":memory:", 0);
-  const int pacedIterations = PacedIterations(argc, argv);
+  const int pacedIterations = TakePacedIterations(argc, argv);
   benchmark::Initialize(&argc, argv);
   RegisterAll(pacedIterations);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  SessionSlot().reset();
+  EndSession();
   return 0;
 }
