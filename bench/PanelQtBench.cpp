@@ -33,11 +33,8 @@ void QuietOffscreenNotes(QtMsgType iType, const QMessageLogContext& iContext, co
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(iType, iContext, iMessage)));
 }
 
-int QtWidgetCount(const QWidget* iWindow) {
-  int count = 0;
-  for (const auto& [name, number] : HandQtTree::ClassCounts(iWindow)) count += number;
-  return count;
-}
+// The window and every Qt widget it holds, its combos' popups included.
+int QtWidgetCount(const QWidget* iWindow) { return 1 + static_cast<int>(iWindow->findChildren<QWidget*>().size()); }
 
 // The measured panel rendered with its first advanced display, painted.
 bool ShowAdvanced(benchmark::State& state) {

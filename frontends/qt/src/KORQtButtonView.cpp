@@ -46,9 +46,10 @@ void KORQtButtonView::ShowFace(QAbstractButton* iButton) const {
   // A button with nothing to show is an expander (toggle) or a mark explained by its tooltip.
   const bool bare = text.isEmpty() && icon.isNull();
   if (bare && toolkit->GetCheckMode() == KORVidCtlButton::ToggleMode)
-    icon = iButton->style()->standardIcon(toolkit->GetCheckState() ? QStyle::SP_ArrowDown : QStyle::SP_ArrowRight);
+    icon =
+        KORQtResources::StandardIcon(iButton, toolkit->GetCheckState() ? QStyle::SP_ArrowDown : QStyle::SP_ArrowRight);
   else if (bare)
-    icon = iButton->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    icon = KORQtResources::StandardIcon(iButton, QStyle::SP_MessageBoxWarning);
   if (auto* push = qobject_cast<QPushButton*>(iButton)) push->setFlat(bare);
   iButton->setIcon(icon);
   iButton->setText(text);

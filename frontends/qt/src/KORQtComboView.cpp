@@ -8,8 +8,8 @@ QString ToQt(const KORUnicodeString& iText) { return QString::fromStdString(iTex
 }  // namespace
 
 QWidget* KORQtComboView::MakeWidget() {
+  // Sized to its lines at its first show without building its popup; see Apply for later lines.
   auto* combo = new KORQtComboBox;
-  combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   connect(combo, &QComboBox::activated, this,
           [this](int iIndex) { Act([&] { static_cast<KORVidCtlSimpleCombo*>(Toolkit())->UserSelect(iIndex); }); });
   return combo;
@@ -24,6 +24,8 @@ void KORQtComboView::Apply(const char* iName) {
     QStringList shown;
     for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
     if (lines != shown) {
+      // Lines that replace others follow their contents from now on, popup and all.
+      if (combo->count() > 0) combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       combo->clear();
       combo->addItems(lines);
     }
