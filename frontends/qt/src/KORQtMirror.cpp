@@ -25,6 +25,7 @@ QWidget* KORQtMirror::Attach(KORVidWidget* iRoot) {
   if (KORQtView* view = ViewFor(iRoot)) return view->Widget();
   KORQtView* view = Build(iRoot, nullptr);
   _roots.push_back(iRoot);
+  ShowPending();
   return view->Widget();
 }
 
@@ -37,6 +38,7 @@ void KORQtMirror::Detach(KORVidWidget* iRoot) {
 
 QWidget* KORQtMirror::WidgetFor(const KORVidWidget* iWidget) {
   BuildPending();
+  ShowPending();
   KORQtView* view = ViewFor(iWidget);
   return view ? view->Widget() : nullptr;
 }
@@ -132,6 +134,22 @@ void KORQtMirror::Settle() {
   BuildPending();
   if (std::exchange(_destructionRequested, false)) KORDelayedDestruction::Perform();
   UpdateWindows();
+  ShowPending();
+}
+
+void KORQtMirror::QueueShow(KORQtView* iWindow) {
+  if (iWindow->Widget()->isVisible()) return;
+  if (std::find(_pendingShows.begin(), _pendingShows.end(), iWindow) == _pendingShows.end())
+    _pendingShows.emplace_back(iWindow);
+  QueueSettle();
+}
+
+void KORQtMirror::ShowPending() {
+  std::vector<QPointer<KORQtView>> windows;
+  windows.swap(_pendingShows);
+  for (const QPointer<KORQtView>& window : windows)
+    if (window && window->Toolkit() && window->Widget() && window->Toolkit()->GetVisibleFlag())
+      window->Widget()->setVisible(true);
 }
 
 void KORQtMirror::QueueWindowUpdate(KORQtView* iView) {
@@ -188,5 +206,8 @@ void KORQtMirror::PropertyChanged(KORVidWidget* iWidget, const char* iName) {
   if (KORQtView* view = ViewFor(iWidget)) return view->Refresh(iName);
   const bool shownWindow = _follow && iWidget->IsWindow() && !iWidget->GetParentWidget() &&
                            std::string_view(iName) == "Visible" && iWidget->GetVisibleFlag();
-  if (shownWindow) Attach(iWidget);
+  if (!shownWindow) return;
+  BuildPending();
+  Build(iWidget, nullptr);
+  _roots.push_back(iWidget);
 }

@@ -44,6 +44,9 @@ class KORQtMirror : public QObject, public KORVidWidgetObserver {
   void ActionStarted() { ++_actionDepth; }
   void ActionEnded(KORQtView* iView);
   bool InAction() const { return _actionDepth > 0; }
+  // A window view to show once the changes of the current turn of the Qt loop are in (or its Qt
+  // widget is asked for), so that its tree is laid out and painted once.
+  void QueueShow(KORQtView* iWindow);
   // A class shown by no mapping of its own; reported once per class.
   void NoteUnknownClass(const char* iClassName);
 
@@ -62,6 +65,7 @@ class KORQtMirror : public QObject, public KORVidWidgetObserver {
   // Ends the views of the subtree; the Qt widgets go too unless Qt is destroying them already.
   void Retire(KORQtView* iView, bool iDisposeWidget);
   void BuildPending();
+  void ShowPending();
   void UpdateWindows();
   // What waits for the end of the current turn of the Qt loop: pending builds, the toolkit's
   // delayed destructions, then the windows' updates, once the tree is complete.
@@ -77,6 +81,7 @@ class KORQtMirror : public QObject, public KORVidWidgetObserver {
   bool _settleQueued = false;
   bool _destructionRequested = false;
   std::vector<QPointer<KORQtView>> _updatedWindows;
+  std::vector<QPointer<KORQtView>> _pendingShows;
   int _actionDepth = 0;
   std::function<QString(const KORVidWidget&)> _placeholder;
   KORVidObservation _observation{this};

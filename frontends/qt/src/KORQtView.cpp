@@ -39,7 +39,8 @@ void KORQtView::Refresh(const char* iName) {
 
 void KORQtView::ApplyVisibility() {
   const bool visible = _toolkit->GetVisibleFlag();
-  if (IsWindowView()) return _widget->setVisible(visible);
+  // A window shown with its tree built hidden, once, at the end of the turn of the Qt loop.
+  if (IsWindowView()) return visible ? _mirror.QueueShow(this) : _widget->hide();
   if (_parent) return _parent->ShowChild(this, visible);
   // A root that is not a window shows wherever its host puts it.
   if (!visible) _widget->hide();
