@@ -46,7 +46,15 @@ void KORQtView::ApplyVisibility() {
   if (!visible) _widget->hide();
 }
 
-void KORQtView::ShowChild(KORQtView* iChild, bool iShown) { iChild->Widget()->setVisible(iShown); }
+void KORQtView::ShowChild(KORQtView* iChild, bool iShown) {
+  QWidget* child = iChild->Widget();
+  // A child never hidden shows with its hidden parent: shown now, it would lay out its subtree
+  // again for every widget above it.
+  const bool showsWithParent = !child->testAttribute(Qt::WA_WState_ExplicitShowHide) && child->parentWidget() &&
+                               !child->parentWidget()->isVisible();
+  if (iShown && showsWithParent) return;
+  child->setVisible(iShown);
+}
 
 QWidget* KORQtView::OwnerWindow() const { return _widget ? _widget->window() : _mirror.Host(); }
 
