@@ -163,6 +163,9 @@ void VisNewQualityManagementCtl::AssociateViewer(KORVizViewer* iViewer) {
   SetNonActiveLabel();
   UpdateTabHeaderData(1, Texts().virtualText);
   SubscribeToViewer();
+  // The editors' first full refresh belongs to the open, not to the first write after it.
+  _pGICustomEditor->UpdateUI(false);
+  _pCustomEditor->UpdateUI(false);
 }
 
 void VisNewQualityManagementCtl::SubscribeToViewer() {
