@@ -1,21 +1,44 @@
 #include "visquality/VisQualityData.h"
 
+const VisQualityData::Map& VisQualityData::Values() const {
+  static const Map kNone;
+  return _values ? *_values : kNone;
+}
+
+VisQualityData::Map& VisQualityData::Own() {
+  if (!_values)
+    _values = std::make_shared<Map>();
+  else if (_values.use_count() > 1)
+    _values = std::make_shared<Map>(*_values);
+  return *_values;
+}
+
 int VisQualityData::SetValue(const KORUnicodeString& iName, const KORUnicodeString& iValue) {
   if (iName.IsEmpty()) return 1;
-  _values[iName] = iValue;
+  // The same value again leaves the shared values shared.
+  if (_values) {
+    const auto found = _values->find(iName);
+    if (found != _values->end() && found->second == iValue) return 0;
+  }
+  Own()[iName] = iValue;
   return 0;
 }
 
+void VisQualityData::RemoveValue(const KORUnicodeString& iName) {
+  if (HasValue(iName)) Own().erase(iName);
+}
+
 int VisQualityData::GetValue(const KORUnicodeString& iName, KORUnicodeString& oValue) const {
-  const auto found = _values.find(iName);
-  if (found == _values.end()) return 1;
+  const Map& values = Values();
+  const auto found = values.find(iName);
+  if (found == values.end()) return 1;
   oValue = found->second;
   return 0;
 }
 
 KORUnicodeString VisQualityData::ToText() const {
   std::string text = "{";
-  for (const auto& [name, value] : _values) {
+  for (const auto& [name, value] : Values()) {
     if (text.size() > 1) text += ',';
     text += name.str() + '=' + value.str();
   }

@@ -1,6 +1,8 @@
 #pragma once
-// The values of one preset: parameter name to value text, ordered by name.
+// The values of one preset: parameter name to value text, ordered by name. Copies share their
+// values until one of them changes (a value set is copied far more often than it is changed).
 #include <map>
+#include <memory>
 
 #include "kor/KORUnicodeString.h"
 
@@ -12,16 +14,18 @@ class VisQualityData {
   // SetValue answers 1 for an empty name.
   int SetValue(const KORUnicodeString& iName, const KORUnicodeString& iValue);
   int GetValue(const KORUnicodeString& iName, KORUnicodeString& oValue) const;
-  bool HasValue(const KORUnicodeString& iName) const { return _values.count(iName) != 0; }
-  void RemoveValue(const KORUnicodeString& iName) { _values.erase(iName); }
-  void Clear() { _values.clear(); }
-  int Size() const { return static_cast<int>(_values.size()); }
-  bool IsEmpty() const { return _values.empty(); }
+  bool HasValue(const KORUnicodeString& iName) const { return Values().count(iName) != 0; }
+  void RemoveValue(const KORUnicodeString& iName);
+  void Clear() { _values.reset(); }
+  int Size() const { return static_cast<int>(Values().size()); }
+  bool IsEmpty() const { return Values().empty(); }
 
-  Map::const_iterator begin() const { return _values.begin(); }
-  Map::const_iterator end() const { return _values.end(); }
+  Map::const_iterator begin() const { return Values().begin(); }
+  Map::const_iterator end() const { return Values().end(); }
 
-  friend bool operator==(const VisQualityData& a, const VisQualityData& b) { return a._values == b._values; }
+  friend bool operator==(const VisQualityData& a, const VisQualityData& b) {
+    return a._values == b._values || a.Values() == b.Values();
+  }
   friend bool operator!=(const VisQualityData& a, const VisQualityData& b) { return !(a == b); }
 
   // "{A=1,B=true}", the form journal lines and the command-line host use.
@@ -30,5 +34,9 @@ class VisQualityData {
   static bool FromText(const KORUnicodeString& iText, VisQualityData& oData);
 
  private:
-  Map _values;
+  const Map& Values() const;
+  // The values to change, copied first while another set shares them.
+  Map& Own();
+
+  std::shared_ptr<Map> _values;  // null when empty
 };
