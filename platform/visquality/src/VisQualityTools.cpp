@@ -107,7 +107,7 @@ void VisQualityTools::ApplyPresetID(KORVizViewer* iViewer, VisQuality::PresetID 
 void VisQualityTools::ApplyPresetData(KORVizViewer* iViewer, const VisQualityData& iData) {
   if (!KOR_CHECK(iViewer)) return;
   iViewer->SetApplied(_type, {KORVizViewer::AppliedQuality::ByData, VisQuality::Invalid, iData});
-  VisQualityJournal::Record("ApplyPresetData tools=" + std::to_string(_type) + " data=" + iData.ToText().str() +
+  VisQualityJournal::Record("ApplyPresetData tools=" + std::to_string(_type) + " data=", iData,
                             " viewer=" + iViewer->GetName().str());
 }
 

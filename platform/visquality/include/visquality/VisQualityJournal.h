@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+class VisQualityData;
+
 class VisQualityJournal {
  public:
   using Listener = std::function<void(const std::string& iLine)>;
 
   static void Record(const std::string& iLine);
+  // The line iHead + the value set's text + iTail; without a listener the text is written only
+  // when the lines are read.
+  static void Record(const std::string& iHead, const VisQualityData& iData, const std::string& iTail);
   // The lines since the last Clear, at most KeptLines of them: past that the oldest tenth goes.
   static const std::vector<std::string>& Lines();
   static size_t KeptLines();
