@@ -15,8 +15,8 @@ void FillPresetCombo(const KORVidCtl* iOwner, const char* iName, const KORListVa
 }
 
 bool SameValue(const VisQualityData& iOne, const VisQualityData& iOther, const KORUnicodeString& iName) {
-  KORUnicodeString one, other;
-  const int foundOne = iOne.GetValue(iName, one);
-  return foundOne == iOther.GetValue(iName, other) && one == other;
+  const KORUnicodeString* one = iOne.Find(iName);
+  const KORUnicodeString* other = iOther.Find(iName);
+  return one && other ? *one == *other : one == other;
 }
 }  // namespace VisQualityEditorHelpers

@@ -28,6 +28,12 @@ void VisQualityData::RemoveValue(const KORUnicodeString& iName) {
   if (HasValue(iName)) Own().erase(iName);
 }
 
+const KORUnicodeString* VisQualityData::Find(const KORUnicodeString& iName) const {
+  const Map& values = Values();
+  const auto found = values.find(iName);
+  return found == values.end() ? nullptr : &found->second;
+}
+
 int VisQualityData::GetValue(const KORUnicodeString& iName, KORUnicodeString& oValue) const {
   const Map& values = Values();
   const auto found = values.find(iName);

@@ -15,6 +15,8 @@ class VisQualityData {
   int SetValue(const KORUnicodeString& iName, const KORUnicodeString& iValue);
   int GetValue(const KORUnicodeString& iName, KORUnicodeString& oValue) const;
   bool HasValue(const KORUnicodeString& iName) const { return Values().count(iName) != 0; }
+  // The value of that name, read in place; null for an absent name.
+  const KORUnicodeString* Find(const KORUnicodeString& iName) const;
   void RemoveValue(const KORUnicodeString& iName);
   void Clear() { _values.reset(); }
   int Size() const { return static_cast<int>(Values().size()); }
