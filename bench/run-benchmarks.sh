@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every benchmark configuration on one pinned core and writes one JSON file each, plus the
-# fresh-process figures, into OUT_DIR:
+# fresh-process figures, into OUT_DIR (the Qt renderer's figures too where it was built):
 #   bench/run-benchmarks.sh BUILD_DIR OUT_DIR [CORE] [extra panel_bench options...]
 # Each figure is the median of three repetitions.
 set -euo pipefail
@@ -15,4 +15,11 @@ export VQM_REPOSITORY=:memory:
 OldQualityManager=1 "${bench[@]}" --benchmark_out="$out/old-default.json"
 VQM_CATALOG=$catalog7x "${bench[@]}" --benchmark_out="$out/new-7x.json"
 OldQualityManager=1 VQM_CATALOG=$catalog7x "${bench[@]}" --benchmark_out="$out/old-7x.json"
+# The rendered panel against the hand-written Qt tree, where Qt was found.
+if [[ -x $build/bin/panel_qt_bench ]]; then
+  qt=(taskset -c "$core" "$build/bin/panel_qt_bench" --benchmark_min_time=0.1 --paced_iterations=30
+      --benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
+  QT_QPA_PLATFORM=offscreen "${qt[@]}" --benchmark_out="$out/qt-new-default.json"
+  OldQualityManager=1 QT_QPA_PLATFORM=offscreen "${qt[@]}" --benchmark_out="$out/qt-old-default.json"
+fi
 taskset -c "$core" "$build/bin/panel_first_open" --runs 20 | tee "$out/first-open.txt"

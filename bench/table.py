@@ -10,7 +10,7 @@ import json
 import os
 import sys
 
-CONFIGS = ["new-default", "old-default", "new-7x", "old-7x"]
+CONFIGS = ["new-default", "old-default", "new-7x", "old-7x", "qt-new-default", "qt-old-default"]
 
 
 def medians(path):
