@@ -133,8 +133,9 @@ void KORQtMirror::Settle() {
   _settleQueued = false;
   BuildPending();
   if (std::exchange(_destructionRequested, false)) KORDelayedDestruction::Perform();
-  UpdateWindows();
+  // Shown first: a window takes its first focus only once it shows.
   ShowPending();
+  UpdateWindows();
 }
 
 void KORQtMirror::QueueShow(KORQtView* iWindow) {
