@@ -255,6 +255,10 @@
         <source>Preset names to correct</source>
         <translation>Zu korrigierende Namen von Voreinstellungen</translation>
     </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Viewer</translation>
+    </message>
 </context>
 <context>
     <name>StudioOutsideChangeDialog</name>
@@ -501,6 +505,41 @@
     <message>
         <source>ray tracing in batch</source>
         <translation>Raytracing im Stapelbetrieb</translation>
+    </message>
+</context>
+<context>
+    <name>StudioViewerOptionsTab</name>
+    <message>
+        <source>The frame rate each view of the 3D viewers should reach. The cost readout of a viewer tab measures its frame time against the budget of the view in force.</source>
+        <translation>Die Bildrate, die jede Ansicht der 3D-Viewer erreichen soll. Die Kostenanzeige eines Viewer-Tabs misst ihre Bildzeit am Budget der gerade geltenden Ansicht.</translation>
+    </message>
+    <message>
+        <source>&amp;Still view:</source>
+        <translation>&amp;Standbild:</translation>
+    </message>
+    <message>
+        <source>Still view budget</source>
+        <translation>Budget des Standbilds</translation>
+    </message>
+    <message>
+        <source>&amp;Moving view:</source>
+        <translation>&amp;Bewegte Ansicht:</translation>
+    </message>
+    <message>
+        <source>Moving view budget</source>
+        <translation>Budget der bewegten Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Virtual reality:</source>
+        <translation>&amp;Virtuelle Realität:</translation>
+    </message>
+    <message>
+        <source>Virtual reality budget</source>
+        <translation>Budget der virtuellen Realität</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QStringList>
+#include <QTabWidget>
 
 #include "StudioTestSupport.h"
 
@@ -83,4 +84,14 @@ TEST_F(StudioAccessibilityTest, EveryControlOfTheSettingsPageHasAName) {
   Run("click settings/AddUserPresetBtn");
   Settle();
   EXPECT_EQ(Unnamed(window->Options()).join('\n').toStdString(), "");
+}
+
+TEST_F(StudioAccessibilityTest, EveryControlOfTheViewerOptionsHasAName) {
+  window->findChild<QAction*>("OptionsAction")->trigger();
+  ASSERT_TRUE(window->Options());
+  QTabWidget* categories = window->Options()->Categories();
+  categories->setCurrentIndex(categories->count() - 1);
+  Settle();
+  EXPECT_EQ(Unnamed(window->Options()).join('\n').toStdString(), "");
+  EXPECT_EQ(NameOf(window->Options()->findChild<QSpinBox*>("StillBudget")), "Still view budget");
 }

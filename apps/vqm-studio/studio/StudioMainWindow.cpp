@@ -52,6 +52,8 @@ StudioMainWindow::StudioMainWindow(StudioSession& iSession, bool iForceNew, bool
       _journal(new StudioJournalDock(this)),
       _status(new StudioStatusMessages(statusBar(), kStatusShownFor)),
       _windowSettings(iSettingsFile),
+      _settingsFile(iSettingsFile),
+      _budgets(StudioFrameBudgets::Load(iSettingsFile)),
       _renderer(std::make_unique<KORQtRenderer>(this)) {
   _renderer->SetFollowNewWindows(true);
   _renderer->SetPlaceholderSource(&StudioSaveNameHint::For);
@@ -261,7 +263,9 @@ void StudioMainWindow::JournalLine(const std::string& iLine) {
 
 void StudioMainWindow::ViewerAdded(const std::string& iName, KORVizViewer& iViewer) {
   const QString name = QString::fromStdString(iName);
-  _tabs->addTab(new StudioViewerPage(name, &iViewer), name);
+  auto* page = new StudioViewerPage(name, &iViewer);
+  page->SetBudgets(_budgets);
+  _tabs->addTab(page, name);
 }
 
 void StudioMainWindow::ViewerChanged(const std::string& iName, KORVizViewer&) {
@@ -316,9 +320,11 @@ void StudioMainWindow::SettingsOpened() {
   // in the options dialog, which goes with it.
   KORVidWidget* settings = _session.FindWidget("settings");
   if (!settings || _options) return;
-  _options = new StudioOptionsDialog(*_renderer, settings, this);
+  _options = new StudioOptionsDialog(*_renderer, settings, _budgets, this);
   connect(_options, &StudioOptionsDialog::SaveRequested, this, [this] {
     if (_session.Run("settings save")) {
+      // The host's own options take effect with the page's save; scripts never see them.
+      SetBudgets(_options->Budgets());
       _session.Run("settings close");
       // The panels' preset lists are built once per process.
       _status->Tell(
@@ -328,6 +334,13 @@ void StudioMainWindow::SettingsOpened() {
   });
   connect(_options, &StudioOptionsDialog::CloseRequested, this, [this] { _session.Run("settings close"); });
   _options->open();
+}
+
+void StudioMainWindow::SetBudgets(const StudioFrameBudgets& iBudgets) {
+  if (iBudgets == _budgets) return;
+  _budgets = iBudgets;
+  _budgets.Save(_settingsFile);
+  for (int i = 0; i < _tabs->count(); ++i) qobject_cast<StudioViewerPage*>(_tabs->widget(i))->SetBudgets(_budgets);
 }
 
 void StudioMainWindow::SettingsClosed() {

@@ -2,7 +2,7 @@
 // The studio's main window: one tab per simulated viewer, the host's menus and toolbar, the
 // journal dock and the status bar that says what happened and shows each failure. Closing it
 // quits the studio, with every window it opened; where the windows were is kept for the next
-// start. Every command goes through the
+// start, with the frame budgets the options give the viewer tabs. Every command goes through the
 // session as the host command a script would write, so captures replay headless. Tabs, pages
 // and actions follow what the session tells, as it happens, whoever made the change (the menus,
 // a replayed record, a person in a panel).
@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "StudioFrameBudgets.h"
 #include "StudioOptionsDialog.h"
 #include "StudioWindowSettings.h"
 #include "VqmSessionObserver.h"
@@ -26,7 +27,8 @@ class StudioViewerPage;
 class StudioMainWindow : public QMainWindow, private VqmSessionObserver {
   Q_OBJECT
  public:
-  // The windows' places are read from and kept in the settings file, when one is given.
+  // The windows' places and the frame budgets are read from and kept in the settings file, when
+  // one is given.
   StudioMainWindow(StudioSession& iSession, bool iForceNew, bool iDestroyOnClose,
                    const QString& iSettingsFile = QString());
   ~StudioMainWindow() override;
@@ -47,6 +49,7 @@ class StudioMainWindow : public QMainWindow, private VqmSessionObserver {
   // The host's options dialog with the library's settings page; null while it is closed.
   StudioOptionsDialog* OpenOptions();
   StudioOptionsDialog* Options() const { return _options; }
+  const StudioFrameBudgets& Budgets() const { return _budgets; }
 
   StudioJournalDock* Journal() const { return _journal; }
   StudioStatusMessages& Status() const { return *_status; }
@@ -81,6 +84,8 @@ class StudioMainWindow : public QMainWindow, private VqmSessionObserver {
   void AskExportPresets();
   void AskImportPresets();
   void PlacePanel(const std::string& iViewer);
+  // Kept for the next start and given to every viewer tab.
+  void SetBudgets(const StudioFrameBudgets& iBudgets);
   // The toolkit's panel of a viewer, shown or not, as the renderer shows it; null when none.
   QWidget* PanelWidget(const QString& iViewer) const;
 
@@ -91,6 +96,8 @@ class StudioMainWindow : public QMainWindow, private VqmSessionObserver {
   StudioJournalDock* _journal;
   StudioStatusMessages* _status;
   StudioWindowSettings _windowSettings;
+  QString _settingsFile;
+  StudioFrameBudgets _budgets;
   // Shows the toolkit's windows (panels, dialogs) as they open, floating over this window.
   std::unique_ptr<KORQtRenderer> _renderer;
   QPointer<StudioOptionsDialog> _options;

@@ -10,15 +10,19 @@
 #include <utility>
 
 #include "StudioPresetNameFaults.h"
+#include "StudioViewerOptionsTab.h"
 #include "kor/KORVidFraWindow.h"
 #include "kor/KORVidWidget.h"
 #include "korqt/KORQtRenderer.h"
 
-StudioOptionsDialog::StudioOptionsDialog(KORQtRenderer& iRenderer, KORVidWidget* iSettingsWindow, QWidget* iParent)
+StudioOptionsDialog::StudioOptionsDialog(KORQtRenderer& iRenderer, KORVidWidget* iSettingsWindow,
+                                         const StudioFrameBudgets& iBudgets, QWidget* iParent)
     : QDialog(iParent),
       _renderer(iRenderer),
       _page(static_cast<KORVidFraWindow*>(iSettingsWindow)->GetApplicativeWidget()),
       _buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel)),
+      _categories(new QTabWidget),
+      _viewerOptions(new StudioViewerOptionsTab(iBudgets)),
       _faultList(new QLabel),
       _builtInNames(StudioPresetNameFaults::BuiltInNames()) {
   setObjectName("OptionsDialog");
@@ -30,14 +34,15 @@ StudioOptionsDialog::StudioOptionsDialog(KORQtRenderer& iRenderer, KORVidWidget*
   scroll->setFrameShape(QFrame::NoFrame);
   auto* page = static_cast<KORVidWidget*>(_page.Peek());
   if (QWidget* shown = page ? _renderer.Attach(page) : nullptr) scroll->setWidget(shown);
-  auto* categories = new QTabWidget;
-  categories->addTab(scroll, tr("Visualization quality"));
+  _categories->setObjectName("OptionCategories");
+  _categories->addTab(scroll, tr("Visualization quality"));
+  _categories->addTab(_viewerOptions, tr("Viewer"));
   auto* layout = new QVBoxLayout(this);
   _faultList->setObjectName("RowFaults");
   _faultList->setWordWrap(true);
   _faultList->setStyleSheet("color: #b00020");
   _faultList->setAccessibleName(tr("Preset names to correct"));
-  layout->addWidget(categories, 1);
+  layout->addWidget(_categories, 1);
   layout->addWidget(_faultList);
   layout->addWidget(_buttons);
   connect(_buttons, &QDialogButtonBox::accepted, this, &StudioOptionsDialog::SaveRequested);
@@ -50,6 +55,8 @@ StudioOptionsDialog::~StudioOptionsDialog() {
   // The renderer takes the page's Qt widgets back before the scroll area would delete them.
   if (auto* page = static_cast<KORVidWidget*>(_page.Peek())) _renderer.Detach(page);
 }
+
+StudioFrameBudgets StudioOptionsDialog::Budgets() const { return _viewerOptions->Budgets(); }
 
 void StudioOptionsDialog::reject() { emit CloseRequested(); }
 

@@ -79,6 +79,15 @@ QString StudioViewerPage::ViewKindText() const { return _viewKind->text(); }
 
 QString StudioViewerPage::CostText() const { return _cost->text(); }
 
+void StudioViewerPage::SetBudgets(const StudioFrameBudgets& iBudgets) {
+  _budgets = iBudgets;
+#ifdef VQM_STUDIO_VIEWER3D
+  if (!_view3d) return;
+  _view3d->SetBudgets(_budgets.stillHz, _budgets.movingHz, _budgets.virtualRealityHz);
+  ShowCost();
+#endif
+}
+
 void StudioViewerPage::ShowCost() {
 #ifdef VQM_STUDIO_VIEWER3D
   _cost->setText(_view3d->CostText());

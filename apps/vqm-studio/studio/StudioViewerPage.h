@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "StudioFrameBudgets.h"
+
 class KORVizViewer;
 class QLabel;
 class StudioAppliedQualityView;
@@ -24,6 +26,9 @@ class StudioViewerPage : public QWidget {
   KORVizViewer* Viewer() const { return _viewer; }
   // Reads the viewer again.
   void Refresh();
+  // What the cost readout measures each view against.
+  void SetBudgets(const StudioFrameBudgets& iBudgets);
+  const StudioFrameBudgets& Budgets() const { return _budgets; }
 
   StudioPreview* Preview() const { return _preview; }
   // Null where the painted preview stands in for it.
@@ -43,6 +48,7 @@ class StudioViewerPage : public QWidget {
   KORVizViewer* _viewer;
   // Why the 3D view shows the built-in scene instead of the file asked for; empty otherwise.
   QString _sceneProblem;
+  StudioFrameBudgets _budgets;
   QLabel* _viewMode;
   StudioPreview* _preview;
   Viewer3DView* _view3d = nullptr;
