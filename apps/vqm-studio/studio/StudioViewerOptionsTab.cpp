@@ -8,15 +8,16 @@ StudioViewerOptionsTab::StudioViewerOptionsTab(const StudioFrameBudgets& iBudget
     : QWidget(iParent) {
   setObjectName("ViewerOptions");
   auto* layout = new QFormLayout(this);
-  auto* about = new QLabel(
-      tr("The frame rate each view of the 3D viewers should reach. The cost readout of a viewer tab "
-         "measures its frame time against the budget of the view in force."));
+  layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  auto* about =
+      new QLabel(tr("The frame rate each view of the 3D viewers should reach. The cost readout of a viewer tab "
+                    "measures its frame time against the budget of the view in force."));
   about->setWordWrap(true);
   layout->addRow(about);
   _still = AddRate(tr("&Still view:"), tr("Still view budget"), "StillBudget", iBudgets.stillHz);
   _moving = AddRate(tr("&Moving view:"), tr("Moving view budget"), "MovingBudget", iBudgets.movingHz);
-  _virtualReality = AddRate(tr("&Virtual reality:"), tr("Virtual reality budget"), "VirtualRealityBudget",
-                            iBudgets.virtualRealityHz);
+  _virtualReality =
+      AddRate(tr("&Virtual reality:"), tr("Virtual reality budget"), "VirtualRealityBudget", iBudgets.virtualRealityHz);
 }
 
 QSpinBox* StudioViewerOptionsTab::AddRate(const QString& iLabel, const QString& iAccessibleName,
