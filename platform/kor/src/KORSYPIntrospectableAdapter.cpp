@@ -1,7 +1,9 @@
 #include "kor/KORSYPIntrospectableAdapter.h"
 
 #include <algorithm>
+#include <string>
 
+#include "kor/KORFailureReport.h"
 #include "kor/KORSYPMetaClassBuilder.h"
 #include "kor/KORSYPPropertyListener.h"
 
@@ -45,17 +47,25 @@ bool KORSYPIntrospectableAdapter::SetProperty(const KORSYPPropertyEntry* entry, 
 }
 
 void KORSYPIntrospectableAdapter::DispatchModifyProperty(const char* iName) {
-  if (!iName || _listeners.empty()) return;
+  if (!iName) return;
+  // A misspelt name would leave every binding on it stale without a trace, listened to or not.
+  const KORSYPPropertyEntry* entry = FindProperty(iName);
+  if (!entry) ReportUnpublished(iName);
+  if (_listeners.empty()) return;
   // Listeners removed meanwhile leave a null slot and are skipped; those added meanwhile sit past
   // the count taken here and wait for the next dispatch. Slots are compacted once the outermost
   // dispatch is over, so nested ones keep their positions.
   ++_dispatchDepth;
-  const KORSYPPropertyEntry* entry = FindProperty(iName);
   const size_t count = _listeners.size();
   for (size_t i = 0; i < count; ++i)
     if (KORSYPPropertyListener* listener = _listeners[i]) listener->PropertyEntryModified(this, entry, iName);
   if (--_dispatchDepth == 0)
     _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), nullptr), _listeners.end());
+}
+
+void KORSYPIntrospectableAdapter::ReportUnpublished(const char* iName) const {
+  const std::string className = _object ? _object->IsA() : "?";
+  KOR_REPORT(("class " + className + " publishes no property \"" + iName + "\"").c_str());
 }
 
 void KORSYPIntrospectableAdapter::AddListener(KORSYPPropertyListener* iListener) {

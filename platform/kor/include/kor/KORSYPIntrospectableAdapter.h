@@ -33,11 +33,14 @@ class KORSYPIntrospectableAdapter {
   bool GetProperty(const KORSYPPropertyEntry* iEntry, KORSYPValue& oValue) const;
   bool SetProperty(const KORSYPPropertyEntry* iEntry, const KORSYPValue& iValue);
 
+  // Tells the listeners; a name the class does not publish is reported and still told.
   void DispatchModifyProperty(const char* iName);
   void AddListener(KORSYPPropertyListener* iListener);
   void RemoveListener(KORSYPPropertyListener* iListener);
 
  private:
+  void ReportUnpublished(const char* iName) const;
+
   KORBaseUnknown* _object;
   const KORSYPMetaClassBuilder* _builder;
   std::vector<KORSYPPropertyListener*> _listeners;
