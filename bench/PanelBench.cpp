@@ -165,8 +165,9 @@ void SaveAndDeletePreset(benchmark::State& state) {
         auto* name =
             KORCast<KORVidCtlLineEditor>(BenchSession::Find(BenchSession::Dialog("SavePresetDialog"), "NameEditor"));
         if (!Must(state, name && name->UserType("Measured"), "NameEditor")) return false;
-        return PressInDialog(state, "SavePresetDialog", 2) && Click(state, "PresetEditor/DeletePreset") &&
-               PressInDialog(state, "DeletePresetDialog", 2);
+        return PressInDialog(state, "SavePresetDialog", KORVidFraDialog::AcceptButton) &&
+               Click(state, "PresetEditor/DeletePreset") &&
+               PressInDialog(state, "DeletePresetDialog", KORVidFraDialog::AcceptButton);
       },
       [] {});
   Session().Close();

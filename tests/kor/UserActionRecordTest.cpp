@@ -43,7 +43,7 @@ TEST(UserActionRecord, WritesEachAcceptedActionWithItsVerb) {
   auto* decimal = new KORVidCtlDoubleSpinBox(root.get(), "FloatSpinBox");
   decimal->SetDecimals(1);
   auto* dialog = new KORVidFraDialog(root.get(), "Save Dialog");
-  dialog->SetStandardButtons(18);
+  dialog->SetStandardButtons(KORVidFraDialog::AcceptAndRejectButtons);
   dialog->SetVisibleFlag(true);
   auto* disabled = new KORVidCtlButton(root.get(), "Disabled");
   disabled->SetEnableFlag(false);

@@ -75,11 +75,15 @@ TEST(Window, CloseBoxHidesThenTellsItsHandlers) {
   EXPECT_FALSE(window->GetVisibleFlag());
 }
 
+// Scripts, records and style files hold these values.
+static_assert(KORVidFraDialog::AcceptButton == 2 && KORVidFraDialog::RejectButton == 16 &&
+              KORVidFraDialog::AcceptAndRejectButtons == 18 && KORVidFraDialog::EscapeButton == 32);
+
 class Dialog : public ::testing::Test {
  protected:
   void SetUp() override {
     dialog = KORRef<KORVidFraDialog>::Adopt(new KORVidFraDialog(nullptr, "SavePresetDialog"));
-    dialog->SetStandardButtons(KORVidFraDialog::AcceptButton | KORVidFraDialog::RejectButton);
+    dialog->SetStandardButtons(KORVidFraDialog::AcceptAndRejectButtons);
     dialog->SetDefaultButton(KORVidFraDialog::AcceptButton);
     dialog->SetVisibleFlag(true);
     accepted = CountEvents(dialog.get(), KORVidFraDialog::AcceptButtonClicked());
@@ -103,7 +107,7 @@ TEST_F(Dialog, ButtonsRaiseTheirEventWithTheDialogAsSender) {
 TEST_F(Dialog, ButtonsItDoesNotShowCannotBePressed) {
   dialog->SetStandardButtons(KORVidFraDialog::RejectButton);
   EXPECT_FALSE(dialog->UserPressButton(KORVidFraDialog::AcceptButton));
-  EXPECT_FALSE(dialog->UserPressButton(32));
+  EXPECT_FALSE(dialog->UserPressButton(KORVidFraDialog::EscapeButton));
   EXPECT_EQ(accepted->count + rejected->count, 0);
 }
 
@@ -115,12 +119,12 @@ TEST_F(Dialog, EnterPressesTheDefaultButtonOnlyWhenItIsShown) {
     int accepts;
     int rejects;
   };
-  for (const Case& c :
-       std::initializer_list<Case>{{18, KORVidFraDialog::AcceptButton, true, 1, 0},
-                                   {18, KORVidFraDialog::RejectButton, true, 0, 1},
-                                   {18, 0, false, 0, 0},
-                                   {18, 32, false, 0, 0},
-                                   {KORVidFraDialog::RejectButton, KORVidFraDialog::AcceptButton, false, 0, 0}}) {
+  for (const Case& c : std::initializer_list<Case>{
+           {KORVidFraDialog::AcceptAndRejectButtons, KORVidFraDialog::AcceptButton, true, 1, 0},
+           {KORVidFraDialog::AcceptAndRejectButtons, KORVidFraDialog::RejectButton, true, 0, 1},
+           {KORVidFraDialog::AcceptAndRejectButtons, 0, false, 0, 0},
+           {KORVidFraDialog::AcceptAndRejectButtons, KORVidFraDialog::EscapeButton, false, 0, 0},
+           {KORVidFraDialog::RejectButton, KORVidFraDialog::AcceptButton, false, 0, 0}}) {
     accepted->count = rejected->count = 0;
     dialog->SetStandardButtons(c.buttons);
     dialog->SetDefaultButton(c.defaultButton);
@@ -146,7 +150,8 @@ TEST_F(Dialog, EnterIsRefusedLikeAnyUserActionWhenTheDialogCannotTakeIt) {
 }
 
 TEST_F(Dialog, EscapeAndCloseBoxRejectWhateverTheEscapeButton) {
-  for (int escape : std::initializer_list<int>{0, KORVidFraDialog::AcceptButton, KORVidFraDialog::RejectButton, 32}) {
+  for (int escape : std::initializer_list<int>{0, KORVidFraDialog::AcceptButton, KORVidFraDialog::RejectButton,
+                                               KORVidFraDialog::EscapeButton}) {
     dialog->SetEscapeButton(escape);
     EXPECT_TRUE(dialog->UserEscape());
     EXPECT_TRUE(dialog->UserClose());
@@ -202,7 +207,7 @@ TEST_F(Dialog, AutoCloseHidesAfterTheHandlersAndDestroysAParentlessDialog) {
 TEST_F(Dialog, AutoCloseLeavesADialogWithAParentToItsOwner) {
   auto frame = KORRef<KORVidWidget>::Adopt(new KORVidWidget(nullptr, "EditorFrame"));
   auto* owned = new KORVidFraDialog(frame.get(), "DeletePresetDialog");
-  owned->SetStandardButtons(18);
+  owned->SetStandardButtons(KORVidFraDialog::AcceptAndRejectButtons);
   owned->SetAutoClose(true);
   owned->SetVisibleFlag(true);
   KORBaseUnknown_WR watch(owned);

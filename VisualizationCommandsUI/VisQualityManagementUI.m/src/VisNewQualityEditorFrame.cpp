@@ -678,9 +678,9 @@ KORVidFraDialog* VisNewQualityEditorFrame::CreateFraDialog(const char* iName, co
   dialog->SetCompactFlag(false);
   dialog->SetResizableFlag(false);
   dialog->SetTitle(iTitle);
-  dialog->SetStandardButtons(KORVidFraDialog::AcceptButton | KORVidFraDialog::RejectButton);
+  dialog->SetStandardButtons(KORVidFraDialog::AcceptAndRejectButtons);
   dialog->SetDefaultButton(KORVidFraDialog::AcceptButton);
-  dialog->SetEscapeButton(32);
+  dialog->SetEscapeButton(KORVidFraDialog::EscapeButton);
   dialog->SetVisibleFlag(true);
   dialog->SetAutoClose(true);
   dialog->SetModal(true);

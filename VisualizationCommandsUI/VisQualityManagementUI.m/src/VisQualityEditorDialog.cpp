@@ -8,7 +8,7 @@ namespace VisQualityEditorDialog {
 KORVidFraDialog* Show(const KORString& iName, const KORUnicodeString& iTitle, VisQualityEditorFrame* iFrame,
                       KORSYPEventHandler* iOnAccept) {
   auto* pDialog = new KORVidFraDialog(nullptr, iName);
-  pDialog->SetStandardButtons(KORVidFraDialog::AcceptButton | KORVidFraDialog::RejectButton);
+  pDialog->SetStandardButtons(KORVidFraDialog::AcceptAndRejectButtons);
   pDialog->SetDefaultButton(KORVidFraDialog::AcceptButton);
   pDialog->SetEscapeButton(KORVidFraDialog::RejectButton);
   pDialog->SetAutoClose(true);

@@ -131,11 +131,11 @@ void VqmWidgetCommands::Register(VqmCommandTable& ioTable) {
   });
   ioTable.Add("accept", [](VqmSession& s, const Args& a) {
     A::Need(a, 1, "accept PATH");
-    Act(Expect<KORVidFraDialog>(s.Paths().Resolve(a[0]), a[0])->UserPressButton(2), a[0]);
+    Act(Expect<KORVidFraDialog>(s.Paths().Resolve(a[0]), a[0])->UserPressButton(KORVidFraDialog::AcceptButton), a[0]);
   });
   ioTable.Add("reject", [](VqmSession& s, const Args& a) {
     A::Need(a, 1, "reject PATH");
-    Act(Expect<KORVidFraDialog>(s.Paths().Resolve(a[0]), a[0])->UserPressButton(16), a[0]);
+    Act(Expect<KORVidFraDialog>(s.Paths().Resolve(a[0]), a[0])->UserPressButton(KORVidFraDialog::RejectButton), a[0]);
   });
   ioTable.Add("enter", [](VqmSession& s, const Args& a) {
     A::Need(a, 1, "enter PATH");

@@ -72,6 +72,5 @@ void KORQtDialogView::ApplyButtons() {
     shown->setVisible((dialog->GetStandardButtons() & button.bit) != 0);
     shown->setDefault(dialog->GetDefaultButton() == button.bit);
   }
-  _buttons->setVisible(
-      (dialog->GetStandardButtons() & (KORVidFraDialog::AcceptButton | KORVidFraDialog::RejectButton)) != 0);
+  _buttons->setVisible((dialog->GetStandardButtons() & KORVidFraDialog::AcceptAndRejectButtons) != 0);
 }

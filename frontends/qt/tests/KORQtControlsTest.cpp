@@ -79,9 +79,9 @@ KORVidWidget* Tab() {
 KORVidWidget* Dialog() {
   auto* dialog = new KORVidFraDialog(nullptr, "Control");
   dialog->SetTitle("Save preset");
-  dialog->SetStandardButtons(KORVidFraDialog::AcceptButton | KORVidFraDialog::RejectButton);
+  dialog->SetStandardButtons(KORVidFraDialog::AcceptAndRejectButtons);
   dialog->SetDefaultButton(KORVidFraDialog::AcceptButton);
-  dialog->SetEscapeButton(32);
+  dialog->SetEscapeButton(KORVidFraDialog::EscapeButton);
   dialog->SetModal(true);
   return dialog;
 }

@@ -5,6 +5,7 @@
 #include "ControllerTestSupport.h"
 #include "kor/KORVidCtlButtonIcon.h"
 #include "kor/KORVidCtlLineEditor.h"
+#include "kor/KORVidFraDialog.h"
 #include "support/OwnProcess.h"
 #include "visquality/VisQualityServices.h"
 #include "visquality/VisRenderingStatUsage.h"
@@ -182,7 +183,7 @@ TEST_F(NewControllerTest, SavingAndDeletingACustomPresetRefillTheCombosOfItsList
   Find<KORVidCtlLineEditor>(dialog, [](auto*) { return true; })->UserType("Mine");
   PropertyLog log;
   log.Listen(ctl);
-  ASSERT_TRUE(dialog->UserPressButton(2));
+  ASSERT_TRUE(dialog->UserPressButton(KORVidFraDialog::AcceptButton));
   for (const char* combo : {"StaticCombo", "DynamicCombo", "VRCombo"})
     EXPECT_EQ(Combo(combo)->GetItemsText().str(), "Low|High|Default|Custom|Mine") << combo;
   EXPECT_EQ(Combo("UseCaseCombo")->GetItemsText().str(), "Standard|Interior|Custom");
@@ -195,7 +196,7 @@ TEST_F(NewControllerTest, SavingAndDeletingACustomPresetRefillTheCombosOfItsList
   ASSERT_TRUE(ChildOf<KORVidCtlButtonIcon>(Editor(), "DeletePreset")->UserClick());
   dialog = OpenDialog("DeletePresetDialog");
   ASSERT_TRUE(dialog);
-  ASSERT_TRUE(dialog->UserPressButton(2));
+  ASSERT_TRUE(dialog->UserPressButton(KORVidFraDialog::AcceptButton));
   for (const char* combo : {"StaticCombo", "DynamicCombo", "VRCombo"})
     EXPECT_EQ(Combo(combo)->GetItemsText().str(), "Low|High|Default|Custom") << combo;
   EXPECT_EQ(Combo("StaticCombo")->GetSelectedText().str(), "Default");
@@ -208,7 +209,7 @@ TEST_F(NewControllerTest, SavingAndDeletingACustomPresetRefillTheCombosOfItsList
   dialog = OpenDialog("SavePresetDialog");
   ASSERT_TRUE(dialog);
   Find<KORVidCtlLineEditor>(dialog, [](auto*) { return true; })->UserType("Night");
-  ASSERT_TRUE(dialog->UserPressButton(2));
+  ASSERT_TRUE(dialog->UserPressButton(KORVidFraDialog::AcceptButton));
   EXPECT_EQ(Combo("UseCaseCombo")->GetItemsText().str(), "Standard|Interior|Custom|Night");
   EXPECT_EQ(std::to_string(Combo("UseCaseCombo")->GetSelectedIndex()), PropertyText(ctl, "UseCasePresetIndex"));
   EXPECT_EQ(Combo("StaticCombo")->GetItemsText().str(), "Low|High|Default|Custom");

@@ -5,6 +5,7 @@
 #include "kor/KORVidCtlCheckBox.h"
 #include "kor/KORVidCtlLineEditor.h"
 #include "kor/KORVidCtlSpinBox.h"
+#include "kor/KORVidFraDialog.h"
 #include "support/OwnProcess.h"
 #include "visquality/VisQualityTools.h"
 
@@ -57,9 +58,9 @@ TEST_F(EditorSaveTest, TheSaveDialogIsBuiltAsTheUserSeesIt) {
   EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(dialog->GetTitle(), "Save Preset");
   EXPECT_TRUE(dialog->GetModal());
-  EXPECT_EQ(dialog->GetStandardButtons(), 18);
-  EXPECT_EQ(dialog->GetDefaultButton(), 2);
-  EXPECT_EQ(dialog->GetEscapeButton(), 32);
+  EXPECT_EQ(dialog->GetStandardButtons(), KORVidFraDialog::AcceptAndRejectButtons);
+  EXPECT_EQ(dialog->GetDefaultButton(), KORVidFraDialog::AcceptButton);
+  EXPECT_EQ(dialog->GetEscapeButton(), KORVidFraDialog::EscapeButton);
   EXPECT_FALSE(dialog->GetResizableFlag());
   KORVidWidget* grid = dialog->GetApplicativeWidget();
   ASSERT_NE(grid, nullptr);

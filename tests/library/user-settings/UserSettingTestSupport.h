@@ -126,7 +126,7 @@ class UserSettingTest : public ::testing::Test {
     EXPECT_EQ(dialog->GetName().str(), iName);
     EXPECT_EQ(dialog->GetTitle().str(), iTitle);
     EXPECT_EQ(dialog->GetParentCommand(), nullptr);
-    EXPECT_EQ(dialog->GetStandardButtons(), KORVidFraDialog::AcceptButton | KORVidFraDialog::RejectButton);
+    EXPECT_EQ(dialog->GetStandardButtons(), KORVidFraDialog::AcceptAndRejectButtons);
     EXPECT_EQ(dialog->GetDefaultButton(), KORVidFraDialog::AcceptButton);
     EXPECT_EQ(dialog->GetEscapeButton(), KORVidFraDialog::RejectButton);
     EXPECT_TRUE(dialog->GetModal());

@@ -1,8 +1,9 @@
 #pragma once
 // A dialog window with standard buttons. The buttons are a bit set: AcceptButton (2) raises
-// "AcceptButtonClicked", RejectButton (16) raises "RejectButtonClicked"; 18 shows both. The
-// handlers' sender is the dialog. Escape and the close box always reject, whatever the escape
-// button says, so no dialog closes without telling its owner.
+// "AcceptButtonClicked", RejectButton (16) raises "RejectButtonClicked"; AcceptAndRejectButtons
+// (18) shows both. EscapeButton (32) is the escape button dialogs name; it is no standard button
+// and cannot be pressed. The handlers' sender is the dialog. Escape and the close box always reject, whatever the
+// escape button says, so no dialog closes without telling its owner.
 //
 // Showing (SetVisibleFlag(true)) returns at once; the outcome arrives as one of the events.
 // Flags, content and handlers may be set while it is shown. While a modal dialog is shown,
@@ -17,7 +18,13 @@
 class KORVidFraDialog : public KORVidFraWindow {
   KOR_DECLARE_METACLASS(KORVidFraDialog)
  public:
-  enum StandardButton { AcceptButton = 2, RejectButton = 16 };
+  // The values scripts, records and style files use.
+  enum StandardButton {
+    AcceptButton = 2,
+    RejectButton = 16,
+    AcceptAndRejectButtons = AcceptButton | RejectButton,
+    EscapeButton = 32,
+  };
 
   explicit KORVidFraDialog(KORBaseUnknown* iParent = nullptr, const KORString& iName = KORString());
 
