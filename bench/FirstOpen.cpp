@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -59,8 +60,9 @@ int Runs(int iCount) {
   std::printf("median of %d fresh processes, microseconds\n", iCount);
   for (int i = 0; i < kFigures; ++i) {
     std::vector<double>& values = figures[i];
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    std::printf("%-22s %10.1f\n", kNames[i], values[values.size() / 2]);
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    std::printf("%-22s %10.1f\n", kNames[i], *middle);
   }
   return 0;
 }

@@ -11,6 +11,8 @@ packages+=(qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10
 packages+=(qt6-declarative-dev qt6-shadertools-dev qt6-quick3d-dev qml6-module-quick3d qml6-module-quick3d-helpers
            qml6-module-quick3d-assetutils qt6-quick3d-assetimporters-plugin qml6-module-qtquick
            qml6-module-qtquick-window qml6-module-qtqml-workerscript libgl1-mesa-dri)
+# The static checks of run-tests.sh (scripts/run-clang-tidy.sh).
+packages+=(clang-tidy)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -34,7 +34,7 @@ TEST(Objects, LastReleaseDestroysAndWeakReferenceYieldsNull) {
   bool destroyed = false;
   auto* probe = new Probe(&destroyed);
   KORBaseUnknown_WR weak(probe);
-  KORBaseUnknown_WR copy = weak;
+  KORBaseUnknown_WR copy = weak;  // NOLINT(performance-unnecessary-copy-initialization): a copy is under test
 
   KORBaseUnknown* locked = weak.Lock();
   ASSERT_EQ(locked, probe);

@@ -495,8 +495,8 @@ TEST_F(SypStyleInOwnProcess, FilesAreParsedOncePerProcess) {
   ASSERT_EQ(root.filename(), "parse-cache") << "the files are rewritten: a folder of its own";
   std::filesystem::create_directories(root / "styles");
   std::filesystem::create_directories(root / "msg/en");
-  std::ofstream(root / "styles/TplCache.sypstyle");
-  std::ofstream(root / "msg/en/TplCache.json");
+  std::ofstream(root / "styles/TplCache.sypstyle").close();
+  std::ofstream(root / "msg/en/TplCache.json").close();
   WriteCacheFixtures("First");
   EXPECT_NE(Named<TplControl>(Build("TplCache"), "First"), nullptr);
   EXPECT_EQ(KORMsgCatalog::BuildMessage("TplCache", "Which", ""), "First");

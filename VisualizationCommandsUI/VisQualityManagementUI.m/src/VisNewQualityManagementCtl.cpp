@@ -92,6 +92,7 @@ VisNewQualityManagementCtl::VisNewQualityManagementCtl() : KORVidCtl(nullptr, "V
 
 VisNewQualityManagementCtl::~VisNewQualityManagementCtl() { Clean(); }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface passes it by value
 VisNewQualityManagementCtl* VisNewQualityManagementCtl::Create(KORVizViewer* iViewer, KORUnicodeString iStyle) {
   // Without its template file on the resource path a controller has nothing to show and is
   // not made (the panel then stays empty).

@@ -63,6 +63,8 @@ const KORUnicodeString& VisQualityItemUI::GetValue() const {
 const KORUnicodeString& VisQualityItemUI::GetDynValue() const { return GetValue(); }
 
 const char* VisQualityItemUI::GetResourceFilename(int iLevel) const {
+  // The widget's chain, not the control's: a parameter UI reads no "KORVidCtl" catalogue.
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
   return iLevel <= 0 ? "VisQualityItemUI" : KORVidWidget::GetResourceFilename(iLevel - 1);
 }
 

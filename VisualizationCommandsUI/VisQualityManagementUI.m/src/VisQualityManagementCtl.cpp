@@ -117,6 +117,7 @@ VisQualityManagementCtl::~VisQualityManagementCtl() {
   std::erase(LiveControllers(), this);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface passes it by value
 VisQualityManagementCtl* VisQualityManagementCtl::Create(KORVizViewer* iViewer, KORUnicodeString iStyleName) {
   // Without its template file on the resource path a controller has nothing to show and is
   // not made (the panel then stays empty).
@@ -351,6 +352,7 @@ void VisQualityManagementCtl::SetVRPreset(VisQuality::PresetID iID) {
 }
 
 void VisQualityManagementCtl::ApplyPresetToViewer(VisQuality::RenderMode iMode, VisQuality::PresetID iID,
+                                                  // NOLINTNEXTLINE(performance-unnecessary-value-param): as above
                                                   VisQualityData iData) {
   if (!KOR_CHECK(iID != VisQuality::Invalid)) return;
   // Modified stands for values the viewer renders already and no preset holds.

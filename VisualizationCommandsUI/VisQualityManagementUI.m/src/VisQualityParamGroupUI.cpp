@@ -171,6 +171,7 @@ bool VisQualityParamGroupUI::HasSameValues(const VisQualityData& iOne, const Vis
   return VisQualityEditorHelpers::GroupHasSameValues<VisQualityParamUI>(_groupName, _pParamStack, iOne, iOther);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the interface passes it by value
 void VisQualityParamGroupUI::UpdateWarningButtons(KORString iEnvironment, bool iOutline, int iMode) {
   if (!KOR_CHECK(_pParamStack)) return;
   auto itr = KORRef<KORVidLayIterator>::Adopt(new KORVidLayIterator(_pParamStack));

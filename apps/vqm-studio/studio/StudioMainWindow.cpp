@@ -158,7 +158,7 @@ void StudioMainWindow::BuildActions() {
 QString StudioMainWindow::AddViewer() {
   int number = 1;
   while (_session.FindViewer(QString("V%1").arg(number))) ++number;
-  const QString name = QString("V%1").arg(number);
+  QString name = QString("V%1").arg(number);
   if (!_session.Run("viewer " + name)) return QString();
   SetCurrentViewer(name);
   return name;

@@ -14,7 +14,7 @@ bool KORQtDialogFrame::IsEnter(const QKeyEvent* iEvent) {
 void KORQtDialogFrame::keyPressEvent(QKeyEvent* iEvent) {
   if (IsPlain(iEvent) && iEvent->key() == Qt::Key_Escape) return emit escapePressed();
   if (IsEnter(iEvent)) return emit enterPressed();
-  QWidget::keyPressEvent(iEvent);  // not QDialog's: it would close the dialog itself
+  QWidget::keyPressEvent(iEvent);  // NOLINT(bugprone-parent-virtual-call): QDialog's would close the dialog itself
 }
 
 bool KORQtDialogFrame::eventFilter(QObject* iWatched, QEvent* iEvent) {

@@ -77,7 +77,7 @@ std::string Printable(const std::string& iText) {
 
 // Names and values: bounded, and free of controls.
 std::string BoundedText(const Json& value, const std::string& path) {
-  const std::string text = VisQualityJsonFields::Text(value, path);
+  std::string text = VisQualityJsonFields::Text(value, path);
   if (text.size() > VisQualityPresetFileReader::MaxTextBytes)
     Fail(path, "longer than " + std::to_string(VisQualityPresetFileReader::MaxTextBytes) + " bytes");
   for (std::size_t at = 0; at < text.size();) {

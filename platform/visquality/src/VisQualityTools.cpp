@@ -140,7 +140,7 @@ KORUnicodeString VisQualityTools::GetPresetDisplayName(VisQuality::PresetID iID,
   if (!VisQuality::IsRenderMode(iMode)) return VisQuality::Convert(iID);
   iMode = VisQualityCatalog::Normalize(iMode);
   if (VisQuality::IsUserPreset(iID) || VisQuality::IsVQMPreset(iID)) {
-    const KORUnicodeString name =
+    KORUnicodeString name =
         VisQualityRepository::GetPresetName(iID, VisQuality::IsUserPreset(iID) ? UserPresetMode(iMode) : iMode);
     if (!name.IsEmpty()) return name;
   }

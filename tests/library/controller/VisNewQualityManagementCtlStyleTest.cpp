@@ -32,6 +32,7 @@ const NamedChild kChildren[] = {
 
 std::vector<std::string> Names(const std::vector<KORSYPMetaClassBuilder::EventEntry>& iEntries) {
   std::vector<std::string> names;
+  names.reserve(iEntries.size());
   for (const auto& entry : iEntries) names.push_back(entry.name);
   return names;
 }
