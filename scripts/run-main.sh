@@ -9,7 +9,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup-machine.sh"
-bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+bash "$root/scripts/build.sh" "$root/build" --preset release >/dev/null
 if [ "${1:-}" = "--vqm" ]; then
   exec "$root/build/bin/vqm" run "$root/examples/panel-session.vqm"
 fi
