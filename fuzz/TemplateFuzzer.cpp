@@ -7,18 +7,18 @@
 #include "KORSYPTemplateBuilder.h"
 #include "kor/KORCapturingFailureSink.h"
 #include "kor/KORDelayedDestruction.h"
+#include "kor/KORRef.h"
 #include "kor/KORSYPTemplateInstance.h"
 #include "kor/KORVidCtl.h"
 
 namespace {
 void BuildUnderAControl(const KORSYPStyleFile& iFile, const pugi::xml_node& iContent) {
-  auto* owner = new KORVidCtl();
   {
+    const auto owner = KORRef<KORVidCtl>::Adopt(new KORVidCtl());
     auto instance = std::make_unique<KORSYPTemplateInstance>();
-    KORSYPTemplateBuilder(owner, iFile, *instance).Build(iContent);
+    KORSYPTemplateBuilder(owner.get(), iFile, *instance).Build(iContent);
     owner->SetTemplateInstance(std::move(instance));
   }
-  owner->Release();
   KORDelayedDestruction::Perform();
 }
 }  // namespace

@@ -131,3 +131,30 @@ TEST(Lifetime, APublisherReleasedInsideItsOwnNotificationFinishesTheDelivery) {
   EXPECT_FALSE(alive.IsAlive());
   EXPECT_EQ(log.front(), "first");
 }
+
+// The owner of a widget made for a template that may never place it gives up its creation
+// reference only while no container took it, and only once, whatever was queued meanwhile.
+TEST(Lifetime, AnUnplacedWidgetIsReleasedOnceAndAPlacedOneStaysWithItsContainer) {
+  auto* unplaced = new KORVidWidget(nullptr, "Unplaced");
+  KORBaseUnknown_WR unplacedAlive(unplaced);
+  KORVidWidget::ReleaseUnplaced(unplaced);
+  EXPECT_FALSE(unplacedAlive.IsAlive());
+
+  auto container = KORRef<KORVidWidget>::Adopt(new KORVidWidget(nullptr, "Container"));
+  auto* placed = new KORVidWidget(container.get(), "Placed");
+  KORBaseUnknown_WR placedAlive(placed);
+  KORVidWidget::ReleaseUnplaced(placed);
+  EXPECT_TRUE(placedAlive.IsAlive());
+  container = KORRef<KORVidWidget>();
+  EXPECT_FALSE(placedAlive.IsAlive());
+
+  auto* queued = new KORVidWidget(nullptr, "Queued");
+  KORBaseUnknown_WR queuedAlive(queued);
+  queued->RequestDelayedDestruction();
+  KORVidWidget::ReleaseUnplaced(queued);
+  EXPECT_TRUE(queuedAlive.IsAlive());  // the queue's reference
+  KORDelayedDestruction::Perform();
+  EXPECT_FALSE(queuedAlive.IsAlive());
+
+  KORVidWidget::ReleaseUnplaced(nullptr);
+}

@@ -15,8 +15,10 @@
 #include "VisVQMPresetLists.h"
 #include "VisVQMResources.h"
 #include "kor/KORColor.h"
+#include "kor/KORDepthGuard.h"
 #include "kor/KORFailureReport.h"
 #include "kor/KORMsgCatalog.h"
+#include "kor/KORRef.h"
 #include "kor/KORSYPBindHandler.h"
 #include "kor/KORSYPEvent.h"
 #include "kor/KORSYPEventArgs.h"
@@ -150,7 +152,7 @@ VisNewQualityEditorFrame::~VisNewQualityEditorFrame() {
   _pTools = nullptr;
   // Once placed by the template the stack belongs to the widget tree; one never placed is
   // still the frame's to release.
-  if (_pGroupStack && !_pGroupStack->GetParentWidget()) _pGroupStack->Release();
+  KORVidWidget::ReleaseUnplaced(_pGroupStack);
   _pGroupStack = nullptr;
   _pViewer = nullptr;
   Clean();
@@ -290,9 +292,8 @@ void VisNewQualityEditorFrame::EndPresetModification() {
   if (--_modificationDepth != 0) return;
   if (std::exchange(_pendingStaticUpdate, false)) UpdateUI(false);
   if (std::exchange(_pendingDynUpdate, false)) UpdateUI(true);
-  auto* pPresetChanges = new KORSYPEventArgs(PresetModified());
+  const auto pPresetChanges = KORRef<KORSYPEventArgs>::Adopt(new KORSYPEventArgs(PresetModified()));
   KOR_CHECK(Dispatch(pPresetChanges));
-  pPresetChanges->Release();
   _staticValueModified = _dynamicValueModified = _presetLinkModified = false;
   _savePreset = _deletePreset = false;
 }
@@ -570,9 +571,10 @@ void VisNewQualityEditorFrame::UpdateAdvancedPreset(bool iDynamic) {
     property = "VRGroupEnumValue";
   }
   *field = VisQuality::Custom;
-  ++_ownRepositoryWrites;
-  VisQualityRepository::SetCustomProfilePresetID(mode, VisQuality::Custom);
-  --_ownRepositoryWrites;
+  {
+    KORDepthGuard<int32_t> ownWrite(_ownRepositoryWrites);
+    VisQualityRepository::SetCustomProfilePresetID(mode, VisQuality::Custom);
+  }
   NotifyProperty(property);
 }
 

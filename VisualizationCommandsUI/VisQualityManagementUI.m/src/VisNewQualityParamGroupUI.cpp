@@ -90,7 +90,7 @@ VisNewQualityParamGroupUI::VisNewQualityParamGroupUI(const KORUnicodeString& iGr
 VisNewQualityParamGroupUI::~VisNewQualityParamGroupUI() {
   // Once placed by the template the grid belongs to the widget tree; a grid never placed is
   // still this group's to release.
-  if (_pParamGrid && !_pParamGrid->GetParentWidget()) _pParamGrid->Release();
+  KORVidWidget::ReleaseUnplaced(_pParamGrid);
   _pParamGrid = nullptr;
 }
 

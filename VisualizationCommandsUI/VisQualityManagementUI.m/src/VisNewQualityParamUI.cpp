@@ -8,6 +8,7 @@
 
 #include "VisQualityEventSlot.h"
 #include "VisQualitySliderScale.h"
+#include "kor/KORDepthGuard.h"
 #include "kor/KORMsgCatalog.h"
 #include "kor/KORVidCtlDoubleSpinBox.h"
 #include "kor/KORVidCtlSimpleCombo.h"
@@ -27,19 +28,7 @@ using Placement = VisQualitySliderRange::Placement;
 
 constexpr const char* kCatalog = "VisNewQualityParamUI";
 
-// Raised for the lifetime of the guard; never taken below 0.
-class DepthGuard {
- public:
-  explicit DepthGuard(uint32_t& ioDepth) : _depth(ioDepth) { ++_depth; }
-  ~DepthGuard() {
-    if (_depth > 0) --_depth;
-  }
-  DepthGuard(const DepthGuard&) = delete;
-  DepthGuard& operator=(const DepthGuard&) = delete;
-
- private:
-  uint32_t& _depth;
-};
+using DepthGuard = KORDepthGuard<uint32_t>;
 
 struct KindNames {
   const char* controlTemplate;

@@ -74,7 +74,7 @@ bool EnoughVramForDenoiser() {
 VisQualityEditorFrame::~VisQualityEditorFrame() {
   if (VisQualityRepository::GetRepository()) RemoveCallback(_repositoryCookie);
   // A stack the template never placed is still held by its creation reference.
-  if (_pGroupStack && !_pGroupStack->GetParentWidget()) _pGroupStack->Release();
+  KORVidWidget::ReleaseUnplaced(_pGroupStack);
   _pGroupStack = nullptr;
   _pTools = nullptr;
   _pViewer = nullptr;
@@ -289,9 +289,8 @@ void VisQualityEditorFrame::StartPresetModification() { ++_modificationDepth; }
 
 void VisQualityEditorFrame::EndPresetModification() {
   if (_modificationDepth == 1) {
-    KORSYPEventArgs* pPresetChanges = new KORSYPEventArgs(PresetModified());
+    const auto pPresetChanges = KORRef<KORSYPEventArgs>::Adopt(new KORSYPEventArgs(PresetModified()));
     KOR_CHECK(Dispatch(pPresetChanges));
-    pPresetChanges->Release();
   }
   --_modificationDepth;
 }

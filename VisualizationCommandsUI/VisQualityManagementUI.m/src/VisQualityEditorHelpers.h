@@ -1,6 +1,7 @@
 #pragma once
 // Small lookups the editor frame and its groups share.
 #include "kor/KORListValKORUnicodeString.h"
+#include "kor/KORRef.h"
 #include "kor/KORVidLayCollection.h"
 #include "kor/KORVidLayIterator.h"
 #include "visquality/VisQualityData.h"
@@ -17,11 +18,10 @@ void FillPresetCombo(const KORVidCtl* iOwner, const char* iName, const KORListVa
 // iterator.
 template <class T, class Visit>
 bool ForEachChild(const KORVidLayCollection* iLayout, Visit iVisit) {
-  KORVidLayIterator* itr = iLayout->CreateIterator();
+  const auto itr = KORRef<KORVidLayIterator>::Adopt(iLayout->CreateIterator());
   if (!itr) return false;
   while (KORVidWidget* child = itr->Next())
     if (T* typed = KORCast<T>(child)) iVisit(typed);
-  itr->Release();
   return true;
 }
 // Whether two value sets give the group and each of its parameter UIs (class T, with

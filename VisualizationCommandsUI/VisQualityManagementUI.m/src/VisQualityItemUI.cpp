@@ -1,6 +1,7 @@
 #include "VisQualityItemUI.h"
 
 #include "kor/KORFailureReport.h"
+#include "kor/KORRef.h"
 #include "kor/KORSYPEventArgs.h"
 
 KOR_DEFINE_METACLASS(VisQualityItemUI, KORVidCtl, "VisualizationCommandsUI")
@@ -69,9 +70,8 @@ const char* VisQualityItemUI::GetResourceFilename(int iLevel) const {
 }
 
 void VisQualityItemUI::SendEvent(KORSYPEvent* iEvent) {
-  KORSYPEventArgs* pArgs = new KORSYPEventArgs(iEvent);
+  const auto pArgs = KORRef<KORSYPEventArgs>::Adopt(new KORSYPEventArgs(iEvent));
   KOR_CHECK(Dispatch(pArgs));
-  pArgs->Release();
 }
 
 void VisQualityItemUI::AnnounceFlag(Flag iFlag, bool iValue) {

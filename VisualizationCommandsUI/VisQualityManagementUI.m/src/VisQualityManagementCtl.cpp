@@ -12,6 +12,7 @@
 #include "kor/KORFailureReport.h"
 #include "kor/KORGetEnv.h"
 #include "kor/KORMsgCatalog.h"
+#include "kor/KORRef.h"
 #include "kor/KORResourcePath.h"
 #include "kor/KORSYPEventArgs.h"
 #include "kor/KORVidCtlCheckBox.h"
@@ -540,9 +541,9 @@ void VisQualityManagementCtl::SetGIBatchMode(bool iFlag) {
 // Custom editions
 
 void VisQualityManagementCtl::RaiseEditionEvent(bool iStarted) {
-  auto* pArgs = new KORSYPEventArgs(iStarted ? CustomEditionStarted() : CustomEditionEnded());
+  const auto pArgs =
+      KORRef<KORSYPEventArgs>::Adopt(new KORSYPEventArgs(iStarted ? CustomEditionStarted() : CustomEditionEnded()));
   KOR_CHECK(Dispatch(pArgs));
-  pArgs->Release();
 }
 
 void VisQualityManagementCtl::ShowEditors() {

@@ -9,6 +9,7 @@
 #include "kor/KORGetEnv.h"
 #include "kor/KORMsgCatalog.h"
 #include "kor/KORRecord.h"
+#include "kor/KORRef.h"
 #include "kor/KORSYPBindHandler.h"
 #include "visquality/KORVizViewer.h"
 
@@ -31,13 +32,9 @@ bool OldQualityManagerForced() {
 bool HasLivePanel(KORVizViewer* iViewer) {
   auto it = VisQualityManagementPanel::s_Panels.find(iViewer);
   if (it == VisQualityManagementPanel::s_Panels.end()) return false;
-  KORBaseUnknown* panel = it->second.Lock();
-  if (!panel) {
-    VisQualityManagementPanel::s_Panels.erase(it);
-    return false;
-  }
-  panel->Release();
-  return true;
+  if (KORRef<KORBaseUnknown>::Adopt(it->second.Lock())) return true;
+  VisQualityManagementPanel::s_Panels.erase(it);
+  return false;
 }
 }  // namespace
 
@@ -54,13 +51,12 @@ bool VisQualityManagementPanel::IsStarted(KORVizViewer* iViewer) { return HasLiv
 void VisQualityManagementPanel::Stop(KORVizViewer* iViewer) {
   auto it = s_Panels.find(iViewer);
   if (it == s_Panels.end()) return;
-  KORBaseUnknown* panel = it->second.Lock();
+  const auto panel = KORRef<KORBaseUnknown>::Adopt(it->second.Lock());
   if (!panel) {
     s_Panels.erase(it);
     return;
   }
-  static_cast<VisQualityManagementPanel*>(panel)->RequestDelayedDestruction();
-  panel->Release();
+  static_cast<VisQualityManagementPanel*>(panel.get())->RequestDelayedDestruction();
 }
 
 VisQualityManagementPanel::VisQualityManagementPanel(KORCommand* iCommand, KORVizViewer* iViewer,

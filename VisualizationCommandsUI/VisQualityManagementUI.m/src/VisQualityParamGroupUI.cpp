@@ -88,7 +88,7 @@ VisQualityParamGroupUI::VisQualityParamGroupUI(const KORUnicodeString& iGroupNam
 
 VisQualityParamGroupUI::~VisQualityParamGroupUI() {
   // A stack the template never placed is still held by its creation reference.
-  if (_pParamStack && !_pParamStack->GetParentWidget()) _pParamStack->Release();
+  KORVidWidget::ReleaseUnplaced(_pParamStack);
 }
 
 VisQualityParamGroupUI* VisQualityParamGroupUI::Create(const KORUnicodeString& iGroupName, int iMode,

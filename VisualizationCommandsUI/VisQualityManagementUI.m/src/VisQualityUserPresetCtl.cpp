@@ -59,9 +59,8 @@ void VisQualityUserPresetCtl::EditorAccepted(KORBaseUnknown* iSender, KORSYPEven
 }
 
 void VisQualityUserPresetCtl::Raise(KORSYPEvent* iEvent) {
-  KORSYPEventArgs* pArgs = new KORSYPEventArgs(iEvent);
+  const auto pArgs = KORRef<KORSYPEventArgs>::Adopt(new KORSYPEventArgs(iEvent));
   KOR_CHECK(Dispatch(pArgs));
-  pArgs->Release();
 }
 
 KORSYPEvent* VisQualityUserPresetCtl::DeletePreset() {

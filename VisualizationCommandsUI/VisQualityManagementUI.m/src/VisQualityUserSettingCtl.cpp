@@ -92,7 +92,7 @@ void VisQualityUserSettingCtl::AddUserPreset(KORBaseUnknown*, KORSYPEventArgs*) 
 bool VisQualityUserSettingCtl::IsValidUserName(const KORUnicodeString& iName,
                                                const VisQualityUserPresetCtl* iExcept) const {
   if (!KOR_CHECK(_pStack)) return false;
-  KORVidLayIterator* pItr = _pStack->CreateIterator();
+  const auto pItr = KORRef<KORVidLayIterator>::Adopt(_pStack->CreateIterator());
   if (!KOR_CHECK(pItr)) return false;
   bool valid = true;
   while (KORVidWidget* pChild = pItr->Next()) {
@@ -104,7 +104,6 @@ bool VisQualityUserSettingCtl::IsValidUserName(const KORUnicodeString& iName,
     }
     if (pUserCtr->GetName() == iName) valid = false;
   }
-  pItr->Release();
   return valid;
 }
 
@@ -137,7 +136,7 @@ void VisQualityUserSettingCtl::SaveInRepository() {
 }
 
 bool VisQualityUserSettingCtl::SaveRows() {
-  KORVidLayIterator* pItr = _pStack->CreateIterator();
+  const auto pItr = KORRef<KORVidLayIterator>::Adopt(_pStack->CreateIterator());
   if (!KOR_CHECK(pItr)) return false;
   bool complete = true;
   for (int id = VisQuality::User1; id <= VisQuality::User10 && complete; ++id) {
@@ -155,7 +154,6 @@ bool VisQualityUserSettingCtl::SaveRows() {
     VisQualityRepository::SetPresetData(preset, pUserCtr->GetPresetData(), VisQuality::StaticMode);
     VisQualityRepository::SetPresetName(preset, pUserCtr->GetName(), VisQuality::StaticMode);
   }
-  pItr->Release();
   return complete;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "kor/KORDepthGuard.h"
+
 namespace {
 // Removal while hooks are being called leaves a hole, filled in once the outermost call ends,
 // so that the loop never skips or repeats a hook.
@@ -40,9 +42,11 @@ bool KORSYPEventHook::AnyInstalled() { return Hooks().installed != 0; }
 
 void KORSYPEventHook::NotifyRaised(KORVidWidget& iSender, KORSYPEvent& iEvent, KORSYPEventArgs& iArgs) {
   HookList& list = Hooks();
-  ++list.notifyDepth;
-  const size_t count = list.hooks.size();  // hooks installed meanwhile wait for the next event
-  for (size_t i = 0; i < count; ++i)
-    if (KORSYPEventHook* hook = list.hooks[i]) hook->EventRaised(iSender, iEvent, iArgs);
-  if (--list.notifyDepth == 0) std::erase(list.hooks, nullptr);
+  {
+    KORDepthGuard<int> notifying(list.notifyDepth);
+    const size_t count = list.hooks.size();  // hooks installed meanwhile wait for the next event
+    for (size_t i = 0; i < count; ++i)
+      if (KORSYPEventHook* hook = list.hooks[i]) hook->EventRaised(iSender, iEvent, iArgs);
+  }
+  if (list.notifyDepth == 0) std::erase(list.hooks, nullptr);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "kor/KORDepthGuard.h"
 #include "kor/KORFailureReport.h"
 #include "kor/KORSYPMetaClassBuilder.h"
 #include "kor/KORSYPPropertyListener.h"
@@ -55,12 +56,13 @@ void KORSYPIntrospectableAdapter::DispatchModifyProperty(const char* iName) {
   // Listeners removed meanwhile leave a null slot and are skipped; those added meanwhile sit past
   // the count taken here and wait for the next dispatch. Slots are compacted once the outermost
   // dispatch is over, so nested ones keep their positions.
-  ++_dispatchDepth;
-  const size_t count = _listeners.size();
-  for (size_t i = 0; i < count; ++i)
-    if (KORSYPPropertyListener* listener = _listeners[i]) listener->PropertyEntryModified(this, entry, iName);
-  if (--_dispatchDepth == 0)
-    _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), nullptr), _listeners.end());
+  {
+    KORDepthGuard<int> dispatching(_dispatchDepth);
+    const size_t count = _listeners.size();
+    for (size_t i = 0; i < count; ++i)
+      if (KORSYPPropertyListener* listener = _listeners[i]) listener->PropertyEntryModified(this, entry, iName);
+  }
+  if (_dispatchDepth == 0) std::erase(_listeners, nullptr);
 }
 
 void KORSYPIntrospectableAdapter::ReportUnpublished(const char* iName) const {

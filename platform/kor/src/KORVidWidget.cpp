@@ -269,6 +269,10 @@ void KORVidWidget::RequestDelayedDestruction() {
 
 const char* KORVidWidget::GetResourceFilename(int) const { return nullptr; }
 
+void KORVidWidget::ReleaseUnplaced(KORVidWidget* iWidget) {
+  if (iWidget && !iWidget->_parentWidget) iWidget->ReleaseOwnership();
+}
+
 void KORVidWidget::ReleaseOwnership() {
   if (_ownershipReleased) return;
   _ownershipReleased = true;

@@ -20,6 +20,7 @@
 
 #include "kor/KORBaseUnknown.h"
 #include "kor/KORBaseUnknown_WR.h"
+#include "kor/KORRef.h"
 #include "kor/KORString.h"
 #include "kor/KORUnicodeString.h"
 
@@ -94,6 +95,7 @@ class KORVidWidget : public KORBaseUnknown {
   // Synchronous and re-entrant. False only when refused (null arguments, or arguments without
   // an event); true when no handler is bound. Installed KORSYPEventHooks see the event first.
   bool Dispatch(KORSYPEventArgs* iArgs);
+  bool Dispatch(const KORRef<KORSYPEventArgs>& iArgs) { return Dispatch(iArgs.get()); }
   // Makes fresh arguments for the event and dispatches them.
   bool DispatchEvent(KORSYPEvent* iEvent);
 
@@ -117,6 +119,9 @@ class KORVidWidget : public KORBaseUnknown {
   // Called by the destruction queue: gives up the ownership reference (from the container or
   // from the widget itself).
   void ReleaseOwnership();
+  // Gives up the creation reference of a widget no container took (a placed one belongs to its
+  // container); for the owner of a widget it made for a template that may never place it.
+  static void ReleaseUnplaced(KORVidWidget* iWidget);
 
  protected:
   ~KORVidWidget() override;
