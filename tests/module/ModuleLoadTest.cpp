@@ -7,6 +7,7 @@
 
 #include "kor/KORDictionary.h"
 #include "kor/KOROMModule.h"
+#include "kor/KORRef.h"
 #include "kor/KORSYPMetaClassBuilder.h"
 
 namespace {
@@ -31,9 +32,8 @@ TEST(ModuleLoad, RegistersTheModuleAndOneBuilderPerWidgetClassUnderItsName) {
     ASSERT_NE(builder, nullptr) << name;
     EXPECT_EQ(builder->GetClassName(), name);
     // A template makes each of them by name.
-    KORBaseUnknown* instance = builder->CreateInstance();
-    ASSERT_NE(instance, nullptr) << name;
+    const auto instance = KORRef<KORBaseUnknown>::Adopt(builder->CreateInstance());
+    ASSERT_TRUE(instance) << name;
     EXPECT_STREQ(instance->IsA(), name);
-    instance->Release();
   }
 }

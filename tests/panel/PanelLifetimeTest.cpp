@@ -2,6 +2,7 @@
 // reaches either afterwards (the sanitizer build checks for use after free and leaks).
 #include "PanelTestSupport.h"
 #include "kor/KORBaseUnknown_WR.h"
+#include "kor/KORRef.h"
 #include "kor/KORSYPWeakMethodHandler.h"
 #include "kor/KORVidCtlCheckBox.h"
 
@@ -11,14 +12,14 @@ TEST_F(PanelTest, AViewerAndItsPanelDestroyedInsideAControlsHandlerAreNotReached
   auto* advanced = KORCast<KORVidCtlCheckBox>(controller->TryRetrieveSypNamedObject("AdvancedSwitch"));
   ASSERT_NE(advanced, nullptr);
   KORBaseUnknown_WR panelAlive(panel), controllerAlive(controller);
-  auto* handler = new KORSYPWeakMethodHandler(advanced, [this](KORBaseUnknown*, KORBaseUnknown*, KORSYPEventArgs*) {
-    KORVizViewer* dying = viewer.get();
-    dying->Destroy();
-    Panel::Stop(dying);
-    viewer = KORRef<KORVizViewer>();
-  });
-  advanced->AddHandler(KORVidCtlCheckBox::Toggled(), handler);
-  handler->Release();
+  const auto handler = KORRef<KORSYPWeakMethodHandler>::Adopt(
+      new KORSYPWeakMethodHandler(advanced, [this](KORBaseUnknown*, KORBaseUnknown*, KORSYPEventArgs*) {
+        KORVizViewer* dying = viewer.get();
+        dying->Destroy();
+        Panel::Stop(dying);
+        viewer = KORRef<KORVizViewer>();
+      }));
+  advanced->AddHandler(KORVidCtlCheckBox::Toggled(), handler.get());
 
   advanced->UserCheck(true);
   KORDelayedDestruction::Perform();
