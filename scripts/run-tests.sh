@@ -15,16 +15,17 @@ bash "$root/scripts/check-layers.sh"
 status=0
 for config in release asan clang; do
   dir="$root/build-test-$config"
-  echo "== $config build"
+  echo "== $config build (at ${SECONDS} s)"
   bash "$root/scripts/build.sh" "$dir" --preset "$config"
   if [ "$config" = release ]; then
-    echo "== clang-tidy"
+    echo "== clang-tidy (at ${SECONDS} s)"
     bash "$root/scripts/run-clang-tidy.sh" "$dir" || status=1
   fi
-  echo "== $config tests"
+  echo "== $config tests (at ${SECONDS} s)"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$dir" -j "$VQM_JOBS" --output-on-failure --no-tests=error || status=1
 done
-echo "== fuzz"
+echo "== fuzz (at ${SECONDS} s)"
 bash "$root/scripts/run-fuzz.sh" "${VQM_FUZZ_SECONDS:-25}" || status=1
+echo "== done in ${SECONDS} s"
 exit $status
