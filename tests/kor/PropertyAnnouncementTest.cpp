@@ -4,7 +4,10 @@
 
 #include "kor/ControlTestSupport.h"
 #include "kor/KORCapturingFailureSink.h"
+#include "kor/KORVidCtlCheckBox.h"
 #include "kor/KORVidFraDialog.h"
+#include "kor/KORVidObservation.h"
+#include "kor/KORVidWidgetObserver.h"
 
 namespace {
 // A class without an introspection table of its own: it publishes what its base publishes.
@@ -14,6 +17,12 @@ class PlainDialog : public KORVidFraDialog {
   PlainDialog() : KORVidFraDialog(nullptr, "Plain") {}
 };
 KOR_DEFINE_METACLASS(PlainDialog, KORVidFraDialog, "KORTest")
+
+class ChangeLog : public KORVidWidgetObserver {
+ public:
+  void PropertyChanged(KORVidWidget*, const char* iName) override { names.emplace_back(iName); }
+  std::vector<std::string> names;
+};
 
 std::string Unpublished(const std::string& iClass, const std::string& iProperty) {
   return "class " + iClass + " publishes no property \"" + iProperty + "\"";
@@ -55,5 +64,21 @@ TEST(PropertyAnnouncement, AnUnpublishedNameIsReportedOnEveryAnnouncementAndStil
   dialog->GetIntrospectableAdapter()->RemoveListener(&log);
   EXPECT_EQ(sink.Count(Unpublished("KORVidFraDialog", "Title2")), 2);
   EXPECT_EQ(log.names, (std::vector<std::string>{"Title2", "Title2"}));
+}
+// The accessible label is no property of the class: renderers hear of it, bindings cannot.
+TEST(PropertyAnnouncement, ALabelIsToldToTheRenderersAloneWithoutAReport) {
+  auto box = KORRef<KORVidCtlCheckBox>::Adopt(new KORVidCtlCheckBox(nullptr, "Denoiser"));
+  auto label = KORRef<KORVidWidget>::Adopt(new KORVidWidget(nullptr, "DenoiserLabel"));
+  PropertyLog listeners;
+  listeners.Listen(box.get());
+  ChangeLog renderer;
+  KORVidObservation observation(&renderer);
+  KORCapturingFailureSink sink;
+  box->SetLabel("Denoiser");
+  box->SetLabelWidget(label.get());
+  box->GetIntrospectableAdapter()->RemoveListener(&listeners);
+  EXPECT_EQ(renderer.names, (std::vector<std::string>{"Label", "Label"}));
+  EXPECT_TRUE(listeners.names.empty());
+  EXPECT_TRUE(sink.Reports().empty());
 }
 }  // namespace

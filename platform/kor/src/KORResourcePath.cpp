@@ -29,7 +29,7 @@ const std::vector<std::string>& KORResourcePath::GetDirectories() {
 
 std::string KORResourcePath::Find(const std::string& iRelativePath) {
   for (const std::string& directory : GetDirectories()) {
-    const std::string candidate = (std::filesystem::path(directory) / iRelativePath).string();
+    std::string candidate = (std::filesystem::path(directory) / iRelativePath).string();
     if (IsResourceFile(candidate)) return candidate;
   }
   return std::string();

@@ -135,13 +135,13 @@ void KORVidWidget::SetLongHelp(const KORUnicodeString& iText) {
 void KORVidWidget::SetLabelWidget(KORVidWidget* iLabel) {
   if (GetLabelWidget() == iLabel) return;
   _labelWidget = KORBaseUnknown_WR(iLabel);
-  NotifyProperty("Label");
+  TellObservers("Label");
 }
 
 void KORVidWidget::SetLabel(const KORUnicodeString& iText) {
   if (_label == iText) return;
   _label = iText;
-  NotifyProperty("Label");
+  TellObservers("Label");
 }
 
 void KORVidWidget::SetMinimumSize(int iWidth, int iHeight) {
@@ -248,9 +248,13 @@ KORSYPIntrospectableAdapter* KORVidWidget::GetIntrospectableAdapter() {
   return _adapter.get();
 }
 
+void KORVidWidget::TellObservers(const char* iName) {
+  if (GetRefCount() > 0 && KORVidObservation::IsObserved()) KORVidObservation::AnnouncePropertyChanged(this, iName);
+}
+
 void KORVidWidget::NotifyProperty(const char* iName) {
   if (GetRefCount() <= 0) return;  // nothing may read a widget whose destruction has started
-  if (KORVidObservation::IsObserved()) KORVidObservation::AnnouncePropertyChanged(this, iName);
+  TellObservers(iName);
   // Nobody can listen before the adapter was asked for; looking it up now, from a constructor,
   // would settle it on a base class's builder.
   if (!_adapterLookedUp) return;

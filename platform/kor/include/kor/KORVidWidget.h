@@ -64,8 +64,9 @@ class KORVidWidget : public KORBaseUnknown {
   void SetLongHelp(const KORUnicodeString& iText);
   const KORUnicodeString& GetLongHelp() const { return _longHelp; }
   // What names the control to a person who cannot see it (a screen reader): a label widget
-  // beside it, whose text follows, or else a text of its own. Either change is announced as
-  // "Label". Not published: templates give it with their label attribute.
+  // beside it, whose text follows, or else a text of its own. Either change is told to the
+  // renderers (KORVidWidgetObserver) as "Label". Not published, so not announced to bindings:
+  // templates give it with their label attribute.
   void SetLabelWidget(KORVidWidget* iLabel);
   KORVidWidget* GetLabelWidget() const { return static_cast<KORVidWidget*>(_labelWidget.Peek()); }
   void SetLabel(const KORUnicodeString& iText);
@@ -127,6 +128,9 @@ class KORVidWidget : public KORBaseUnknown {
   ~KORVidWidget() override;
 
  private:
+  // Tells the renderers of a change (its first half of NotifyProperty), also of one the class
+  // does not publish; skipped once destruction has started.
+  void TellObservers(const char* iName);
   // Links the child last, without announcing it; false when it cannot be placed or is here.
   bool Link(KORVidWidget* iChild);
 
