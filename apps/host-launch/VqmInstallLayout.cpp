@@ -14,7 +14,7 @@ std::string VqmInstallLayout::FindModule(const std::string& iFileName) {
   const std::string dir = ExecutableDir();
   if (dir.empty()) return std::string();
   for (const char* moduleDir : {VQM_MODULE_DIR_FROM_BIN, VQM_BUILD_MODULE_DIR_FROM_BIN}) {
-    const std::string path = dir + "/" + moduleDir + "/" + iFileName;
+    std::string path = dir + "/" + moduleDir + "/" + iFileName;
     if (access(path.c_str(), R_OK) == 0) return path;
   }
   return std::string();

@@ -22,6 +22,7 @@ struct Outcome {
 Outcome Parse(VqmHost iHost, std::vector<std::string> iArguments) {
   iArguments.insert(iArguments.begin(), iHost == VqmHost::Vqm ? "vqm" : "vqm-studio");
   std::vector<const char*> argv;
+  argv.reserve(iArguments.size());
   for (const std::string& argument : iArguments) argv.push_back(argument.c_str());
   Outcome outcome;
   std::ostringstream out, err;

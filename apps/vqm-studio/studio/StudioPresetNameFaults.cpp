@@ -12,8 +12,8 @@ QStringList StudioPresetNameFaults::Find(const QStringList& iNames, const QStrin
       faults << tr("Row %1: empty name").arg(row + 1);
       continue;
     }
-    const int other = iNames.indexOf(name);
-    const int next = iNames.indexOf(name, row + 1);
+    const qsizetype other = iNames.indexOf(name);
+    const qsizetype next = iNames.indexOf(name, row + 1);
     if (other != row || next >= 0)
       faults << tr("Row %1: \"%2\" is also the name of row %3")
                     .arg(row + 1)
