@@ -43,7 +43,7 @@ QString StudioQualityWords::Parameter(const KORUnicodeString& iName) {
 QString StudioQualityWords::Preset(VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
   if (iID == VisQuality::Invalid) return tr("Mixed");
   if (iID == VisQuality::Modified) return tr("Modified");
-  const QString shown = ToQt(VisQualityTools::GetPresetDisplayName(iID, iMode));
+  QString shown = ToQt(VisQualityTools::GetPresetDisplayName(iID, iMode));
   // A slot not named yet.
   if (shown == ToQt(VisQuality::Convert(iID))) {
     if (VisQuality::IsUserPreset(iID)) return tr("User preset %1").arg(iID - VisQuality::User1 + 1);
