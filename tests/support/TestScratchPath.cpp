@@ -9,7 +9,7 @@ std::string TestScratchPath(const std::string& iName) {
 }
 
 std::string FreshScratchFolder(const std::string& iName) {
-  const std::string folder = TestScratchPath(iName);
+  std::string folder = TestScratchPath(iName);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::filesystem::permissions(folder, std::filesystem::perms::all);

@@ -18,7 +18,7 @@ constexpr double kMaxMiB = 1e9;
 
 // A name kept in the repository and printed on one line: bounded, without controls.
 std::string Name(const Json& value, const std::string& path) {
-  const std::string text = Text(value, path);
+  std::string text = Text(value, path);
   if (text.empty()) Fail(path, "must not be empty");
   if (text.size() > VisQualityCostFile::MaxTextBytes)
     Fail(path, "longer than " + std::to_string(VisQualityCostFile::MaxTextBytes) + " bytes");
@@ -43,7 +43,7 @@ double Figure(const Json& value, const std::string& path, bool zeroAllowed, doub
 }
 
 std::string Date(const Json& value, const std::string& path) {
-  const std::string text = Text(value, path);
+  std::string text = Text(value, path);
   const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' &&
                       std::all_of(text.begin(), text.end(), [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
   if (!shaped) Fail(path, "must be a day as YYYY-MM-DD");

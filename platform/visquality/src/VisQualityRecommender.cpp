@@ -1,5 +1,6 @@
 #include "visquality/VisQualityRecommender.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -17,9 +18,7 @@ std::string Format(const char* iFormat, double iValue) {
 
 std::string Ms(double iValue) { return Format("%.1f ms", iValue); }
 // Whole figures as they are, others to a tenth.
-std::string MiB(double iValue) {
-  return Format(iValue == static_cast<long long>(iValue) ? "%.0f MiB" : "%.1f MiB", iValue);
-}
+std::string MiB(double iValue) { return Format(std::floor(iValue) == iValue ? "%.0f MiB" : "%.1f MiB", iValue); }
 std::string Name(VisQuality::PresetID iID) { return VisQuality::Convert(iID).str(); }
 
 }  // namespace
