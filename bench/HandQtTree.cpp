@@ -198,7 +198,8 @@ QWidget* HandQtTree::Make(int iIndex, std::vector<QWidget*>& ioMade) const {
     widget = new QLabel(node.text);
   } else if (node.cls == "QTabWidget") {
     auto* tabs = new QTabWidget;
-    for (std::size_t i = 0; i < node.pages.size(); ++i) tabs->addTab(Make(node.pages[i], ioMade), node.items[i]);
+    for (std::size_t i = 0; i < node.pages.size(); ++i)
+      tabs->addTab(Make(node.pages[i], ioMade), node.items[static_cast<qsizetype>(i)]);
     tabs->setCurrentIndex(node.value);
     widget = tabs;
   } else if (node.cls == "QScrollArea") {
