@@ -14,7 +14,7 @@ seconds="${1:-25}"
 dir="${VQM_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVQM_FUZZ=ON \
   -DVQM_SANITIZE=ON -DVQM_BUILD_TESTS=OFF -DVQM_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$dir" --target vqm_fuzzers -j "$(nproc)" >/dev/null
+cmake --build "$dir" --target vqm_fuzzers -j "${VQM_JOBS:-$(nproc)}" >/dev/null
 status=0
 while read -r name seeds; do
   if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx -- "$name"; then continue; fi
