@@ -28,6 +28,9 @@ struct VqmHostCommand {
   std::string screenshot;
   std::string tour;
   std::string scene;
+  bool measure = false;
+  int warmUpFrames = 10;
+  int measuredFrames = 60;
   // Qt's own options and whatever follows `--`, as written, for QApplication.
   std::vector<std::string> qtArguments;
 };

@@ -15,8 +15,8 @@ namespace {
 // Who takes an option.
 enum : unsigned { kRun = 1, kReplay = 2, kStudio = 4, kVqm = kRun | kReplay, kBoth = kVqm | kStudio };
 
-using Field =
-    std::variant<bool VqmHostCommand::*, std::string VqmHostCommand::*, std::vector<std::string> VqmHostCommand::*>;
+using Field = std::variant<bool VqmHostCommand::*, int VqmHostCommand::*, std::string VqmHostCommand::*,
+                           std::vector<std::string> VqmHostCommand::*>;
 
 struct HostOption {
   const char* name;
@@ -50,6 +50,12 @@ const HostOption kHostOptions[] = {
      &VqmHostCommand::tour},
     {"--scene", "GLTF_FILE", "Show this glTF 2.0 model in the 3D views instead of the built-in objects", kStudio,
      &VqmHostCommand::scene},
+    {"--measure", nullptr,
+     "Measure every rasterizer preset on this device and scene, print the costs and the recommendation, then exit",
+     kStudio, &VqmHostCommand::measure},
+    {"--warm-up-frames", "N", "Frames drawn before each preset's measured ones (default: 10)", kStudio,
+     &VqmHostCommand::warmUpFrames},
+    {"--measured-frames", "N", "Frames measured per preset (default: 60)", kStudio, &VqmHostCommand::measuredFrames},
 };
 
 // Qt's own options, which QApplication reads (with one dash or two).
@@ -134,8 +140,9 @@ void AddOptions(CLI::App& ioApp, unsigned iTaker, VqmHostCommand& ioCommand) {
             CLI::Option* added = ioApp.add_option(option.name, ioCommand.*field, option.help);
             added->type_name(option.valueName)->allow_extra_args(false);
             // Given twice, the last one holds, as an environment variable set twice would.
-            if constexpr (std::is_same_v<Value, std::string>)
+            if constexpr (!std::is_same_v<Value, std::vector<std::string>>)
               added->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+            if constexpr (std::is_same_v<Value, int>) added->check(CLI::PositiveNumber);
           }
         },
         option.field);

@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
   options.screenshot = OrNull(command.screenshot);
   options.tour = OrNull(command.tour);
   options.scene = OrNull(command.scene);
+  options.measure = command.measure;
+  options.warmUpFrames = command.warmUpFrames;
+  options.measuredFrames = command.measuredFrames;
   std::vector<char*> qtArguments{argv[0]};
   for (std::string& argument : command.qtArguments) qtArguments.push_back(argument.data());
   qtArguments.push_back(nullptr);

@@ -2,6 +2,9 @@
 #include <iostream>
 
 #include "StudioMainWindow.h"
+#ifdef VQM_STUDIO_VIEWER3D
+#include "StudioMeasureRun.h"
+#endif
 #include "StudioOptions.h"
 #include "StudioScreenshot.h"
 #include "StudioSession.h"
@@ -21,6 +24,15 @@ extern "C" __attribute__((visibility("default"))) int VqmStudioMain(const Studio
                    [](const QString& text) { std::cerr << text.toStdString() << "\n"; });
   if (iOptions->capture && !session.StartCapture(iOptions->capture)) return 1;
 
+  if (iOptions->measure) {
+#ifdef VQM_STUDIO_VIEWER3D
+    return StudioMeasureRun::Run(iOptions->scene ? QString::fromLocal8Bit(iOptions->scene) : QString(),
+                                 {iOptions->warmUpFrames, iOptions->measuredFrames}, std::cout, std::cerr);
+#else
+    std::cerr << "error: cannot measure: this studio is built without the 3D view\n";
+    return 1;
+#endif
+  }
   if (iOptions->scene) StudioViewerPage::SetSceneFile(QString::fromLocal8Bit(iOptions->scene));
   // A picture or a tour shows the windows where they first open, whatever the user last did.
   const bool interactive = !iOptions->tour && !iOptions->screenshot;

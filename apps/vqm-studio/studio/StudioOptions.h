@@ -9,7 +9,10 @@ struct StudioOptions {
   const char* screenshot = nullptr;  // image file: render after start (and replay), then exit
   const char* tour = nullptr;        // folder: play the built-in session, one image a step, then exit
   const char* scene = nullptr;       // glTF 2.0 file the 3D views show instead of the built-in objects
-  int argc = 0;                      // what is left for Qt
+  bool measure = false;              // measure the presets, print their costs and the recommendation, then exit
+  int warmUpFrames = 10;             // of each preset measured
+  int measuredFrames = 60;
+  int argc = 0;  // what is left for Qt
   char** argv = nullptr;
 };
 

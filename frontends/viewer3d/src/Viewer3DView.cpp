@@ -130,7 +130,7 @@ int Viewer3DView::RenderSlot() const {
 }
 
 void Viewer3DView::Refresh() {
-  if (!_viewer) return;
+  if (!_viewer || _measuring) return;
   const int slot = RenderSlot();
   const VisQuality::RenderMode mode =
       slot == KORVizViewer::VRSlot ? VisQuality::VRMode : VisQualityTools::GetRenderModeOf(slot);
@@ -144,6 +144,23 @@ void Viewer3DView::Refresh() {
   _environment = environment;
   _applied = true;
   Apply();
+}
+
+void Viewer3DView::MeasureWith(const Viewer3DSettings& iSettings, VisQuality::RenderMode iMode) {
+  _measuring = true;
+  _settings = iSettings;
+  _mode = iMode;
+  Apply();
+}
+
+void Viewer3DView::EndMeasuring() {
+  _measuring = false;
+  _applied = false;
+  Refresh();
+}
+
+void Viewer3DView::RequestFrame() {
+  if (QQuickWindow* window = quickWindow()) window->update();
 }
 
 QString Viewer3DView::LoadScene(const QString& iFile) {
@@ -305,7 +322,8 @@ void Viewer3DView::OnFrameEnd() {
     context->functions()->glFinish();
     if (!VisQualityDevice::GetCurrent()) VisQualityDevice::SetCurrent(Viewer3DDevice::FromCurrentContext());
   }
-  _clock.AddCpu(double(_frameTimer.nsecsElapsed()) / 1e6);
+  _lastFrameMilliseconds = double(_frameTimer.nsecsElapsed()) / 1e6;
+  _clock.AddCpu(_lastFrameMilliseconds);
   _frameTimer.invalidate();
   ++_frames;
   emit FrameDrawn();

@@ -67,6 +67,15 @@ class Viewer3DView : public QQuickWidget, public KOREventSubscriber {
   // catalogue or the repository underneath).
   void Refresh();
 
+  // Renders these settings, as the given mode's, instead of the viewer's until EndMeasuring:
+  // what a preset would cost, without applying it to the viewer.
+  void MeasureWith(const Viewer3DSettings& iSettings, VisQuality::RenderMode iMode);
+  void EndMeasuring();
+  // Asks for one more frame, drawn when the event loop next runs.
+  void RequestFrame();
+  // The time of the last frame drawn, to its end; 0 before the first.
+  double LastFrameMilliseconds() const { return _lastFrameMilliseconds; }
+
  public slots:
   // What a user's camera move does (the scene calls it; so may hosts and tests): the moving
   // view's values render until the camera rests.
@@ -98,10 +107,12 @@ class Viewer3DView : public QQuickWidget, public KOREventSubscriber {
   QUrl _scene;
   bool _moving = false;
   bool _applied = false;
+  bool _measuring = false;
   QTimer _rest;
   QPointer<QQuickWindow> _window;
   QPointer<QQuickItem> _root;
   int _frames = 0;
+  double _lastFrameMilliseconds = 0;
   QElapsedTimer _frameTimer;
   Viewer3DFrameClock _clock;
   std::unique_ptr<QOpenGLTimerQuery> _gpuStart;

@@ -1,0 +1,99 @@
+#include "StudioPresetMeasurer.h"
+
+#include <QDate>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+
+#include "viewer3d/Viewer3DSettings.h"
+#include "viewer3d/Viewer3DView.h"
+#include "visquality/VisQualityData.h"
+#include "visquality/VisQualityDevice.h"
+#include "visquality/VisQualityMeasurements.h"
+#include "visquality/VisQualityRecommender.h"
+#include "visquality/VisQualityTools.h"
+
+namespace {
+// A frame asked for while the view was not ready to draw is asked for again this often.
+constexpr int kRetryMilliseconds = 250;
+}  // namespace
+
+StudioPresetMeasurer::StudioPresetMeasurer(Viewer3DView* iView, Frames iFrames)
+    : _view(iView), _frames{std::max(0, iFrames.warmUp), std::max(1, iFrames.measured)} {}
+
+StudioPresetMeasurer::~StudioPresetMeasurer() = default;
+
+std::vector<VisQuality::PresetID> StudioPresetMeasurer::PresetsOf(VisQuality::RenderMode iMode) {
+  std::vector<VisQuality::PresetID> presets;
+  for (int i = 0; i < VisQuality::PresetIDCount; ++i)
+    if (VisQualityTools::FindPreset(VisQuality::AllPresetIDs[i], iMode, nullptr))
+      presets.push_back(VisQuality::AllPresetIDs[i]);
+  return presets;
+}
+
+int StudioPresetMeasurer::StepCount() const {
+  int steps = 0;
+  for (VisQuality::RenderMode mode : VisQualityRecommender::kModes) steps += int(PresetsOf(mode).size());
+  return steps;
+}
+
+bool StudioPresetMeasurer::Run() {
+  _cancelled = false;
+  const int total = StepCount();
+  int done = 0;
+  for (VisQuality::RenderMode mode : VisQualityRecommender::kModes) {
+    for (VisQuality::PresetID id : PresetsOf(mode)) {
+      emit Progress(done, total, mode, id);
+      VisQualityData values;
+      VisQualityTools::FindPreset(id, mode, &values);
+      _view->MeasureWith(Viewer3DSettings::From(values, mode), mode);
+      const std::optional<double> frameMs = MeasureFrames();
+      if (!frameMs) break;
+      _table.Set(mode, id, VisQualityCost{*frameMs, double(_view->VideoMemoryEstimate()) / (1024.0 * 1024.0)});
+      ++done;
+    }
+    if (_cancelled) break;
+  }
+  _view->EndMeasuring();
+  if (!_cancelled) emit Progress(total, total, VisQuality::NoMode, VisQuality::Invalid);
+  return !_cancelled;
+}
+
+std::optional<double> StudioPresetMeasurer::MeasureFrames() {
+  std::vector<double> times;
+  int drawn = 0;
+  QEventLoop loop;
+  QTimer retry;
+  retry.setInterval(kRetryMilliseconds);
+  const QMetaObject::Connection frames = connect(_view, &Viewer3DView::FrameDrawn, &loop, [&] {
+    if (++drawn > _frames.warmUp) times.push_back(_view->LastFrameMilliseconds());
+    if (int(times.size()) >= _frames.measured)
+      loop.quit();
+    else  // the next frame once this one has ended
+      QTimer::singleShot(0, _view, &Viewer3DView::RequestFrame);
+    retry.start();
+  });
+  const QMetaObject::Connection cancel = connect(this, &StudioPresetMeasurer::Cancelled, &loop, &QEventLoop::quit);
+  connect(&retry, &QTimer::timeout, _view, &Viewer3DView::RequestFrame);
+  retry.start();
+  _view->RequestFrame();
+  if (!_cancelled) loop.exec();
+  disconnect(frames);
+  disconnect(cancel);
+  if (_cancelled) return std::nullopt;
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  return times[times.size() / 2];
+}
+
+void StudioPresetMeasurer::Cancel() {
+  _cancelled = true;
+  emit Cancelled();
+}
+
+bool StudioPresetMeasurer::Save(const QString& iScene) const {
+  const std::optional<VisQualityDevice>& device = VisQualityDevice::GetCurrent();
+  if (!device) return false;
+  return VisQualityMeasurements::Save(
+      VisQualityMeasurementKey{device->renderer, device->driver, iScene.toStdString()},
+      VisQualityMeasured{_table, QDate::currentDate().toString(Qt::ISODate).toStdString()});
+}
