@@ -92,6 +92,13 @@ TEST(VqmHostCommandLine, StudioReadsTheCommandLinesInUse) {
   EXPECT_EQ(replay.command.screenshot, "shot.png");
   EXPECT_TRUE(replay.command.destroyOnClose);
   EXPECT_TRUE(replay.command.openPanel);
+
+  const Outcome measure = Parse(VqmHost::Studio, {"--measure", "--scene", "car.gltf", "--measured-frames", "3"});
+  ASSERT_FALSE(measure.status) << measure.err;
+  EXPECT_TRUE(measure.command.measure);
+  EXPECT_EQ(measure.command.scene, "car.gltf");
+  EXPECT_EQ(measure.command.measuredFrames, 3);
+  EXPECT_EQ(measure.command.warmUpFrames, 10);
 }
 
 TEST(VqmHostCommandLine, StudioHandsQtItsOwnOptionsAsWritten) {
@@ -147,6 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{VqmHost::Studio, {"--bogus"}, "--bogus"}, Refused{VqmHost::Studio, {"--trace"}, "--trace"},
                     Refused{VqmHost::Studio, {"stray.vqm"}, "stray.vqm"},
                     Refused{VqmHost::Studio, {"--screenshot"}, "--screenshot"},
+                    Refused{VqmHost::Studio, {"--measure", "--measured-frames", "0"}, "--measured-frames"},
+                    Refused{VqmHost::Studio, {"--measure", "--warm-up-frames", "many"}, "--warm-up-frames"},
+                    Refused{VqmHost::Vqm, {"run", "--measure", "a.vqm"}, "--measure"},
                     Refused{
                         VqmHost::Studio, {"--capture", "a.vqm", "--replay", "b.vqm"}, "--capture excludes --replay"}));
 
