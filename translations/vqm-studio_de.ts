@@ -242,6 +242,57 @@
     </message>
 </context>
 <context>
+    <name>StudioMeasureActions</name>
+    <message>
+        <source>&amp;Measure presets…</source>
+        <translation>Voreinstellungen &amp;messen…</translation>
+    </message>
+    <message>
+        <source>Apply &amp;recommended quality</source>
+        <translation>&amp;Empfohlene Qualität anwenden</translation>
+    </message>
+    <message>
+        <source>Presets are measured in the 3D view, which this viewer does not have</source>
+        <translation>Voreinstellungen werden in der 3D-Ansicht gemessen, die dieser Viewer nicht hat</translation>
+    </message>
+    <message>
+        <source>Measuring the presets…</source>
+        <translation>Die Voreinstellungen werden gemessen…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Measuring %1: %2</source>
+        <translation>Gemessen wird %1: %2</translation>
+    </message>
+    <message>
+        <source>Measuring the presets was cancelled; nothing was kept</source>
+        <translation>Das Messen der Voreinstellungen wurde abgebrochen; nichts wurde behalten</translation>
+    </message>
+    <message>
+        <source>The measured costs could not be kept</source>
+        <translation>Die gemessenen Kosten konnten nicht behalten werden</translation>
+    </message>
+    <message>
+        <source>Measured %1 presets on this device and scene</source>
+        <translation>%1 Voreinstellungen auf diesem Gerät und dieser Szene gemessen</translation>
+    </message>
+    <message>
+        <source>Nothing is measured on this device and scene: measure the presets first</source>
+        <translation>Auf diesem Gerät und dieser Szene ist nichts gemessen: messen Sie zuerst die Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Applied the recommended quality: %1</source>
+        <translation>Empfohlene Qualität angewendet: %1</translation>
+    </message>
+</context>
+<context>
     <name>StudioOptionsDialog</name>
     <message>
         <source>Options</source>
@@ -591,6 +642,22 @@
     <message>
         <source>Painted preview: no OpenGL context can be made on this platform, so no 3D view</source>
         <translation>Gemalte Vorschau: Auf dieser Plattform lässt sich kein OpenGL-Kontext anlegen, daher keine 3D-Ansicht</translation>
+    </message>
+    <message>
+        <source>%1 %2 ms</source>
+        <translation>%1 %2 ms</translation>
+    </message>
+    <message>
+        <source>%1 (recommended)</source>
+        <translation>%1 (empfohlen)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Measured on this device: %1</source>
+        <translation>Auf diesem Gerät gemessen: %1</translation>
     </message>
 </context>
 <context>

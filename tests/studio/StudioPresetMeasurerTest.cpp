@@ -3,6 +3,7 @@
 // (the X11 run); the offscreen platform has no 3D view.
 #ifdef VQM_STUDIO_VIEWER3D
 #include "StudioPresetMeasurer.h"
+#include "StudioQualityWords.h"
 #include "StudioTestSupport.h"
 #include "viewer3d/Viewer3DView.h"
 #include "visquality/VisQualityRecommender.h"
@@ -64,5 +65,62 @@ TEST_F(StudioPresetMeasurerTest, ACancelStopsAtTheNextFrameAndKeepsWhatWasMeasur
   EXPECT_EQ(measurer.Table().GetModes(), std::vector<VisQuality::RenderMode>{first});
   EXPECT_EQ(measurer.Table().Get(first).size(), 1u);
   EXPECT_TRUE(Page()->View3D()->Settings() == before);
+}
+#endif
+
+#ifdef VQM_STUDIO_VIEWER3D
+#include <QAction>
+#include <QProgressDialog>
+#include <QPushButton>
+
+#include "visquality/VisQualityServices.h"
+
+TEST_F(StudioPresetMeasurerTest, ApplyRecommendedQualitySelectsEachModesRecommendationAndSaysWhy) {
+  QAction* apply = window->findChild<QAction*>("ApplyRecommendedQualityAction");
+  ASSERT_NE(apply, nullptr);
+  apply->trigger();
+  EXPECT_EQ(Status(), "Nothing is measured on this device and scene: measure the presets first");
+
+  StudioPresetMeasurer measurer(Page()->View3D(), kFew);
+  ASSERT_TRUE(measurer.Run());
+  ASSERT_TRUE(measurer.Save(Page()->SceneKey()));
+  Page()->ShowMeasurements();
+  EXPECT_TRUE(Page()->MeasuredText().startsWith("Measured on this device: Still view: Low "))
+      << Page()->MeasuredText().toStdString();
+  EXPECT_EQ(Page()->MeasuredText().count("(recommended)"), 3) << Page()->MeasuredText().toStdString();
+
+  apply->trigger();
+  const auto recommendations = StudioPresetMeasurer::Recommender().RecommendAll(measurer.Table());
+  ASSERT_EQ(recommendations.size(), 3u);
+  const auto& still = recommendations[0];
+  EXPECT_TRUE(Status().startsWith("Applied the recommended quality: Still view " +
+                                  StudioQualityWords::Preset(still.preset, VisQuality::StaticMode) + " (" +
+                                  QString::fromStdString(still.reason) + ")"))
+      << Status().toStdString();
+  VisQualityData values;
+  for (const auto& recommendation : recommendations)
+    EXPECT_EQ(VisQualityServices::GetCurrentQuality(Page()->Viewer(), recommendation.mode, values),
+              recommendation.preset)
+        << recommendation.mode;
+  // Applied through the panel, which was closed before and is again.
+  EXPECT_FALSE(window->IsPanelOpen());
+}
+
+TEST_F(StudioPresetMeasurerTest, MeasurePresetsShowsItsProgressAndItsCancelKeepsNothing) {
+  bool shown = false;
+  // The dialog's Cancel button, once it shows the first preset measuring.
+  QTimer cancel;
+  QObject::connect(&cancel, &QTimer::timeout, [&] {
+    if (auto* progress = window->findChild<QProgressDialog*>("MeasurePresetsProgress");
+        progress && progress->isVisible()) {
+      shown = progress->labelText().startsWith("Measuring Still view: ");
+      progress->findChild<QPushButton*>()->click();
+    }
+  });
+  cancel.start(50);
+  window->findChild<QAction*>("MeasurePresetsAction")->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Status(), "Measuring the presets was cancelled; nothing was kept");
+  EXPECT_TRUE(Page()->MeasuredText().isEmpty());
 }
 #endif

@@ -30,6 +30,9 @@
 #include "kor/KORVidFraWindow.h"
 #include "korqt/KORQtRenderer.h"
 #include "visquality/KORVizViewer.h"
+#ifdef VQM_STUDIO_VIEWER3D
+#include "StudioMeasureActions.h"
+#endif
 
 namespace {
 // The environments a user can put behind a viewer; the first entry removes it.
@@ -142,6 +145,10 @@ void StudioMainWindow::BuildActions() {
   }
   viewer->addSeparator();
   viewer->addAction(tr("Change a parameter from &outside..."), this, &StudioMainWindow::AskOutsideChange);
+#ifdef VQM_STUDIO_VIEWER3D
+  viewer->addSeparator();
+  new StudioMeasureActions(*this, _session, *viewer);
+#endif
 
   QMenu* view = menuBar()->addMenu(tr("V&iew"));
   view->addAction(_journal->toggleViewAction());

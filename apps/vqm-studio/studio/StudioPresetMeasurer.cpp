@@ -90,10 +90,20 @@ void StudioPresetMeasurer::Cancel() {
   emit Cancelled();
 }
 
-bool StudioPresetMeasurer::Save(const QString& iScene) const {
+std::optional<VisQualityMeasurementKey> StudioPresetMeasurer::KeyOf(const QString& iScene) {
   const std::optional<VisQualityDevice>& device = VisQualityDevice::GetCurrent();
-  if (!device) return false;
-  return VisQualityMeasurements::Save(
-      VisQualityMeasurementKey{device->renderer, device->driver, iScene.toStdString()},
-      VisQualityMeasured{_table, QDate::currentDate().toString(Qt::ISODate).toStdString()});
+  if (!device) return std::nullopt;
+  return VisQualityMeasurementKey{device->renderer, device->driver, iScene.toStdString()};
+}
+
+VisQualityRecommender StudioPresetMeasurer::Recommender() {
+  const std::optional<VisQualityDevice>& device = VisQualityDevice::GetCurrent();
+  std::optional<double> videoMiB;
+  if (const auto known = device ? device->KnownVideoMemoryMiB() : std::nullopt) videoMiB = double(*known);
+  return VisQualityRecommender(VisQualityRecommender::Budgets{}, videoMiB);
+}
+
+bool StudioPresetMeasurer::Save(const QString& iScene) const {
+  const std::optional<VisQualityMeasurementKey> key = KeyOf(iScene);
+  return key && VisQualityMeasurements::Save(*key, {_table, QDate::currentDate().toString(Qt::ISODate).toStdString()});
 }

@@ -10,6 +10,8 @@
 
 #include "visquality/VisQuality.h"
 #include "visquality/VisQualityCostTable.h"
+#include "visquality/VisQualityMeasurements.h"
+#include "visquality/VisQualityRecommender.h"
 
 class Viewer3DView;
 
@@ -35,6 +37,12 @@ class StudioPresetMeasurer : public QObject {
   // the table then holding what was measured before.
   bool Run();
   const VisQualityCostTable& Table() const { return _table; }
+  // What measurements of the scene (a file, or kBuiltInScene) on the device the views render on
+  // are kept under; none before a frame told the device.
+  static std::optional<VisQualityMeasurementKey> KeyOf(const QString& iScene);
+  // The recommender for that device, at the frame rates the studio asks of its views.
+  static VisQualityRecommender Recommender();
+
   // Keeps the table by the device the view renders on and the scene (a file, or kBuiltInScene),
   // dated today. False, reported by the back-end, when it cannot be stored or no frame has told
   // the device yet.

@@ -11,6 +11,9 @@
 #include "visquality/KORVizViewer.h"
 #include "visquality/VisQuality.h"
 #ifdef VQM_STUDIO_VIEWER3D
+#include <QFileInfo>
+
+#include "StudioPresetMeasurer.h"
 #include "viewer3d/Viewer3DView.h"
 #endif
 
@@ -32,6 +35,7 @@ StudioViewerPage::StudioViewerPage(const QString& iName, KORVizViewer* iViewer, 
       _viewKind(new QLabel),
       _cost(new QLabel),
       _caption(new QLabel),
+      _measured(new QLabel),
       _applied(new StudioAppliedQualityView) {
   _viewMode->setObjectName("ViewMode");
   _caption->setObjectName("PreviewCaption");
@@ -40,6 +44,8 @@ StudioViewerPage::StudioViewerPage(const QString& iName, KORVizViewer* iViewer, 
   _viewKind->setWordWrap(true);
   _cost->setObjectName("CostReadout");
   _cost->setWordWrap(true);
+  _measured->setObjectName("MeasuredCosts");
+  _measured->setWordWrap(true);
   auto* picture = new QWidget;
   auto* pictureLayout = new QVBoxLayout(picture);
   pictureLayout->setContentsMargins(0, 0, 0, 0);
@@ -59,6 +65,7 @@ StudioViewerPage::StudioViewerPage(const QString& iName, KORVizViewer* iViewer, 
   pictureLayout->addWidget(_preview, 1);
   pictureLayout->addWidget(_cost);
   pictureLayout->addWidget(_caption);
+  pictureLayout->addWidget(_measured);
   auto* splitter = new QSplitter(Qt::Horizontal);
   splitter->addWidget(picture);
   splitter->addWidget(_applied);
@@ -69,6 +76,9 @@ StudioViewerPage::StudioViewerPage(const QString& iName, KORVizViewer* iViewer, 
   layout->addWidget(_viewMode);
   layout->addWidget(splitter, 1);
   Refresh();
+#ifdef VQM_STUDIO_VIEWER3D
+  ShowMeasurements();
+#endif
 }
 
 QString StudioViewerPage::ViewModeText() const { return _viewMode->text(); }
@@ -87,6 +97,35 @@ void StudioViewerPage::SetBudgets(const StudioFrameBudgets& iBudgets) {
   ShowCost();
 #endif
 }
+
+QString StudioViewerPage::MeasuredText() const { return _measured->text(); }
+
+#ifdef VQM_STUDIO_VIEWER3D
+QString StudioViewerPage::SceneKey() const {
+  if (!_view3d || !_view3d->ShowsOwnScene()) return StudioPresetMeasurer::kBuiltInScene;
+  return QFileInfo(SceneFile()).absoluteFilePath();
+}
+
+void StudioViewerPage::ShowMeasurements() {
+  const std::optional<VisQualityMeasurementKey> key = StudioPresetMeasurer::KeyOf(SceneKey());
+  const std::optional<VisQualityMeasured> measured = key ? VisQualityMeasurements::Load(*key) : std::nullopt;
+  QStringList modes;
+  if (measured) {
+    for (const auto& recommendation : StudioPresetMeasurer::Recommender().RecommendAll(measured->table)) {
+      QStringList presets;
+      for (const auto& [id, cost] : measured->table.Get(recommendation.mode)) {
+        const QString preset =
+            tr("%1 %2 ms").arg(StudioQualityWords::Preset(id, recommendation.mode)).arg(cost.frameMs, 0, 'f', 1);
+        presets << (id == recommendation.preset ? tr("%1 (recommended)").arg(preset) : preset);
+      }
+      if (!presets.isEmpty())
+        modes << tr("%1: %2").arg(StudioQualityWords::Mode(recommendation.mode), presets.join(" · "));
+    }
+  }
+  _measured->setText(modes.isEmpty() ? QString() : tr("Measured on this device: %1").arg(modes.join("; ")));
+  _measured->setVisible(!modes.isEmpty());
+}
+#endif
 
 void StudioViewerPage::ShowCost() {
 #ifdef VQM_STUDIO_VIEWER3D

@@ -40,6 +40,16 @@ class StudioViewerPage : public QWidget {
   QString ViewKindText() const;
   // The 3D view's frame time, frame rate, budget and video memory; empty without it.
   QString CostText() const;
+  // Each rasterizer mode's measured presets with their frame time, the recommended one marked;
+  // empty while nothing is measured on this device and scene.
+  QString MeasuredText() const;
+#ifdef VQM_STUDIO_VIEWER3D
+  // What the measurements of the scene the 3D view shows are kept under: the model file, or the
+  // built-in scene.
+  QString SceneKey() const;
+  // Reads the measurements kept for the device and scene again.
+  void ShowMeasurements();
+#endif
 
  private:
   void ShowCost();
@@ -55,5 +65,6 @@ class StudioViewerPage : public QWidget {
   QLabel* _viewKind;
   QLabel* _cost;
   QLabel* _caption;
+  QLabel* _measured;
   StudioAppliedQualityView* _applied;
 };

@@ -1,0 +1,27 @@
+#pragma once
+// The Viewer menu's measuring: "Measure presets…" measures the current viewer's presets in its
+// 3D view with a progress dialog that cancels, and keeps them by device and scene; "Apply
+// recommended quality" selects the recommended preset of each rasterizer mode in the viewer's
+// quality panel through host commands, as a script would, so that a capture replays it, and
+// says in the status bar what it applied and why.
+#include <QObject>
+#include <QString>
+
+class QMenu;
+class StudioMainWindow;
+class StudioSession;
+
+class StudioMeasureActions : public QObject {
+  Q_OBJECT
+ public:
+  StudioMeasureActions(StudioMainWindow& iWindow, StudioSession& iSession, QMenu& iMenu);
+
+  // False when cancelled or nothing could be measured (the status bar says why).
+  bool MeasurePresets();
+  // False when nothing was measured on this device and scene, or a host command failed.
+  bool ApplyRecommendedQuality();
+
+ private:
+  StudioMainWindow& _window;
+  StudioSession& _session;
+};
