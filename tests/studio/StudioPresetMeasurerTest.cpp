@@ -90,7 +90,7 @@ TEST_F(StudioPresetMeasurerTest, ApplyRecommendedQualitySelectsEachModesRecommen
   EXPECT_EQ(Page()->MeasuredText().count("(recommended)"), 3) << Page()->MeasuredText().toStdString();
 
   apply->trigger();
-  const auto recommendations = StudioPresetMeasurer::Recommender().RecommendAll(measurer.Table());
+  const auto recommendations = Page()->Recommender().RecommendAll(measurer.Table());
   ASSERT_EQ(recommendations.size(), 3u);
   const auto& still = recommendations[0];
   EXPECT_TRUE(Status().startsWith("Applied the recommended quality: Still view " +

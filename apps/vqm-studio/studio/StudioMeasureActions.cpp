@@ -92,7 +92,7 @@ bool StudioMeasureActions::ApplyRecommendedQuality() {
   if (!wasStarted && !_session.Run("start " + viewer)) return false;
   QStringList applied;
   bool done = true;
-  for (const auto& recommendation : StudioPresetMeasurer::Recommender().RecommendAll(measured->table)) {
+  for (const auto& recommendation : page->Recommender().RecommendAll(measured->table)) {
     if (recommendation.preset == VisQuality::Invalid) continue;
     // A moving view linked to the still view renders the still view's preset: its own
     // recommendation takes the link off first, as the user would.

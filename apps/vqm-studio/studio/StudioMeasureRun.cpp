@@ -73,7 +73,7 @@ int StudioMeasureRun::Run(const QString& iSceneFile, StudioPresetMeasurer::Frame
   const VisQualityRecommender::Budgets budgets;
   for (VisQuality::RenderMode mode : VisQualityRecommender::kModes)
     PrintTable(iOut, measurer.Table(), mode, budgets, videoMiB);
-  const VisQualityRecommender recommender = StudioPresetMeasurer::Recommender();
+  const VisQualityRecommender recommender = StudioPresetMeasurer::Recommender(budgets);
   for (const auto& recommendation : recommender.RecommendAll(measurer.Table()))
     iOut << "recommend " << VisQuality::Convert(recommendation.mode).str() << " "
          << (recommendation.preset == VisQuality::Invalid ? "none: " : "") << recommendation.reason << "\n";

@@ -96,11 +96,11 @@ std::optional<VisQualityMeasurementKey> StudioPresetMeasurer::KeyOf(const QStrin
   return VisQualityMeasurementKey{device->renderer, device->driver, iScene.toStdString()};
 }
 
-VisQualityRecommender StudioPresetMeasurer::Recommender() {
+VisQualityRecommender StudioPresetMeasurer::Recommender(const VisQualityRecommender::Budgets& iBudgets) {
   const std::optional<VisQualityDevice>& device = VisQualityDevice::GetCurrent();
   std::optional<double> videoMiB;
   if (const auto known = device ? device->KnownVideoMemoryMiB() : std::nullopt) videoMiB = double(*known);
-  return VisQualityRecommender(VisQualityRecommender::Budgets{}, videoMiB);
+  return VisQualityRecommender(iBudgets, videoMiB);
 }
 
 bool StudioPresetMeasurer::Save(const QString& iScene) const {

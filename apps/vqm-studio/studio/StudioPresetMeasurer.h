@@ -40,8 +40,8 @@ class StudioPresetMeasurer : public QObject {
   // What measurements of the scene (a file, or kBuiltInScene) on the device the views render on
   // are kept under; none before a frame told the device.
   static std::optional<VisQualityMeasurementKey> KeyOf(const QString& iScene);
-  // The recommender for that device, at the frame rates the studio asks of its views.
-  static VisQualityRecommender Recommender();
+  // The recommender for that device at those frame rates.
+  static VisQualityRecommender Recommender(const VisQualityRecommender::Budgets& iBudgets);
 
   // Keeps the table by the device the view renders on and the scene (a file, or kBuiltInScene),
   // dated today. False, reported by the back-end, when it cannot be stored or no frame has told

@@ -92,6 +92,7 @@ QString StudioViewerPage::CostText() const { return _cost->text(); }
 void StudioViewerPage::SetBudgets(const StudioFrameBudgets& iBudgets) {
   _budgets = iBudgets;
 #ifdef VQM_STUDIO_VIEWER3D
+  ShowMeasurements();
   if (!_view3d) return;
   _view3d->SetBudgets(_budgets.stillHz, _budgets.movingHz, _budgets.virtualRealityHz);
   ShowCost();
@@ -101,6 +102,11 @@ void StudioViewerPage::SetBudgets(const StudioFrameBudgets& iBudgets) {
 QString StudioViewerPage::MeasuredText() const { return _measured->text(); }
 
 #ifdef VQM_STUDIO_VIEWER3D
+VisQualityRecommender StudioViewerPage::Recommender() const {
+  return StudioPresetMeasurer::Recommender(
+      {double(_budgets.stillHz), double(_budgets.movingHz), double(_budgets.virtualRealityHz)});
+}
+
 QString StudioViewerPage::SceneKey() const {
   if (!_view3d || !_view3d->ShowsOwnScene()) return StudioPresetMeasurer::kBuiltInScene;
   return QFileInfo(SceneFile()).absoluteFilePath();
@@ -111,7 +117,7 @@ void StudioViewerPage::ShowMeasurements() {
   const std::optional<VisQualityMeasured> measured = key ? VisQualityMeasurements::Load(*key) : std::nullopt;
   QStringList modes;
   if (measured) {
-    for (const auto& recommendation : StudioPresetMeasurer::Recommender().RecommendAll(measured->table)) {
+    for (const auto& recommendation : Recommender().RecommendAll(measured->table)) {
       QStringList presets;
       for (const auto& [id, cost] : measured->table.Get(recommendation.mode)) {
         const QString preset =

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "StudioFrameBudgets.h"
+#include "visquality/VisQualityRecommender.h"
 
 class KORVizViewer;
 class QLabel;
@@ -44,6 +45,8 @@ class StudioViewerPage : public QWidget {
   // empty while nothing is measured on this device and scene.
   QString MeasuredText() const;
 #ifdef VQM_STUDIO_VIEWER3D
+  // The recommender at the budgets, for the device the views render on.
+  VisQualityRecommender Recommender() const;
   // What the measurements of the scene the 3D view shows are kept under: the model file, or the
   // built-in scene.
   QString SceneKey() const;
