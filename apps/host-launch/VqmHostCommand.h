@@ -29,6 +29,7 @@ struct VqmHostCommand {
   std::string tour;
   std::string scene;
   bool measure = false;
+  bool noRecommend = false;
   int warmUpFrames = 10;
   int measuredFrames = 60;
   // Qt's own options and whatever follows `--`, as written, for QApplication.

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   options.tour = OrNull(command.tour);
   options.scene = OrNull(command.scene);
   options.measure = command.measure;
+  options.noRecommend = command.noRecommend;
   options.warmUpFrames = command.warmUpFrames;
   options.measuredFrames = command.measuredFrames;
   std::vector<char*> qtArguments{argv[0]};

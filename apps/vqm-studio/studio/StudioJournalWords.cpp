@@ -62,3 +62,10 @@ StudioJournalWords::Sentence StudioJournalWords::Describe(const std::string& iLi
                 .arg(StudioQualityWords::Parameter(KORUnicodeString(line.parameter.toStdString())), mode, line.viewer)};
   return {};
 }
+
+VisQuality::RenderMode StudioJournalWords::ChosenMode(const std::string& iLine) {
+  const Fields line(iLine);
+  const bool chosen = line.verb == "SetVQMPresetName" || line.verb == "ApplyPresetID" ||
+                      line.verb == "ApplyPresetData" || line.verb == "SetVRQuality";
+  return chosen ? line.mode : VisQuality::NoMode;
+}

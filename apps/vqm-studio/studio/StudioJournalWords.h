@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+#include "visquality/VisQuality.h"
+
 class StudioJournalWords {
   Q_DECLARE_TR_FUNCTIONS(StudioJournalWords)
  public:
@@ -15,4 +17,7 @@ class StudioJournalWords {
     bool outcome = false;
   };
   static Sentence Describe(const std::string& iLine);
+  // The render mode a line tells the user chose a preset for (picked one, accepted an edition,
+  // saved one); NoMode for any other line.
+  static VisQuality::RenderMode ChosenMode(const std::string& iLine);
 };

@@ -3,6 +3,7 @@
 
 #include "StudioMainWindow.h"
 #ifdef VQM_STUDIO_VIEWER3D
+#include "StudioFirstStart.h"
 #include "StudioMeasureRun.h"
 #endif
 #include "StudioOptions.h"
@@ -39,6 +40,16 @@ extern "C" __attribute__((visibility("default"))) int VqmStudioMain(const Studio
   StudioMainWindow window(session, iOptions->forceNew, iOptions->destroyOnClose,
                           interactive ? StudioWindowSettings::DefaultFile() : QString());
   window.show();
+#ifdef VQM_STUDIO_VIEWER3D
+  StudioFirstStartRule::Situation running;
+  running.replaying = iOptions->replay != nullptr;
+  running.screenshot = iOptions->screenshot != nullptr;
+  running.touring = iOptions->tour != nullptr;
+  running.turnedOff = iOptions->noRecommend;
+  // Heard from the start, so that what a replay chooses is a choice too.
+  StudioFirstStart firstStart(window, session, window.MeasureActions(),
+                              interactive ? StudioWindowSettings::DefaultFile() : QString(), running);
+#endif
   int status = 0;
   if (iOptions->replay)
     status = session.Replay(iOptions->replay) ? 0 : 1;
@@ -54,6 +65,9 @@ extern "C" __attribute__((visibility("default"))) int VqmStudioMain(const Studio
       status = 1;
     }
   } else if (status == 0 || !iOptions->replay) {
+#ifdef VQM_STUDIO_VIEWER3D
+    firstStart.Begin();
+#endif
     status = application.exec();
   }
   // The record takes its place only now; one that could not be written whole fails the run.

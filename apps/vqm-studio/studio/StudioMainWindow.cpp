@@ -147,7 +147,7 @@ void StudioMainWindow::BuildActions() {
   viewer->addAction(tr("Change a parameter from &outside..."), this, &StudioMainWindow::AskOutsideChange);
 #ifdef VQM_STUDIO_VIEWER3D
   viewer->addSeparator();
-  new StudioMeasureActions(*this, _session, *viewer);
+  _measureActions = new StudioMeasureActions(*this, _session, *viewer);
 #endif
 
   QMenu* view = menuBar()->addMenu(tr("V&iew"));

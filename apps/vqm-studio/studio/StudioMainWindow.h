@@ -20,6 +20,7 @@ class QAction;
 class QActionGroup;
 class QTabWidget;
 class StudioJournalDock;
+class StudioMeasureActions;
 class StudioSession;
 class StudioStatusMessages;
 class StudioViewerPage;
@@ -53,6 +54,9 @@ class StudioMainWindow : public QMainWindow, private VqmSessionObserver {
 
   StudioJournalDock* Journal() const { return _journal; }
   StudioStatusMessages& Status() const { return *_status; }
+#ifdef VQM_STUDIO_VIEWER3D
+  StudioMeasureActions& MeasureActions() const { return *_measureActions; }
+#endif
   KORQtRenderer& Renderer() const { return *_renderer; }
 
  signals:
@@ -98,6 +102,9 @@ class StudioMainWindow : public QMainWindow, private VqmSessionObserver {
   StudioWindowSettings _windowSettings;
   QString _settingsFile;
   StudioFrameBudgets _budgets;
+#ifdef VQM_STUDIO_VIEWER3D
+  StudioMeasureActions* _measureActions = nullptr;
+#endif
   // Shows the toolkit's windows (panels, dialogs) as they open, floating over this window.
   std::unique_ptr<KORQtRenderer> _renderer;
   QPointer<StudioOptionsDialog> _options;

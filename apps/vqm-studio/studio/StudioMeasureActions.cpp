@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
+#include <algorithm>
 
 #include "StudioMainWindow.h"
 #include "StudioPresetMeasurer.h"
@@ -37,20 +38,19 @@ int LineOf(const KORVidCtlSimpleCombo& iCombo, VisQuality::PresetID iID, VisQual
 
 StudioMeasureActions::StudioMeasureActions(StudioMainWindow& iWindow, StudioSession& iSession, QMenu& iMenu)
     : QObject(&iWindow), _window(iWindow), _session(iSession) {
-  iMenu.addAction(tr("&Measure presets…"), this, &StudioMeasureActions::MeasurePresets)
-      ->setObjectName("MeasurePresetsAction");
-  iMenu.addAction(tr("Apply &recommended quality"), this, &StudioMeasureActions::ApplyRecommendedQuality)
+  iMenu.addAction(tr("&Measure presets…"), this, [this] { MeasurePresets(); })->setObjectName("MeasurePresetsAction");
+  iMenu.addAction(tr("Apply &recommended quality"), this, [this] { ApplyRecommendedQuality(); })
       ->setObjectName("ApplyRecommendedQualityAction");
 }
 
-bool StudioMeasureActions::MeasurePresets() {
+bool StudioMeasureActions::MeasurePresets(StudioPresetMeasurer::Frames iFrames) {
   StudioViewerPage* page = _window.CurrentPage();
   if (!page || !page->View3D()) {
     _window.Status().Tell(tr("Presets are measured in the 3D view, which this viewer does not have"),
                           StudioStatusMessages::Failure);
     return false;
   }
-  StudioPresetMeasurer measurer(page->View3D(), {});
+  StudioPresetMeasurer measurer(page->View3D(), iFrames);
   QProgressDialog progress(tr("Measuring the presets…"), tr("Cancel"), 0, measurer.StepCount(), &_window);
   progress.setObjectName("MeasurePresetsProgress");
   progress.setWindowModality(Qt::WindowModal);
@@ -77,7 +77,7 @@ bool StudioMeasureActions::MeasurePresets() {
   return true;
 }
 
-bool StudioMeasureActions::ApplyRecommendedQuality() {
+bool StudioMeasureActions::ApplyRecommendedQuality(const std::vector<VisQuality::RenderMode>& iModes) {
   StudioViewerPage* page = _window.CurrentPage();
   const std::optional<VisQualityMeasurementKey> key =
       page ? StudioPresetMeasurer::KeyOf(page->SceneKey()) : std::nullopt;
@@ -93,7 +93,8 @@ bool StudioMeasureActions::ApplyRecommendedQuality() {
   QStringList applied;
   bool done = true;
   for (const auto& recommendation : page->Recommender().RecommendAll(measured->table)) {
-    if (recommendation.preset == VisQuality::Invalid) continue;
+    if (recommendation.preset == VisQuality::Invalid || std::ranges::find(iModes, recommendation.mode) == iModes.end())
+      continue;
     // A moving view linked to the still view renders the still view's preset: its own
     // recommendation takes the link off first, as the user would.
     if (recommendation.mode == VisQuality::DynamicMode &&

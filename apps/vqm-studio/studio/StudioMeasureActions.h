@@ -6,6 +6,10 @@
 // says in the status bar what it applied and why.
 #include <QObject>
 #include <QString>
+#include <vector>
+
+#include "StudioFirstStartRule.h"
+#include "StudioPresetMeasurer.h"
 
 class QMenu;
 class StudioMainWindow;
@@ -17,9 +21,9 @@ class StudioMeasureActions : public QObject {
   StudioMeasureActions(StudioMainWindow& iWindow, StudioSession& iSession, QMenu& iMenu);
 
   // False when cancelled or nothing could be measured (the status bar says why).
-  bool MeasurePresets();
-  // False when nothing was measured on this device and scene, or a host command failed.
-  bool ApplyRecommendedQuality();
+  bool MeasurePresets(StudioPresetMeasurer::Frames iFrames = {});
+  // Of the modes given; false when nothing was measured on this device and scene, or a host command failed.
+  bool ApplyRecommendedQuality(const std::vector<VisQuality::RenderMode>& iModes = StudioFirstStartRule::Modes());
 
  private:
   StudioMainWindow& _window;
