@@ -99,6 +99,11 @@ TEST(VqmHostCommandLine, StudioReadsTheCommandLinesInUse) {
   EXPECT_EQ(measure.command.scene, "car.gltf");
   EXPECT_EQ(measure.command.measuredFrames, 3);
   EXPECT_EQ(measure.command.warmUpFrames, 10);
+  EXPECT_FALSE(measure.command.noRecommend);
+
+  const Outcome quiet = Parse(VqmHost::Studio, {"--no-recommend"});
+  ASSERT_FALSE(quiet.status) << quiet.err;
+  EXPECT_TRUE(quiet.command.noRecommend);
 }
 
 TEST(VqmHostCommandLine, StudioHandsQtItsOwnOptionsAsWritten) {
@@ -157,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{VqmHost::Studio, {"--measure", "--measured-frames", "0"}, "--measured-frames"},
                     Refused{VqmHost::Studio, {"--measure", "--warm-up-frames", "many"}, "--warm-up-frames"},
                     Refused{VqmHost::Vqm, {"run", "--measure", "a.vqm"}, "--measure"},
+                    Refused{VqmHost::Vqm, {"run", "--no-recommend", "a.vqm"}, "--no-recommend"},
                     Refused{
                         VqmHost::Studio, {"--capture", "a.vqm", "--replay", "b.vqm"}, "--capture excludes --replay"}));
 

@@ -30,9 +30,14 @@ TEST(StudioFirstStartRule, RecommendsOnlyForUnchosenModesAtAPersonsFirstStartOnA
   } cases[] = {
       {"first start, nothing chosen", with([](Situation&) {}), {kStill, kMoving, kVR}},
       {"the moving view chosen", with([](Situation& s) { s.picked = {kMoving}; }), {kStill, kVR}},
-      {"a ray tracing choice is no rasterizer choice", with([](Situation& s) { s.picked = {VisQuality::GIStaticMode}; }),
+      {"a ray tracing choice is no rasterizer choice",
+       with([](Situation& s) { s.picked = {VisQuality::GIStaticMode}; }),
        {kStill, kMoving, kVR}},
-      {"every mode chosen", with([](Situation& s) { s.picked = {kStill, kMoving, kVR}; }), {}},
+      {"every mode chosen",
+       with([](Situation& s) {
+         s.picked = {kStill, kMoving, kVR};
+       }),
+       {}},
       {"device already seen", with([](Situation& s) { s.deviceSeen = true; }), {}},
       {"no frame told the device", with([](Situation& s) { s.deviceKnown = false; }), {}},
       {"no settings file", with([](Situation& s) { s.keepsChoices = false; }), {}},

@@ -37,7 +37,8 @@ void StudioFirstStart::JournalLine(const std::string& iLine) {
 
 void StudioFirstStart::Poll() {
   StudioViewerPage* page = _window.CurrentPage();
-  const std::optional<VisQualityMeasurementKey> key = page ? StudioPresetMeasurer::KeyOf(page->SceneKey()) : std::nullopt;
+  const std::optional<VisQualityMeasurementKey> key =
+      page ? StudioPresetMeasurer::KeyOf(page->SceneKey()) : std::nullopt;
   if (!key && --_pollsLeft > 0) return;
   _poll.stop();
   const QString device = key ? QString::fromStdString(key->renderer + " / " + key->driver) : QString();

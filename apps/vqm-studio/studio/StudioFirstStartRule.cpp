@@ -2,7 +2,9 @@
 
 std::vector<VisQuality::RenderMode> StudioFirstStartRule::ModesToRecommend(const Situation& iSituation) {
   const bool drivenByAPerson = !iSituation.replaying && !iSituation.screenshot && !iSituation.touring;
-  if (!drivenByAPerson || iSituation.turnedOff || !iSituation.keepsChoices || !iSituation.deviceKnown || iSituation.deviceSeen) return {};
+  if (!drivenByAPerson || iSituation.turnedOff || !iSituation.keepsChoices || !iSituation.deviceKnown ||
+      iSituation.deviceSeen)
+    return {};
   std::vector<VisQuality::RenderMode> modes;
   for (VisQuality::RenderMode mode : Modes())
     if (!iSituation.picked.contains(mode)) modes.push_back(mode);

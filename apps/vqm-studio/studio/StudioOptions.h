@@ -10,7 +10,7 @@ struct StudioOptions {
   const char* tour = nullptr;        // folder: play the built-in session, one image a step, then exit
   const char* scene = nullptr;       // glTF 2.0 file the 3D views show instead of the built-in objects
   bool measure = false;              // measure the presets, print their costs and the recommendation, then exit
-  bool noRecommend = false;           // no recommended quality for the unchosen modes at a device's first start
+  bool noRecommend = false;          // no recommended quality for the unchosen modes at a device's first start
   int warmUpFrames = 10;             // of each preset measured
   int measuredFrames = 60;
   int argc = 0;  // what is left for Qt
