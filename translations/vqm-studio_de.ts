@@ -291,6 +291,34 @@
         <source>Applied the recommended quality: %1</source>
         <translation>Empfohlene Qualität angewendet: %1</translation>
     </message>
+    <message>
+        <source>Measure &amp;parameters…</source>
+        <translation>&amp;Parameter messen…</translation>
+    </message>
+    <message>
+        <source>Parameters are measured in the 3D view, which this viewer does not have</source>
+        <translation>Parameter werden in der 3D-Ansicht gemessen, die dieser Viewer nicht hat</translation>
+    </message>
+    <message>
+        <source>Measuring the parameters…</source>
+        <translation>Die Parameter werden gemessen…</translation>
+    </message>
+    <message>
+        <source>Measuring %1: the preset in force</source>
+        <translation>Gemessen wird %1: die geltende Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Measuring %1: %2 at Low</source>
+        <translation>Gemessen wird %1: %2 auf Niedrig</translation>
+    </message>
+    <message>
+        <source>Measuring the parameters was cancelled</source>
+        <translation>Das Messen der Parameter wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Measured what each parameter saves at Low</source>
+        <translation>Gemessen, was jeder Parameter auf Niedrig einspart</translation>
+    </message>
 </context>
 <context>
     <name>StudioOptionsDialog</name>
@@ -658,6 +686,14 @@
     <message>
         <source>Measured on this device: %1</source>
         <translation>Auf diesem Gerät gemessen: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 ms (%3 %)</source>
+        <translation>%1 %2 ms (%3 %)</translation>
+    </message>
+    <message>
+        <source>Savings at Low: %1</source>
+        <translation>Einsparung auf Niedrig: %1</translation>
     </message>
 </context>
 <context>

@@ -124,3 +124,61 @@ TEST_F(StudioPresetMeasurerTest, MeasurePresetsShowsItsProgressAndItsCancelKeeps
   EXPECT_TRUE(Page()->MeasuredText().isEmpty());
 }
 #endif
+
+#ifdef VQM_STUDIO_VIEWER3D
+#include "visquality/VisQualityTools.h"
+
+TEST_F(StudioPresetMeasurerTest, MeasureParametersLowersEachDifferingParameterAloneAndShowsTheSavings) {
+  const auto presetValues = [](VisQuality::PresetID iID, VisQuality::RenderMode iMode) {
+    VisQualityData values;
+    EXPECT_TRUE(VisQualityTools::FindPreset(iID, iMode, &values));
+    return values;
+  };
+  // Low in force has nothing to lower; Ultra lowers each parameter whose Low value differs.
+  const VisQualityData ultra = presetValues(VisQuality::Ultra, VisQuality::DynamicMode);
+  const VisQualityData low = presetValues(VisQuality::Low, VisQuality::DynamicMode);
+  std::vector<std::string> differing;
+  for (const auto& [name, value] : ultra)
+    if (const KORUnicodeString* lowValue = low.Find(name); lowValue && !(*lowValue == value))
+      differing.push_back(name.str());
+  ASSERT_FALSE(differing.empty());
+  const StudioPresetMeasurer::InForce inForce{
+      {VisQuality::StaticMode, presetValues(VisQuality::Low, VisQuality::StaticMode)},
+      {VisQuality::DynamicMode, ultra}};
+  EXPECT_EQ(StudioPresetMeasurer::ParameterStepCount(inForce), 1 + 1 + int(differing.size()));
+
+  const Viewer3DSettings before = Page()->View3D()->Settings();
+  StudioPresetMeasurer measurer(Page()->View3D(), kFew);
+  ASSERT_TRUE(measurer.MeasureParameters(inForce));
+  EXPECT_TRUE(measurer.Savings().at(VisQuality::StaticMode).empty());
+  std::vector<std::string> lowered;
+  for (const auto& saving : measurer.Savings().at(VisQuality::DynamicMode)) lowered.push_back(saving.parameter);
+  std::ranges::sort(lowered);
+  std::ranges::sort(differing);
+  EXPECT_EQ(lowered, differing);
+  EXPECT_TRUE(Page()->View3D()->Settings() == before);
+
+  Page()->ShowSavings(measurer.Savings());
+  const auto& biggest = measurer.Savings().at(VisQuality::DynamicMode).front();
+  EXPECT_TRUE(Page()->SavingsText().startsWith(
+      "Savings at Low: Moving view: " + StudioQualityWords::Parameter(biggest.parameter) + " "))
+      << Page()->SavingsText().toStdString();
+}
+
+TEST_F(StudioPresetMeasurerTest, MeasureParametersShowsItsProgressAndItsCancelShowsNoSavings) {
+  bool shown = false;
+  QTimer cancel;
+  QObject::connect(&cancel, &QTimer::timeout, [&] {
+    if (auto* progress = window->findChild<QProgressDialog*>("MeasureParametersProgress");
+        progress && progress->isVisible()) {
+      shown = progress->labelText().startsWith("Measuring Still view: ");
+      progress->findChild<QPushButton*>()->click();
+    }
+  });
+  cancel.start(50);
+  window->findChild<QAction*>("MeasureParametersAction")->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Status(), "Measuring the parameters was cancelled");
+  EXPECT_TRUE(Page()->SavingsText().isEmpty());
+}
+#endif

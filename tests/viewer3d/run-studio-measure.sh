@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The studio's --measure under a virtual X server with few frames: one table per rasterizer mode
-# listing the four candidates, a recommendation per mode, exit 0; what it measured is kept in the
+# listing the four candidates followed by what each parameter of Ultra saves at Low (each parameter
+# once, at least one), a recommendation per mode, exit 0; what it measured is kept in the
 # repository file, where vqm finds it for the same device and scene and recommends the same; a
 # broken --scene file fails the run.
 # Usage: run-studio-measure.sh VQM_STUDIO VQM BROKEN_SCENE
@@ -22,6 +23,10 @@ for mode in StaticMode DynamicMode VRMode; do
     echo "$table" | grep -Eq "^  $preset +[0-9]+\.[0-9]{2} +[0-9]+\.[0-9] +[0-9]+\.[0-9]  (within|over)$" ||
       fail "$mode: no row for $preset"
   done
+  savings=$(echo "$table" | awk '/^[^ ]/ { on = 0 } /^  parameter at Low +saving ms +%$/ { on = 1; next } on')
+  [ -n "$savings" ] || fail "$mode: no parameter savings"
+  echo "$savings" | grep -Evq '^  [A-Za-z0-9_]+ +-?[0-9]+\.[0-9]{2} +-?[0-9]+\.[0-9]$' && fail "$mode: a savings row of another shape"
+  [ "$(echo "$savings" | awk '{ print $1 }' | sort | uniq -d)" = "" ] || fail "$mode: a parameter saved twice"
   grep -Eq "^recommend $mode (Low|Medium|High|Ultra): " "$dir/out" || fail "$mode: no recommendation"
 done
 

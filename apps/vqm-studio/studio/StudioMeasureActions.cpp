@@ -39,6 +39,8 @@ int LineOf(const KORVidCtlSimpleCombo& iCombo, VisQuality::PresetID iID, VisQual
 StudioMeasureActions::StudioMeasureActions(StudioMainWindow& iWindow, StudioSession& iSession, QMenu& iMenu)
     : QObject(&iWindow), _window(iWindow), _session(iSession) {
   iMenu.addAction(tr("&Measure presets…"), this, [this] { MeasurePresets(); })->setObjectName("MeasurePresetsAction");
+  iMenu.addAction(tr("Measure &parameters…"), this, [this] { MeasureParameters(); })
+      ->setObjectName("MeasureParametersAction");
   iMenu.addAction(tr("Apply &recommended quality"), this, [this] { ApplyRecommendedQuality(); })
       ->setObjectName("ApplyRecommendedQualityAction");
 }
@@ -74,6 +76,43 @@ bool StudioMeasureActions::MeasurePresets(StudioPresetMeasurer::Frames iFrames) 
   }
   page->ShowMeasurements();
   _window.Status().Tell(tr("Measured %1 presets on this device and scene").arg(measurer.StepCount()));
+  return true;
+}
+
+bool StudioMeasureActions::MeasureParameters(StudioPresetMeasurer::Frames iFrames) {
+  StudioViewerPage* page = _window.CurrentPage();
+  if (!page || !page->View3D()) {
+    _window.Status().Tell(tr("Parameters are measured in the 3D view, which this viewer does not have"),
+                          StudioStatusMessages::Failure);
+    return false;
+  }
+  StudioPresetMeasurer::InForce inForce;
+  for (VisQuality::RenderMode mode : VisQualityRecommender::kModes)
+    VisQualityServices::GetCurrentQuality(page->Viewer(), mode, inForce[mode]);
+  StudioPresetMeasurer measurer(page->View3D(), iFrames);
+  QProgressDialog progress(tr("Measuring the parameters…"), tr("Cancel"), 0,
+                           StudioPresetMeasurer::ParameterStepCount(inForce), &_window);
+  progress.setObjectName("MeasureParametersProgress");
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(0);
+  progress.show();
+  connect(&measurer, &StudioPresetMeasurer::ParameterProgress, &progress,
+          [&progress](int done, int, VisQuality::RenderMode mode, const QString& parameter) {
+            progress.setValue(done);
+            if (mode == VisQuality::NoMode) return;
+            progress.setLabelText(
+                parameter.isEmpty()
+                    ? tr("Measuring %1: the preset in force").arg(StudioQualityWords::Mode(mode))
+                    : tr("Measuring %1: %2 at Low")
+                          .arg(StudioQualityWords::Mode(mode), StudioQualityWords::Parameter(parameter.toStdString())));
+          });
+  connect(&progress, &QProgressDialog::canceled, &measurer, &StudioPresetMeasurer::Cancel);
+  if (!measurer.MeasureParameters(inForce)) {
+    _window.Status().Tell(tr("Measuring the parameters was cancelled"));
+    return false;
+  }
+  page->ShowSavings(measurer.Savings());
+  _window.Status().Tell(tr("Measured what each parameter saves at Low"));
   return true;
 }
 

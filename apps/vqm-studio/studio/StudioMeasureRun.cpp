@@ -34,6 +34,23 @@ void PrintTable(std::ostream& iOut, const VisQualityCostTable& iTable, VisQualit
          << (within ? "within" : "over") << "\n";
   }
 }
+// A mode's parameter savings at Low, biggest first; nothing for a mode not measured.
+void PrintSavings(std::ostream& iOut, const StudioPresetMeasurer& iMeasurer, VisQuality::RenderMode iMode) {
+  const auto savings = iMeasurer.Savings().find(iMode);
+  if (savings == iMeasurer.Savings().end()) return;
+  iOut << "  parameter at Low              saving ms      %\n";
+  for (const StudioParameterSavings::Saving& saving : savings->second)
+    iOut << "  " << Padded(saving.parameter, 28) << Fixed(saving.ms, 11, 2) << Fixed(saving.percent, 7, 1) << "\n";
+}
+
+// Without a viewer of its own, each mode's parameters are measured against its Ultra preset,
+// where every parameter has the most to save.
+StudioPresetMeasurer::InForce UltraValues() {
+  StudioPresetMeasurer::InForce inForce;
+  for (VisQuality::RenderMode mode : VisQualityRecommender::kModes)
+    if (VisQualityData values; VisQualityTools::FindPreset(VisQuality::Ultra, mode, &values)) inForce[mode] = values;
+  return inForce;
+}
 }  // namespace
 
 int StudioMeasureRun::Run(const QString& iSceneFile, StudioPresetMeasurer::Frames iFrames, std::ostream& iOut,
@@ -57,7 +74,7 @@ int StudioMeasureRun::Run(const QString& iSceneFile, StudioPresetMeasurer::Frame
     scene = QFileInfo(iSceneFile).absoluteFilePath();
   }
   StudioPresetMeasurer measurer(&view, iFrames);
-  measurer.Run();
+  if (measurer.Run()) measurer.MeasureParameters(UltraValues());
   const std::optional<VisQualityDevice>& device = VisQualityDevice::GetCurrent();
   if (!device || measurer.Table().IsEmpty()) {
     iErr << "error: cannot measure: the 3D view drew no frame\n";
@@ -71,8 +88,10 @@ int StudioMeasureRun::Run(const QString& iSceneFile, StudioPresetMeasurer::Frame
        << (videoMiB ? "video memory " + std::to_string(std::int64_t(*videoMiB)) + " MiB" : "video memory unknown")
        << "\n";
   const VisQualityRecommender::Budgets budgets;
-  for (VisQuality::RenderMode mode : VisQualityRecommender::kModes)
+  for (VisQuality::RenderMode mode : VisQualityRecommender::kModes) {
     PrintTable(iOut, measurer.Table(), mode, budgets, videoMiB);
+    PrintSavings(iOut, measurer, mode);
+  }
   const VisQualityRecommender recommender = StudioPresetMeasurer::Recommender(budgets);
   for (const auto& recommendation : recommender.RecommendAll(measurer.Table()))
     iOut << "recommend " << VisQuality::Convert(recommendation.mode).str() << " "

@@ -1,7 +1,8 @@
 #pragma once
 // The studio's --measure: every rasterizer preset measured in a 3D view of its own, not shown on
 // screen, the costs kept by device and scene, then printed on standard output as one table per
-// mode and the recommendation per mode, for scripts that check a renderer or a device.
+// mode, each followed by what its parameters save at Low, and the recommendation per mode, for
+// scripts that check a renderer or a device.
 #include <QString>
 #include <iosfwd>
 

@@ -16,6 +16,23 @@
 namespace {
 // A frame asked for while the view was not ready to draw is asked for again this often.
 constexpr int kRetryMilliseconds = 250;
+
+// The values in force with one parameter at the Low preset's value, per parameter whose Low
+// value differs; a mode without a Low preset lowers nothing.
+std::vector<std::pair<KORUnicodeString, VisQualityData>> Lowered(const VisQualityData& iInForce,
+                                                                 VisQuality::RenderMode iMode) {
+  std::vector<std::pair<KORUnicodeString, VisQualityData>> lowered;
+  VisQualityData low;
+  if (!VisQualityTools::FindPreset(VisQuality::Low, iMode, &low)) return lowered;
+  for (const auto& [name, value] : iInForce) {
+    const KORUnicodeString* lowValue = low.Find(name);
+    if (!lowValue || *lowValue == value) continue;
+    VisQualityData values = iInForce;
+    values.SetValue(name, *lowValue);
+    lowered.emplace_back(name, values);
+  }
+  return lowered;
+}
 }  // namespace
 
 StudioPresetMeasurer::StudioPresetMeasurer(Viewer3DView* iView, Frames iFrames)
@@ -46,8 +63,7 @@ bool StudioPresetMeasurer::Run() {
       emit Progress(done, total, mode, id);
       VisQualityData values;
       VisQualityTools::FindPreset(id, mode, &values);
-      _view->MeasureWith(Viewer3DSettings::From(values, mode), mode);
-      const std::optional<double> frameMs = MeasureFrames();
+      const std::optional<double> frameMs = MeasureValues(values, mode);
       if (!frameMs) break;
       _table.Set(mode, id, VisQualityCost{*frameMs, double(_view->VideoMemoryEstimate()) / (1024.0 * 1024.0)});
       ++done;
@@ -57,6 +73,42 @@ bool StudioPresetMeasurer::Run() {
   _view->EndMeasuring();
   if (!_cancelled) emit Progress(total, total, VisQuality::NoMode, VisQuality::Invalid);
   return !_cancelled;
+}
+
+int StudioPresetMeasurer::ParameterStepCount(const InForce& iInForce) {
+  int steps = 0;
+  for (const auto& [mode, values] : iInForce) steps += 1 + int(Lowered(values, mode).size());
+  return steps;
+}
+
+bool StudioPresetMeasurer::MeasureParameters(const InForce& iInForce) {
+  _cancelled = false;
+  const int total = ParameterStepCount(iInForce);
+  int done = 0;
+  for (const auto& [mode, inForce] : iInForce) {
+    emit ParameterProgress(done, total, mode, QString());
+    const std::optional<double> presetMs = MeasureValues(inForce, mode);
+    if (!presetMs) break;
+    ++done;
+    std::vector<StudioParameterSavings::Measured> measured;
+    for (const auto& [name, values] : Lowered(inForce, mode)) {
+      emit ParameterProgress(done, total, mode, QString::fromStdString(name.str()));
+      const std::optional<double> frameMs = MeasureValues(values, mode);
+      if (!frameMs) break;
+      measured.push_back({name.str(), *frameMs});
+      ++done;
+    }
+    if (_cancelled) break;
+    _savings[mode] = StudioParameterSavings::From(*presetMs, measured);
+  }
+  _view->EndMeasuring();
+  if (!_cancelled) emit ParameterProgress(total, total, VisQuality::NoMode, QString());
+  return !_cancelled;
+}
+
+std::optional<double> StudioPresetMeasurer::MeasureValues(const VisQualityData& iValues, VisQuality::RenderMode iMode) {
+  _view->MeasureWith(Viewer3DSettings::From(iValues, iMode), iMode);
+  return MeasureFrames();
 }
 
 std::optional<double> StudioPresetMeasurer::MeasureFrames() {

@@ -2,14 +2,19 @@
 // Measures what each preset of the rasterizer modes costs in a 3D view: the view renders the
 // current scene with the preset's values (never applied to the viewer), some frames of warm-up,
 // then the measured ones, whose median time is the preset's frame time; the video memory is the
-// view's estimate for those values at its size.
+// view's estimate for those values at its size. It also measures what each parameter of the
+// presets in force saves at the Low preset's value.
 #include <QObject>
 #include <QString>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "StudioParameterSavings.h"
+
 #include "visquality/VisQuality.h"
 #include "visquality/VisQualityCostTable.h"
+#include "visquality/VisQualityData.h"
 #include "visquality/VisQualityMeasurements.h"
 #include "visquality/VisQualityRecommender.h"
 
@@ -40,6 +45,19 @@ class StudioPresetMeasurer : public QObject {
   // What measurements of the scene (a file, or kBuiltInScene) on the device the views render on
   // are kept under; none before a frame told the device.
   static std::optional<VisQualityMeasurementKey> KeyOf(const QString& iScene);
+  // The values each rasterizer mode renders with, whose parameters are measured.
+  using InForce = std::map<VisQuality::RenderMode, VisQualityData>;
+  // How many frame runs MeasureParameters takes for those values: per mode, the values in force
+  // and each parameter whose Low value differs.
+  static int ParameterStepCount(const InForce& iInForce);
+  // Per mode, the values in force, then each parameter in turn at the Low preset's value with the
+  // rest as in force; one whose Low value equals the one in force is skipped. False when
+  // cancelled, the savings then holding the modes measured before.
+  bool MeasureParameters(const InForce& iInForce);
+  const std::map<VisQuality::RenderMode, std::vector<StudioParameterSavings::Saving>>& Savings() const {
+    return _savings;
+  }
+
   // The recommender for that device at those frame rates.
   static VisQualityRecommender Recommender(const VisQualityRecommender::Budgets& iBudgets);
 
@@ -55,14 +73,19 @@ class StudioPresetMeasurer : public QObject {
  signals:
   // iDone of iTotal presets measured; the one now measuring.
   void Progress(int iDone, int iTotal, VisQuality::RenderMode iMode, VisQuality::PresetID iID);
+  // iDone of iTotal frame runs of MeasureParameters; the parameter now lowered, empty while the
+  // values in force are measured.
+  void ParameterProgress(int iDone, int iTotal, VisQuality::RenderMode iMode, const QString& iParameter);
   void Cancelled();
 
  private:
-  // The median frame time; none when cancelled.
+  // The median frame time of those values; none when cancelled.
+  std::optional<double> MeasureValues(const VisQualityData& iValues, VisQuality::RenderMode iMode);
   std::optional<double> MeasureFrames();
 
   Viewer3DView* _view;
   Frames _frames;
   VisQualityCostTable _table;
+  std::map<VisQuality::RenderMode, std::vector<StudioParameterSavings::Saving>> _savings;
   bool _cancelled = false;
 };

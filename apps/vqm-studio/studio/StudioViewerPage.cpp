@@ -36,6 +36,7 @@ StudioViewerPage::StudioViewerPage(const QString& iName, KORVizViewer* iViewer, 
       _cost(new QLabel),
       _caption(new QLabel),
       _measured(new QLabel),
+      _savings(new QLabel),
       _applied(new StudioAppliedQualityView) {
   _viewMode->setObjectName("ViewMode");
   _caption->setObjectName("PreviewCaption");
@@ -46,6 +47,9 @@ StudioViewerPage::StudioViewerPage(const QString& iName, KORVizViewer* iViewer, 
   _cost->setWordWrap(true);
   _measured->setObjectName("MeasuredCosts");
   _measured->setWordWrap(true);
+  _savings->setObjectName("ParameterSavings");
+  _savings->setWordWrap(true);
+  _savings->hide();
   auto* picture = new QWidget;
   auto* pictureLayout = new QVBoxLayout(picture);
   pictureLayout->setContentsMargins(0, 0, 0, 0);
@@ -66,6 +70,7 @@ StudioViewerPage::StudioViewerPage(const QString& iName, KORVizViewer* iViewer, 
   pictureLayout->addWidget(_cost);
   pictureLayout->addWidget(_caption);
   pictureLayout->addWidget(_measured);
+  pictureLayout->addWidget(_savings);
   auto* splitter = new QSplitter(Qt::Horizontal);
   splitter->addWidget(picture);
   splitter->addWidget(_applied);
@@ -101,6 +106,8 @@ void StudioViewerPage::SetBudgets(const StudioFrameBudgets& iBudgets) {
 
 QString StudioViewerPage::MeasuredText() const { return _measured->text(); }
 
+QString StudioViewerPage::SavingsText() const { return _savings->text(); }
+
 #ifdef VQM_STUDIO_VIEWER3D
 VisQualityRecommender StudioViewerPage::Recommender() const {
   return StudioPresetMeasurer::Recommender(
@@ -130,6 +137,22 @@ void StudioViewerPage::ShowMeasurements() {
   }
   _measured->setText(modes.isEmpty() ? QString() : tr("Measured on this device: %1").arg(modes.join("; ")));
   _measured->setVisible(!modes.isEmpty());
+}
+
+void StudioViewerPage::ShowSavings(
+    const std::map<VisQuality::RenderMode, std::vector<StudioParameterSavings::Saving>>& iSavings) {
+  QStringList modes;
+  for (const auto& [mode, savings] : iSavings) {
+    QStringList parameters;
+    for (const StudioParameterSavings::Saving& saving : savings)
+      parameters << tr("%1 %2 ms (%3 %)")
+                        .arg(StudioQualityWords::Parameter(saving.parameter))
+                        .arg(saving.ms, 0, 'f', 1)
+                        .arg(saving.percent, 0, 'f', 0);
+    if (!parameters.isEmpty()) modes << tr("%1: %2").arg(StudioQualityWords::Mode(mode), parameters.join(", "));
+  }
+  _savings->setText(modes.isEmpty() ? QString() : tr("Savings at Low: %1").arg(modes.join("; ")));
+  _savings->setVisible(!modes.isEmpty());
 }
 #endif
 

@@ -5,7 +5,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <map>
+#include <vector>
+
 #include "StudioFrameBudgets.h"
+#include "StudioParameterSavings.h"
 #include "visquality/VisQualityRecommender.h"
 
 class KORVizViewer;
@@ -44,6 +48,9 @@ class StudioViewerPage : public QWidget {
   // Each rasterizer mode's measured presets with their frame time, the recommended one marked;
   // empty while nothing is measured on this device and scene.
   QString MeasuredText() const;
+  // What each parameter of the presets in force saved at Low, per mode, biggest first; empty
+  // until the parameters are measured.
+  QString SavingsText() const;
 #ifdef VQM_STUDIO_VIEWER3D
   // The recommender at the budgets, for the device the views render on.
   VisQualityRecommender Recommender() const;
@@ -52,6 +59,8 @@ class StudioViewerPage : public QWidget {
   QString SceneKey() const;
   // Reads the measurements kept for the device and scene again.
   void ShowMeasurements();
+  // Shows those savings beside the measured costs.
+  void ShowSavings(const std::map<VisQuality::RenderMode, std::vector<StudioParameterSavings::Saving>>& iSavings);
 #endif
 
  private:
@@ -69,5 +78,6 @@ class StudioViewerPage : public QWidget {
   QLabel* _cost;
   QLabel* _caption;
   QLabel* _measured;
+  QLabel* _savings;
   StudioAppliedQualityView* _applied;
 };
