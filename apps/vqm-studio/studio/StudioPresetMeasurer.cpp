@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <cstddef>
 
 #include "viewer3d/Viewer3DSettings.h"
 #include "viewer3d/Viewer3DView.h"
@@ -133,8 +134,9 @@ std::optional<double> StudioPresetMeasurer::MeasureFrames() {
   disconnect(frames);
   disconnect(cancel);
   if (_cancelled) return std::nullopt;
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  return times[times.size() / 2];
+  const std::size_t middle = times.size() / 2;
+  std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(middle), times.end());
+  return times[middle];
 }
 
 void StudioPresetMeasurer::Cancel() {
