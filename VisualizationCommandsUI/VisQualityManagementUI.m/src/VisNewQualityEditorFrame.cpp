@@ -363,6 +363,8 @@ void VisNewQualityEditorFrame::UpdateChangedItems(VisQuality::RenderMode iMode, 
   const auto concerned = _items->ConcernedBy(iShown, data);
   const VisQualityOverrides overrides(iMode);
   for (const auto& [group, paramUI] : concerned.params) group->UpdateParamValue(paramUI, iMode, data, false, overrides);
+  // Only their conditions read the changed values, as when a source's own edit tells them.
+  for (VisQualityItemUI* dependent : concerned.dependents) dependent->UpdateConditions();
   for (VisNewQualityParamGroupUI* group : concerned.groups) ShowGroupPreset(group, iDynamic);
 }
 

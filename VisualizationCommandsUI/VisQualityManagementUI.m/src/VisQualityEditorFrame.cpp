@@ -282,6 +282,8 @@ void VisQualityEditorFrame::UpdateChangedItems(const VisQualityData& iShown) {
   const VisQualityOverrides overrides(_renderMode);
   for (const auto& [group, paramUI] : concerned.params)
     VisQualityParamGroupUI::UpdateParamValue(paramUI, _renderMode, _currentData, false, overrides);
+  // Only their conditions read the changed values, as when a source's own edit tells them.
+  for (VisQualityItemUI* dependent : concerned.dependents) dependent->UpdateConditions();
   for (VisQualityParamGroupUI* group : concerned.groups) ShowGroupPreset(group);
 }
 

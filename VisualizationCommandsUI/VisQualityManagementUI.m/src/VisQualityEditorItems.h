@@ -1,7 +1,7 @@
 #pragma once
 // The groups and parameter UIs of an editor frame's stack by name (Group and Param the
 // generation's classes), and which of them a change of values concerns: each item whose value
-// changed, each parameter whose conditions read one of those (the dependents the catalogue's
+// changed, each item whose conditions read one of those (the dependents the catalogue's
 // conditions gave when the stack was built) and each group holding a changed value. A refresh
 // in an unchanged context visits these alone, so an edit costs the same whatever the size of
 // the edited group or of the catalogue.
@@ -18,8 +18,10 @@ class VisQualityEditorItems {
  public:
   struct Concerned {
     std::vector<Group*> groups;
-    // Each with the group that holds it.
+    // The changed ones, each with the group that holds it.
     std::vector<std::pair<Group*, Param*>> params;
+    // The items whose conditions read a changed value.
+    std::vector<VisQualityItemUI*> dependents;
   };
 
   // The name is the item's own, read where it stands for as long as the item lives.
@@ -36,13 +38,10 @@ class VisQualityEditorItems {
       const Item* item = Find(iName);
       if (!item) return;
       AddOnce(concerned.groups, item->group);
-      if (!item->param) return;
-      AddOnce(concerned.params, std::make_pair(item->group, item->param));
-      for (VisQualityItemUI* dependent : item->param->GetDependents()) {
-        const auto* param = KORCast<Param>(dependent);
-        const Item* held = param ? Find(param->GetParamName()) : nullptr;
-        if (held && held->param) AddOnce(concerned.params, std::make_pair(held->group, held->param));
-      }
+      VisQualityItemUI* changed = item->param;
+      if (changed) AddOnce(concerned.params, std::make_pair(item->group, item->param));
+      if (!changed) changed = item->group;
+      for (VisQualityItemUI* dependent : changed->GetDependents()) AddOnce(concerned.dependents, dependent);
     });
     return concerned;
   }
