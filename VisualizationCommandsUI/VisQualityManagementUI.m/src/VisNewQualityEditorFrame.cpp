@@ -218,7 +218,6 @@ KORVidWidget* VisNewQualityEditorFrame::GetGroupUI() {
 void VisNewQualityEditorFrame::BuildGroupStack() {
   using Self = VisNewQualityEditorFrame;
   _pGroupStack = new KORVidLayStack(nullptr, "GroupUIStack");
-  _items = std::make_unique<VisQualityEditorItems<VisNewQualityParamGroupUI, VisNewQualityParamUI>>();
   _pGroupStack->SetOrientation(0);
   _pGroupStack->SetAppendPolicy(1);
   _pGroupStack->SetLayoutWhenUnvisibleFlag(false);
@@ -229,6 +228,8 @@ void VisNewQualityEditorFrame::BuildGroupStack() {
   std::vector<std::pair<VisNewQualityParamGroupUI*, std::vector<VisNewQualityParamUI*>>> groups;
   const KORUnicodeString templateName = GetTemplateName();
   const KORListValKORUnicodeString names = VisQualitySettings::GetParamList(_renderMode);
+  _items = std::make_unique<VisQualityEditorItems<VisNewQualityParamGroupUI, VisNewQualityParamUI>>(
+      static_cast<std::size_t>(names.Size()));
   for (const KORUnicodeString& name : names.Values()) {
     if (IsHidden(name)) continue;
     if (VisQualitySettings::GetParamType(name, _renderMode) == VisQuality::Group) {

@@ -177,7 +177,6 @@ bool VisQualityEditorFrame::IsHidden(const KORUnicodeString& iName) const {
 KORVidWidget* VisQualityEditorFrame::GetGroupUI() {
   if (_pGroupStack) return _pGroupStack;
   _pGroupStack = new KORVidLayStack(nullptr, "GroupUIStack");
-  _items = std::make_unique<VisQualityEditorItems<VisQualityParamGroupUI, VisQualityParamUI>>();
   _pGroupStack->SetOrientation(0);
   _pGroupStack->SetAppendPolicy(1);
   _pGroupStack->SetLayoutWhenUnvisibleFlag(false);
@@ -186,6 +185,8 @@ KORVidWidget* VisQualityEditorFrame::GetGroupUI() {
   std::map<KORUnicodeString, VisQualityItemUI*> items;
   VisQualityParamGroupUI* group = nullptr;
   const KORListValKORUnicodeString parameters = VisQualitySettings::GetParamList(_renderMode);
+  _items = std::make_unique<VisQualityEditorItems<VisQualityParamGroupUI, VisQualityParamUI>>(
+      static_cast<std::size_t>(parameters.Size()));
   for (const KORUnicodeString& name : parameters.Values()) {
     if (VisQualitySettings::GetParamType(name, _renderMode) == VisQuality::Group) {
       // A hidden group sends its parameters into the previous one.

@@ -6,6 +6,7 @@
 // in an unchanged context visits these alone, so an edit costs the same whatever the size of
 // the edited group or of the catalogue.
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,8 @@ class VisQualityEditorItems {
     // The items whose conditions read a changed value.
     std::vector<VisQualityItemUI*> dependents;
   };
+
+  explicit VisQualityEditorItems(std::size_t iCapacity) { _items.reserve(iCapacity); }
 
   // The name is the item's own, read where it stands for as long as the item lives.
   void AddGroup(Group* iGroup) { _items.push_back({&iGroup->GetGroupName(), iGroup, nullptr}); }
