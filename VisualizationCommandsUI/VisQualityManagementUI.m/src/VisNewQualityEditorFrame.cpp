@@ -9,6 +9,7 @@
 #include "VisNewQualityParamGroupUI.h"
 #include "VisNewQualityParamUI.h"
 #include "VisQualityEditorHelpers.h"
+#include "VisQualityEditorItems.h"
 #include "VisQualityEventSlot.h"
 #include "VisQualityManagementUIModule.h"
 #include "VisQualityOverrideNames.h"
@@ -31,6 +32,7 @@
 #include "kor/KORVidLayGrid.h"
 #include "kor/KORVidLayStack.h"
 #include "visquality/KORSettingRepository.h"
+#include "visquality/VisQualityOverrides.h"
 #include "visquality/VisQualityParamConditionList.h"
 #include "visquality/VisQualityRepository.h"
 #include "visquality/VisQualityRepositoryTransaction.h"
@@ -226,6 +228,8 @@ void VisNewQualityEditorFrame::BuildGroupStack() {
   std::vector<std::pair<VisNewQualityParamGroupUI*, std::vector<VisNewQualityParamUI*>>> groups;
   const KORUnicodeString templateName = GetTemplateName();
   const KORListValKORUnicodeString names = VisQualitySettings::GetParamList(_renderMode);
+  _items = std::make_unique<VisQualityEditorItems<VisNewQualityParamGroupUI, VisNewQualityParamUI>>(
+      static_cast<std::size_t>(names.Size()));
   for (const KORUnicodeString& name : names.Values()) {
     if (IsHidden(name)) continue;
     if (VisQualitySettings::GetParamType(name, _renderMode) == VisQuality::Group) {
@@ -234,6 +238,7 @@ void VisNewQualityEditorFrame::BuildGroupStack() {
       KORSYPBindHandler(group, VisNewQualityParamGroupUI::ValueChanged(), this, &Self::GroupValueChanged);
       KORSYPBindHandler(group, VisNewQualityParamGroupUI::DynValueChanged(), this, &Self::GroupValueChanged);
       items[name] = group;
+      _items->AddGroup(group);
       if (VisQualitySettings::IsGroupExpanded(name, _renderMode)) toExpand.push_back(group);
       groups.emplace_back(group, std::vector<VisNewQualityParamUI*>());
       continue;
@@ -242,6 +247,7 @@ void VisNewQualityEditorFrame::BuildGroupStack() {
     if (groups.empty()) continue;
     VisNewQualityParamUI* paramUI = groups.back().first->CreateParamUI(name, _renderMode);
     if (paramUI) {
+      _items->AddParam(groups.back().first, paramUI);
       KORSYPBindHandler(paramUI, VisNewQualityParamUI::ValueChanged(), this, &Self::ParamValueChanged);
       KORSYPBindHandler(paramUI, VisNewQualityParamUI::DynValueChanged(), this, &Self::ParamValueChanged);
       KORSYPBindHandler(paramUI, VisNewQualityParamUI::OverrideSet(), this, &Self::ParamOverrideSet);
@@ -262,6 +268,7 @@ void VisNewQualityEditorFrame::BuildGroupStack() {
     if (params.front()) params.front()->SetGoupMerge();
   }
   for (VisNewQualityParamGroupUI* group : toExpand) group->SetGroupExpand(1);
+  _items->Seal();
 
   const VisQualityTools* tools = ToolsOf(_renderMode);
   if (!tools) return;
@@ -320,10 +327,21 @@ void VisNewQualityEditorFrame::UpdateUI(bool iDynamic) {
   auto shown = std::make_unique<ShownColumn>(
       ShownColumn{ShownRevisions(), refreshMode, linked, VisNewQualityParamGroupUI::ReadWarningInputs(_pViewer), data});
   const ShownColumn* previous = _shownColumns[iDynamic].get();
-  const bool sameContext = previous && !_savePreset && !_deletePreset && previous->SameContext(*shown);
-  const bool walked = ForEachChild<VisNewQualityParamGroupUI>(_pGroupStack, [&](VisNewQualityParamGroupUI* pGroupUI) {
-    if (sameContext && pGroupUI->HasSameValues(previous->data, data)) return;
-    pGroupUI->SetPresetLinked(linked);
+  if (previous && !_savePreset && !_deletePreset && previous->SameContext(*shown)) {
+    UpdateChangedItems(refreshMode, iDynamic, previous->data);
+  } else if (!UpdateAllGroups(refreshMode, iDynamic, linked)) {
+    KOR_REPORT("itr");
+    return;
+  }
+  _shownColumns[iDynamic] = std::move(shown);
+  NotifyProperty("IsSaveIconVisible");
+  NotifyProperty("IsDeleteIconVisible");
+}
+
+bool VisNewQualityEditorFrame::UpdateAllGroups(VisQuality::RenderMode iMode, bool iDynamic, bool iLinked) {
+  const VisQualityData& data = iDynamic ? _currentDynData : _currentData;
+  return ForEachChild<VisNewQualityParamGroupUI>(_pGroupStack, [&](VisNewQualityParamGroupUI* pGroupUI) {
+    pGroupUI->SetPresetLinked(iLinked);
     pGroupUI->SetVRMode(_renderMode == VisQuality::VRMode);
     pGroupUI->UpdateWarningButtons(_pViewer);
     pGroupUI->UpdateGroupState(_renderMode);
@@ -332,30 +350,40 @@ void VisNewQualityEditorFrame::UpdateUI(bool iDynamic) {
       pGroupUI->RefillDynCombo();
       pGroupUI->RefillStaticCombo();
     }
-    if (!_savePreset) pGroupUI->UpdateParamValues(refreshMode, iDynamic ? _currentDynData : _currentData, false);
-    // Before its owner gave it any values the frame has none to show: an empty value set is not
-    // a set that lacks the group's entry. The parameters above still follow the settings.
-    if ((iDynamic ? _currentDynData : _currentData).IsEmpty()) return;
-    KORUnicodeString val;
-    if (iDynamic)
-      KOR_CHECK(0 == _currentDynData.GetValue(pGroupUI->GetGroupName(), val));
-    else
-      KOR_CHECK(0 == _currentData.GetValue(pGroupUI->GetGroupName(), val));
-    VisQuality::PresetID preset = VisQuality::Convert(val);
-    if (IsInvalidID(preset)) preset = VisQuality::Default;
-    if (iDynamic)
-      pGroupUI->SetDynGroupPresetID(preset, false);
-    else
-      pGroupUI->SetGroupPresetID(preset, false);
-    if (_deletePreset) iDynamic ? pGroupUI->RefillDynCombo() : pGroupUI->RefillStaticCombo();
+    if (!_savePreset) pGroupUI->UpdateParamValues(iMode, data, false);
+    ShowGroupPreset(pGroupUI, iDynamic);
+    if (_deletePreset && !data.IsEmpty()) iDynamic ? pGroupUI->RefillDynCombo() : pGroupUI->RefillStaticCombo();
   });
-  if (!walked) {
-    KOR_REPORT("itr");
-    return;
-  }
-  _shownColumns[iDynamic] = std::move(shown);
-  NotifyProperty("IsSaveIconVisible");
-  NotifyProperty("IsDeleteIconVisible");
+}
+
+// The warnings, the group states and the link follow the context alone, and a parameter whose
+// value and sources kept theirs shows what it showed.
+void VisNewQualityEditorFrame::UpdateChangedItems(VisQuality::RenderMode iMode, bool iDynamic,
+                                                  const VisQualityData& iShown) {
+  const VisQualityData& data = iDynamic ? _currentDynData : _currentData;
+  const auto concerned = _items->ConcernedBy(iShown, data);
+  const VisQualityOverrides overrides(iMode);
+  for (const auto& [group, paramUI] : concerned.params) group->UpdateParamValue(paramUI, iMode, data, false, overrides);
+  // Only their conditions read the changed values, as when a source's own edit tells them.
+  for (VisQualityItemUI* dependent : concerned.dependents) dependent->UpdateConditions();
+  for (VisNewQualityParamGroupUI* group : concerned.groups) ShowGroupPreset(group, iDynamic);
+}
+
+void VisNewQualityEditorFrame::ShowGroupPreset(VisNewQualityParamGroupUI* pGroupUI, bool iDynamic) {
+  // Before its owner gave it any values the frame has none to show: an empty value set is not
+  // a set that lacks the group's entry. The parameters still follow the settings.
+  if ((iDynamic ? _currentDynData : _currentData).IsEmpty()) return;
+  KORUnicodeString val;
+  if (iDynamic)
+    KOR_CHECK(0 == _currentDynData.GetValue(pGroupUI->GetGroupName(), val));
+  else
+    KOR_CHECK(0 == _currentData.GetValue(pGroupUI->GetGroupName(), val));
+  VisQuality::PresetID preset = VisQuality::Convert(val);
+  if (IsInvalidID(preset)) preset = VisQuality::Default;
+  if (iDynamic)
+    pGroupUI->SetDynGroupPresetID(preset, false);
+  else
+    pGroupUI->SetGroupPresetID(preset, false);
 }
 
 VisNewQualityEditorFrame::RefreshInputs VisNewQualityEditorFrame::ReadRefreshInputs() const {

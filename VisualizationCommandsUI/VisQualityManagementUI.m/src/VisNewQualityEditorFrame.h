@@ -26,7 +26,11 @@ class KORVidFraDialog;
 class KORVidLayCollection;
 class KORVidLayStack;
 class KORVizViewer;
+class VisNewQualityParamGroupUI;
+class VisNewQualityParamUI;
 class VisQualityTools;
+template <class Group, class Param>
+class VisQualityEditorItems;
 
 class VQMUI_EXPORT VisNewQualityEditorFrame : public KORVidCtl {
   KOR_DECLARE_METACLASS(VisNewQualityEditorFrame)
@@ -123,6 +127,12 @@ class VQMUI_EXPORT VisNewQualityEditorFrame : public KORVidCtl {
   void ShowChoice(const char* iCombo, VisQuality::PresetID iPreset, VisQuality::RenderMode iListMode);
   static bool IsHidden(const KORUnicodeString& iName);
   void BuildGroupStack();
+  // Refreshes every group of the column; false when the stack gives no iterator.
+  bool UpdateAllGroups(VisQuality::RenderMode iMode, bool iDynamic, bool iLinked);
+  // In the context of the last refresh, only what the values changed since then concern.
+  void UpdateChangedItems(VisQuality::RenderMode iMode, bool iDynamic, const VisQualityData& iShown);
+  // The group's preset of the column, as the column's values name it.
+  void ShowGroupPreset(VisNewQualityParamGroupUI* pGroupUI, bool iDynamic);
 
   // Preset choice.
   // The mode text the tools are asked a column's preset values in.
@@ -167,6 +177,7 @@ class VQMUI_EXPORT VisNewQualityEditorFrame : public KORVidCtl {
   bool ShowsCurrentInputs() const;
 
   KORVidLayStack* _pGroupStack = nullptr;
+  std::unique_ptr<VisQualityEditorItems<VisNewQualityParamGroupUI, VisNewQualityParamUI>> _items;
   std::unique_ptr<RefreshInputs> _shownInputs;
   // What each column's last refresh showed, so that the next one passes over the groups whose
   // values stayed and whose context did too.

@@ -252,25 +252,26 @@ void VisNewQualityParamGroupUI::UpdateConditions() {
 void VisNewQualityParamGroupUI::UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData,
                                                   bool iNotify) {
   if (!KOR_CHECK(_pParamGrid)) return;
+  const VisQualityOverrides overrides(iMode);
+  VisQualityEditorHelpers::ForEachChild<VisNewQualityParamUI>(
+      _pParamGrid, [&](VisNewQualityParamUI* paramUI) { UpdateParamValue(paramUI, iMode, iData, iNotify, overrides); });
+}
+
+void VisNewQualityParamGroupUI::UpdateParamValue(VisNewQualityParamUI* iParamUI, VisQuality::RenderMode iMode,
+                                                 const VisQualityData& iData, bool iNotify,
+                                                 const VisQualityOverrides& iOverrides) {
   const bool dynamicHidden = iMode == VisQuality::VRMode ||
                              (_giMode && !VisQualityManagementUIModule::GIDynamicActivated()) ||
                              (_presetLinked && KORVisBaseEnv::GetVisualQualityManagerVersion() >= 7);
-  const VisQualityOverrides overrides(iMode);
-  VisQualityEditorHelpers::ForEachChild<VisNewQualityParamUI>(_pParamGrid, [&](VisNewQualityParamUI* paramUI) {
-    paramUI->SetDynamicHideMode(dynamicHidden);
-    KORUnicodeString value;
-    if (iData.GetValue(paramUI->GetParamName(), value) == 0) {
-      if (IsStaticColumnMode(iMode))
-        paramUI->SetValue(value, iNotify, true);
-      else
-        paramUI->SetDynValue(value, iNotify, true);
-    }
-    paramUI->UpdateState(iMode, _presetLinked, overrides);
-  });
-}
-
-bool VisNewQualityParamGroupUI::HasSameValues(const VisQualityData& iOne, const VisQualityData& iOther) const {
-  return VisQualityEditorHelpers::GroupHasSameValues<VisNewQualityParamUI>(_groupName, _pParamGrid, iOne, iOther);
+  iParamUI->SetDynamicHideMode(dynamicHidden);
+  KORUnicodeString value;
+  if (iData.GetValue(iParamUI->GetParamName(), value) == 0) {
+    if (IsStaticColumnMode(iMode))
+      iParamUI->SetValue(value, iNotify, true);
+    else
+      iParamUI->SetDynValue(value, iNotify, true);
+  }
+  iParamUI->UpdateState(iMode, _presetLinked, iOverrides);
 }
 
 bool VisNewQualityParamGroupUI::IsDenoiserShortOfMemory() {

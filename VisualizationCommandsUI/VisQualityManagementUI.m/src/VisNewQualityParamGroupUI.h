@@ -18,6 +18,7 @@ class KORVidLayGrid;
 class KORVizViewer;
 class VisNewQualityParamUI;
 class VisQualityData;
+class VisQualityOverrides;
 
 class VisNewQualityParamGroupUI : public VisQualityItemUI {
   KOR_DECLARE_METACLASS(VisNewQualityParamGroupUI)
@@ -28,7 +29,7 @@ class VisNewQualityParamGroupUI : public VisQualityItemUI {
   // The next grid row, counting from 1; null for a parameter type without a control.
   VisNewQualityParamUI* CreateParamUI(const KORUnicodeString& iName, VisQuality::RenderMode iMode);
 
-  KORUnicodeString GetGroupName() const { return _groupName; }
+  const KORUnicodeString& GetGroupName() const { return _groupName; }
   // Invalid means custom values.
   VisQuality::PresetID GetGroupPresetID() const { return _groupPreset; }
   VisQuality::PresetID GetDynGroupPresetID() const { return _dynGroupPreset; }
@@ -44,8 +45,9 @@ class VisNewQualityParamGroupUI : public VisQualityItemUI {
   void UpdateGroupState(VisQuality::RenderMode iMode);
   // iNotify goes to the parameters' value setters: with it, each changed value raises its event.
   void UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData, bool iNotify);
-  // Whether two value sets give the group and each of its parameters the same value.
-  bool HasSameValues(const VisQualityData& iOne, const VisQualityData& iOther) const;
+  // One parameter of the group, as UpdateParamValues refreshes each.
+  void UpdateParamValue(VisNewQualityParamUI* iParamUI, VisQuality::RenderMode iMode, const VisQualityData& iData,
+                        bool iNotify, const VisQualityOverrides& iOverrides);
   void UpdateWarningButtons(KORVizViewer* iViewer);
   // What the warning buttons show besides the parameters and the group's own state.
   struct WarningInputs {

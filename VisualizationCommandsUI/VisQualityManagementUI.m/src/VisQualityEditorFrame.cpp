@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "VisQualityEditorItems.h"
 #include "VisQualityEventSlot.h"
 #include "VisQualityItemUI.h"
 #include "VisQualityOverrideNames.h"
@@ -23,6 +24,7 @@
 #include "visquality/KORSettingRepository.h"
 #include "visquality/KORSupport.h"
 #include "visquality/KORVizViewer.h"
+#include "visquality/VisQualityOverrides.h"
 #include "visquality/VisQualityParamConditionList.h"
 #include "visquality/VisQualityRepository.h"
 #include "visquality/VisQualityServices.h"
@@ -183,18 +185,22 @@ KORVidWidget* VisQualityEditorFrame::GetGroupUI() {
   std::map<KORUnicodeString, VisQualityItemUI*> items;
   VisQualityParamGroupUI* group = nullptr;
   const KORListValKORUnicodeString parameters = VisQualitySettings::GetParamList(_renderMode);
+  _items = std::make_unique<VisQualityEditorItems<VisQualityParamGroupUI, VisQualityParamUI>>(
+      static_cast<std::size_t>(parameters.Size()));
   for (const KORUnicodeString& name : parameters.Values()) {
     if (VisQualitySettings::GetParamType(name, _renderMode) == VisQuality::Group) {
       // A hidden group sends its parameters into the previous one.
       if (IsHidden(name)) continue;
       group = VisQualityParamGroupUI::Create(name, _renderMode, GetTemplateName());
       _pGroupStack->Append(group, constraints);
+      _items->AddGroup(group);
       KORSYPBindHandler(group, VisQualityParamGroupUI::ValueChanged(), this, &VisQualityEditorFrame::GroupValueChanged);
       continue;
     }
     if (!group || IsHidden(name)) continue;
     VisQualityParamUI* paramUI = group->CreateParamUI(name, _renderMode);
     if (paramUI) {
+      _items->AddParam(group, paramUI);
       KORSYPBindHandler(paramUI, VisQualityParamUI::ValueChanged(), this, &VisQualityEditorFrame::ParamValueChanged);
       KORSYPBindHandler(paramUI, VisQualityParamUI::OverrideSet(), this, &VisQualityEditorFrame::ParamOverrideSet);
       KORSYPBindHandler(paramUI, VisQualityParamUI::OverrideRemoved(), this,
@@ -211,6 +217,7 @@ KORVidWidget* VisQualityEditorFrame::GetGroupUI() {
     }
     items[name] = paramUI;
   }
+  _items->Seal();
 
   const VisQualityTools* tools = VisQualityTools::GetTools(VisQualityTools::GetToolType(_renderMode));
   if (tools) {
@@ -241,32 +248,52 @@ void VisQualityEditorFrame::UpdateUI(bool iOutlineCheck, KORString iEnvironment)
   // refreshes pass the one stored, so the warnings keep following it.
   _environmentName = std::move(iEnvironment);
   if (!KOR_CHECK(_pGroupStack)) return;
-  auto itr = KORRef<KORVidLayIterator>::Adopt(new KORVidLayIterator(_pGroupStack));
-  if (!KOR_CHECK(itr)) return;
   const bool outline =
       iOutlineCheck && _pViewer && (_pViewer->GetSupport()->GetViewMode() & KORSupport::OutlineViewMode) != 0;
   auto shown = std::make_unique<ShownInputs>(
       ShownInputs{OverrideRevisions(), _renderMode, _currentData, _environmentName, outline, EnoughVramForDenoiser()});
-  // The groups whose values stayed are passed over when nothing else the refresh reads changed.
+  // Only what the values changed needs a refresh when nothing else the refresh reads changed.
   const ShownInputs* previous = _shownInputs.get();
   const bool sameContext = previous && previous->revisions == shown->revisions && previous->mode == shown->mode &&
                            previous->environment == shown->environment && previous->outline == shown->outline &&
                            previous->enoughVram == shown->enoughVram && !previous->data.IsEmpty() &&
                            !_currentData.IsEmpty();
-  while (KORVidWidget* child = itr->Next()) {
-    auto* pGroupUI = KORCast<VisQualityParamGroupUI>(child);
-    if (!pGroupUI || (sameContext && pGroupUI->HasSameValues(previous->data, _currentData))) continue;
-    pGroupUI->UpdateWarningButtons(_environmentName, outline, _renderMode);
-    pGroupUI->SetVRMode(_renderMode == VisQuality::VRMode);
-    // Refreshes the parameters' states even before the owner gave the frame any values; an
-    // empty value set then has no group entry to show, which is not a set that lacks one.
-    pGroupUI->UpdateParamValues(_renderMode, _currentData, false);
-    if (_currentData.IsEmpty()) continue;
-    KORUnicodeString val;
-    KOR_CHECK(0 == _currentData.GetValue(pGroupUI->GetGroupName(), val));
-    pGroupUI->SetGroupPresetID(VisQuality::Convert(val), false);
+  if (sameContext) {
+    UpdateChangedItems(previous->data);
+  } else {
+    auto itr = KORRef<KORVidLayIterator>::Adopt(new KORVidLayIterator(_pGroupStack));
+    if (!KOR_CHECK(itr)) return;
+    while (KORVidWidget* child = itr->Next()) {
+      auto* pGroupUI = KORCast<VisQualityParamGroupUI>(child);
+      if (!pGroupUI) continue;
+      pGroupUI->UpdateWarningButtons(_environmentName, outline, _renderMode);
+      pGroupUI->SetVRMode(_renderMode == VisQuality::VRMode);
+      // Refreshes the parameters' states even before the owner gave the frame any values.
+      pGroupUI->UpdateParamValues(_renderMode, _currentData, false);
+      ShowGroupPreset(pGroupUI);
+    }
   }
   _shownInputs = std::move(shown);
+}
+
+// The warnings and the group states follow the context alone, and a parameter whose value and
+// sources kept theirs shows what it showed.
+void VisQualityEditorFrame::UpdateChangedItems(const VisQualityData& iShown) {
+  const auto concerned = _items->ConcernedBy(iShown, _currentData);
+  const VisQualityOverrides overrides(_renderMode);
+  for (const auto& [group, paramUI] : concerned.params)
+    VisQualityParamGroupUI::UpdateParamValue(paramUI, _renderMode, _currentData, false, overrides);
+  // Only their conditions read the changed values, as when a source's own edit tells them.
+  for (VisQualityItemUI* dependent : concerned.dependents) dependent->UpdateConditions();
+  for (VisQualityParamGroupUI* group : concerned.groups) ShowGroupPreset(group);
+}
+
+void VisQualityEditorFrame::ShowGroupPreset(VisQualityParamGroupUI* pGroupUI) {
+  // An empty value set has no group entry to show, which is not a set that lacks one.
+  if (_currentData.IsEmpty()) return;
+  KORUnicodeString val;
+  KOR_CHECK(0 == _currentData.GetValue(pGroupUI->GetGroupName(), val));
+  pGroupUI->SetGroupPresetID(VisQuality::Convert(val), false);
 }
 
 void VisQualityEditorFrame::OnOverrideModified(const char*, KORBaseUnknown*, KORNotification*, void*, int) {

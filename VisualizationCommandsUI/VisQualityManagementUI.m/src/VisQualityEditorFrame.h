@@ -23,7 +23,11 @@ class KORSYPMetaClassBuilder;
 class KORVidCtlButton;
 class KORVidLayStack;
 class KORVizViewer;
+class VisQualityParamGroupUI;
+class VisQualityParamUI;
 class VisQualityTools;
+template <class Group, class Param>
+class VisQualityEditorItems;
 
 class VQMUI_EXPORT VisQualityEditorFrame : public KORVidCtl {
   KOR_DECLARE_METACLASS(VisQualityEditorFrame)
@@ -105,8 +109,13 @@ class VQMUI_EXPORT VisQualityEditorFrame : public KORVidCtl {
   // What the last refresh read: a repository announcement that changed none of it needs none.
   struct ShownInputs;
   bool ShowsCurrentInputs() const;
+  // In the context of the last refresh, only what the values changed since then concern.
+  void UpdateChangedItems(const VisQualityData& iShown);
+  // The group's preset, as the values name it.
+  void ShowGroupPreset(VisQualityParamGroupUI* pGroupUI);
 
   KORVidLayStack* _pGroupStack = nullptr;
+  std::unique_ptr<VisQualityEditorItems<VisQualityParamGroupUI, VisQualityParamUI>> _items;
   std::unique_ptr<ShownInputs> _shownInputs;
   int _modificationDepth = 0;
   VisQualityTools* _pTools = nullptr;

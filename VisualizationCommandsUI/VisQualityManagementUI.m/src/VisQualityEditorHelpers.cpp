@@ -13,10 +13,4 @@ void FillPresetCombo(const KORVidCtl* iOwner, const char* iName, const KORListVa
   pCombo->Clear();
   pCombo->AddItems(iList);
 }
-
-bool SameValue(const VisQualityData& iOne, const VisQualityData& iOther, const KORUnicodeString& iName) {
-  const KORUnicodeString* one = iOne.Find(iName);
-  const KORUnicodeString* other = iOther.Find(iName);
-  return one && other ? *one == *other : one == other;
-}
 }  // namespace VisQualityEditorHelpers

@@ -4,7 +4,6 @@
 #include "kor/KORRef.h"
 #include "kor/KORVidLayCollection.h"
 #include "kor/KORVidLayIterator.h"
-#include "visquality/VisQualityData.h"
 
 class KORVidCtl;
 class KORVidWidget;
@@ -23,16 +22,5 @@ bool ForEachChild(const KORVidLayCollection* iLayout, Visit iVisit) {
   while (KORVidWidget* child = itr->Next())
     if (T* typed = KORCast<T>(child)) iVisit(typed);
   return true;
-}
-// Whether two value sets give the group and each of its parameter UIs (class T, with
-// GetParamName) the same value, or the same absence of one.
-bool SameValue(const VisQualityData& iOne, const VisQualityData& iOther, const KORUnicodeString& iName);
-template <class T>
-bool GroupHasSameValues(const KORUnicodeString& iGroup, const KORVidLayCollection* iParams, const VisQualityData& iOne,
-                        const VisQualityData& iOther) {
-  if (!iParams || !SameValue(iOne, iOther, iGroup)) return false;
-  bool same = true;
-  ForEachChild<T>(iParams, [&](T* paramUI) { same = same && SameValue(iOne, iOther, paramUI->GetParamName()); });
-  return same;
 }
 }  // namespace VisQualityEditorHelpers

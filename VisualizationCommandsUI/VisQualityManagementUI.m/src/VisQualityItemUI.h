@@ -31,6 +31,8 @@ class VisQualityItemUI : public KORVidCtl {
   // Leaves the dependents and the last evaluation's flags as they are.
   void ClearConditions();
   void NotifyDependents();
+  // The items whose conditions name this one.
+  const std::set<VisQualityItemUI*>& GetDependents() const { return _dependents; }
 
   virtual void UpdateConditions();
   virtual const KORUnicodeString& GetValue() const;

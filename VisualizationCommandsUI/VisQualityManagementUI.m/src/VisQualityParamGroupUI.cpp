@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "VisQualityEditorHelpers.h"
 #include "VisQualityEventSlot.h"
 #include "VisQualityParamUI.h"
 #include "kor/KORFailureReport.h"
@@ -158,17 +157,16 @@ void VisQualityParamGroupUI::UpdateParamValues(VisQuality::RenderMode iMode, con
   if (!KOR_CHECK(_pParamStack)) return;
   const VisQualityOverrides overrides(iMode);
   auto itr = KORRef<KORVidLayIterator>::Adopt(new KORVidLayIterator(_pParamStack));
-  while (KORVidWidget* child = itr->Next()) {
-    auto* paramUI = KORCast<VisQualityParamUI>(child);
-    if (!paramUI) continue;
-    paramUI->UpdateState(iMode, overrides);
-    KORUnicodeString value;
-    if (iData.GetValue(paramUI->GetParamName(), value) == 0) paramUI->SetValue(value, iNotify, true);
-  }
+  while (KORVidWidget* child = itr->Next())
+    if (auto* paramUI = KORCast<VisQualityParamUI>(child)) UpdateParamValue(paramUI, iMode, iData, iNotify, overrides);
 }
 
-bool VisQualityParamGroupUI::HasSameValues(const VisQualityData& iOne, const VisQualityData& iOther) const {
-  return VisQualityEditorHelpers::GroupHasSameValues<VisQualityParamUI>(_groupName, _pParamStack, iOne, iOther);
+void VisQualityParamGroupUI::UpdateParamValue(VisQualityParamUI* iParamUI, VisQuality::RenderMode iMode,
+                                              const VisQualityData& iData, bool iNotify,
+                                              const VisQualityOverrides& iOverrides) {
+  iParamUI->UpdateState(iMode, iOverrides);
+  KORUnicodeString value;
+  if (iData.GetValue(iParamUI->GetParamName(), value) == 0) iParamUI->SetValue(value, iNotify, true);
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the interface passes it by value

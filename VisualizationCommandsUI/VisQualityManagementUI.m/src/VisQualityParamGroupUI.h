@@ -16,6 +16,7 @@ class KORSYPEventArgs;
 class KORSYPMetaClassBuilder;
 class KORVidLayStack;
 class VisQualityData;
+class VisQualityOverrides;
 class VisQualityParamUI;
 class VisQualityTools;
 
@@ -31,14 +32,15 @@ class VisQualityParamGroupUI : public VisQualityItemUI {
   // Null for group entries and types without a control.
   VisQualityParamUI* CreateParamUI(const KORUnicodeString& iName, VisQuality::RenderMode iMode);
 
-  KORUnicodeString GetGroupName() const { return _groupName; }
+  const KORUnicodeString& GetGroupName() const { return _groupName; }
   VisQuality::PresetID GetGroupPresetID() const { return _groupPreset; }
   void SetGroupPresetID(VisQuality::PresetID iID, bool iRaise);
   // Refreshes each parameter's state for the mode, then loads the values the data holds
   // (forced, notifying as asked); parameters absent from the data keep theirs.
   void UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData, bool iNotify);
-  // Whether two value sets give the group and each of its parameters the same value.
-  bool HasSameValues(const VisQualityData& iOne, const VisQualityData& iOther) const;
+  // One parameter of the group, as UpdateParamValues refreshes each.
+  static void UpdateParamValue(VisQualityParamUI* iParamUI, VisQuality::RenderMode iMode, const VisQualityData& iData,
+                               bool iNotify, const VisQualityOverrides& iOverrides);
   void UpdateWarningButtons(KORString iEnvironment, bool iOutline, int iMode);
   void SetVRMode(bool iOn);
   void SetGIMode(bool iOn);

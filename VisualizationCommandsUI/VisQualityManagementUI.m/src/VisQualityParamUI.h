@@ -36,7 +36,7 @@ class VisQualityParamUI : public VisQualityItemUI {
   void UpdateConditions() override;
   const KORUnicodeString& GetValue() const override { return _value; }
 
-  KORUnicodeString GetParamName() const { return _name; }
+  const KORUnicodeString& GetParamName() const { return _name; }
   VisQuality::RenderMode GetMode() const { return _mode; }
 
   void SetValue(const KORUnicodeString& iValue, bool iNotify, bool iForce);

@@ -244,3 +244,28 @@ TEST_F(EditorTest, AFrameWithoutValuesStillShowsTheOverrides) {
   EXPECT_TRUE(frame->GetPresetData(VQ::StaticMode).IsEmpty());
   EXPECT_FALSE(failures.Has("0 == _currentData.GetValue(pGroupUI->GetGroupName(), val)"));
 }
+
+// After its first refresh the frame refreshes only what changed values concern: a parameter
+// whose conditions read a changed value follows it, and an override set outside the frame shows.
+TEST_F(EditorTest, LaterRefreshesShowTheDependentsOfChangedValuesAndOverridesSetElsewhere) {
+  VisNewQualityEditorFrame* frame = MakeFrame(VQ::StaticMode);
+  frame->SetPresetLinked(false);
+  VisNewQualityParamUI* blur = Param(Group(frame, "LightingGr"), "SSAOMaxBlurLevel");
+  // A new dynamic value set turns the source off and leaves the dependent's own value: only the
+  // source's value changes, and no edit of the source tells the dependent.
+  VisQualityData values = frame->GetPresetData(VQ::DynamicMode);
+  values.SetValue("AllowSSAO", "true");
+  frame->SetPresetData(values, VQ::DynamicMode);
+  ASSERT_FALSE(blur->GetIsDynDisabled());
+  values.SetValue("AllowSSAO", "false");
+  frame->SetPresetData(values, VQ::DynamicMode);
+  EXPECT_TRUE(blur->GetIsDynDisabled());
+
+  VisNewQualityParamUI* lod = Param(Group(frame, "PerformanceGr"), "LODQuality");
+  VisQualityData overrides;
+  overrides.SetValue("LODQuality", "1.7");
+  VisQualityRepository::SetOverrideData(VQ::StaticMode, overrides);
+  VisQualityRepository::SetOverrideParameters({"LODQuality"}, VQ::StaticMode);
+  EXPECT_EQ(lod->GetValue(), "1.7");
+  EXPECT_TRUE(lod->GetOverride());
+}

@@ -77,6 +77,21 @@ TEST_F(OldEditorFrame, HandEditRecordsTheValueAndMakesTheGroupPresetInvalid) {
   EXPECT_EQ(GroupOf(frame.get(), "QualityGr")->GetGroupPresetID(), VisQuality::Invalid);
 }
 
+// After a hand edit a refresh visits only what the values changed; an override set outside
+// the frame still shows, in a group no edit touched.
+TEST_F(OldEditorFrame, AnOverrideSetElsewhereAfterAHandEditShows) {
+  auto frame = MakeFrame(VisQuality::StaticMode);
+  NamedChild<KORVidCtlSpinBox>(ParamOf(frame.get(), "CullMinPixelSize"), "IntSpinBox")->UserSpin(13);
+  VisQualityData overrides;
+  overrides.SetValue("AllowDoF", "true");
+  VisQualityRepository::SetOverrideData(VisQuality::StaticMode, overrides);
+  VisQualityRepository::SetOverrideParameters({"AllowDoF"}, VisQuality::StaticMode);
+  VisQualityParamUI* dof = ParamOf(frame.get(), "AllowDoF");
+  EXPECT_EQ(dof->GetValue().str(), "true");
+  EXPECT_EQ(PropertyText(dof, "Override"), "true");
+  EXPECT_EQ(ParamOf(frame.get(), "CullMinPixelSize")->GetValue().str(), "13");
+}
+
 TEST_F(OldEditorFrame, UseCaseButtonsSetTheProfileAndAHandEditMakesItCustom) {
   auto frame = MakeFrame(VisQuality::GIDynamicMode);
   ASSERT_TRUE(Button(frame.get(), "OptInteriorPresetBtn")->UserClick());
