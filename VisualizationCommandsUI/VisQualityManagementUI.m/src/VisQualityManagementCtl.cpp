@@ -167,9 +167,6 @@ void VisQualityManagementCtl::AssociateViewer(KORVizViewer* iViewer) {
   _pCustomEditor->AssociateViewer(_pViewer);
   _pCustomEditor->SetRenderMode(VQ::StaticMode);
   _pCustomEditor->SetPresetData(_staticData);
-  // The GI frame shows no values before a GI edition, and no viewer's environment ever, but it
-  // follows the repository: refreshed now, the first pick no longer pays its first refresh.
-  if (_pGICustomEditor) _pGICustomEditor->UpdateUI(false, KORString());
   _echoes.Announce(this, "IsCustomStatic");
   _echoes.Announce(this, "VRPresetIndex");
   if (_staticPreset != VQ::Modified) {
