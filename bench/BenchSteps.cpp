@@ -1,5 +1,6 @@
 #include "BenchSteps.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -96,8 +97,10 @@ void Between(benchmark::State& state, const std::function<bool()>& iSetUp, const
     if (!iSetUp()) break;
     state.ResumeTiming();
     tally.Begin();
+    const auto start = std::chrono::steady_clock::now();
     const bool done = iAction();
     Settle(iSettle);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     tally.End();
     if (!done) break;
     state.PauseTiming();

@@ -59,6 +59,8 @@ class AllocationTally {
 
 // Each iteration: an untimed set-up, the measured action, an untimed tear-down. iSettle runs
 // inside the measured part, after the action (by default the toolkit's delayed destructions).
+// The action is timed alone, with the steady clock, as the real time of a benchmark registered
+// with UseManualTime: pausing and resuming the timers around it costs more than a pick does.
 void Between(benchmark::State& state, const std::function<bool()>& iSetUp, const std::function<bool()>& iAction,
              const std::function<void()>& iTearDown, const std::function<void()>& iSettle = {});
 // Each iteration is the action alone (the set-up ran before the loop), then iSettle.

@@ -228,8 +228,8 @@ struct Measure {
   const char* name;
   void (*run)(benchmark::State&);
   bool newGenerationOnly;
-  // Each iteration has an untimed set-up that may cost far more than the action: the iteration
-  // count is fixed rather than grown until the timed part fills the minimum time.
+  // Each iteration has an untimed set-up that may cost far more than the action (Between): the
+  // iteration count is fixed rather than grown until the timed part fills the minimum time.
   bool paced;
 };
 
@@ -254,7 +254,10 @@ const Measure kMeasures[] = {
 // Paced measures run iPacedIterations times with one panel, a tenth of that with a hundred.
 void RegisterAll(int iPacedIterations) {
   const std::string prefix = NamePrefix();
-  benchmark::RegisterBenchmark((prefix + "DirectBuild").c_str(), DirectBuild)->Arg(1)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark((prefix + "DirectBuild").c_str(), DirectBuild)
+      ->Arg(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
   for (const int panels : {1, 100}) {
     for (const Measure& measure : kMeasures) {
       if (measure.newGenerationOnly && kOldGeneration) continue;
@@ -263,7 +266,8 @@ void RegisterAll(int iPacedIterations) {
               ->Arg(panels)
               ->ArgName("panels")
               ->Unit(benchmark::kMicrosecond);
-      if (measure.paced) registered->Iterations(std::max(1, panels == 1 ? iPacedIterations : iPacedIterations / 10));
+      if (measure.paced)
+        registered->Iterations(std::max(1, panels == 1 ? iPacedIterations : iPacedIterations / 10))->UseManualTime();
     }
   }
 }

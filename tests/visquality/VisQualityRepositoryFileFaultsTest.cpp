@@ -219,6 +219,8 @@ TEST_F(VisQualityRepositoryFileFaults, AFullDiskRefusesTheSaveAndKeepsTheFileWho
     if (VisQualityRepository::SetPresetName(VisQuality::User3, std::string(256 * 1024, 'x'), kMode)) return 2;
     if (!HasReport(sink, "quality repository commit failed")) return 3;
     if (VisQualityRepository::GetPresetName(UserPreset(0), kMode) != LongName(0)) return 4;
+    // The connection's statements serve again after the failed commit: a save that fits is stored.
+    if (!VisQualityRepository::SetPresetName(VisQuality::User4, "Fits", kMode)) return 5;
     return 0;
   });
   EXPECT_EQ(failed, 0);
@@ -238,6 +240,7 @@ TEST_F(VisQualityRepositoryFileFaults, AFullDiskRefusesTheSaveAndKeepsTheFileWho
   ASSERT_TRUE(VisQualityRepository::Open(_path));
   for (int i = 0; i < 2; ++i) EXPECT_EQ(VisQualityRepository::GetPresetName(UserPreset(i), kMode), LongName(i));
   EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User3, kMode), "");
+  EXPECT_EQ(VisQualityRepository::GetPresetName(VisQuality::User4, kMode), "Fits");
 }
 
 TEST_F(VisQualityRepositoryFileFaults, TextThatIsNotUtf8IsRefusedNotThrown) {

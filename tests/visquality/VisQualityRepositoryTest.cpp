@@ -282,6 +282,29 @@ TEST_F(VisQualityRepositoryStorage, AFileAnotherInstanceIsWritingIsSharedNotLeft
   EXPECT_EQ(VisQualityRepository::GetLastPreset(VisQuality::StaticMode), VisQuality::Ultra);
 }
 
+// Each connection keeps its own statements: two at once on one file, a roll-back of one between
+// the other's writes, and a connection opened again on the file.
+TEST_F(VisQualityRepositoryStorage, TwoConnectionsOnOneFileEachWriteWhatTheOtherReads) {
+  VisQualityRepositoryStore first;
+  VisQualityRepositoryStore second;
+  ASSERT_TRUE(first.Open(_path));
+  ASSERT_TRUE(second.Open(_path));
+  EXPECT_TRUE(first.Write("preset_name", VisQuality::StaticMode, VisQuality::User1, "first"));
+  EXPECT_EQ(second.Read("preset_name", VisQuality::StaticMode, VisQuality::User1), "first");
+
+  ASSERT_TRUE(first.Begin());
+  EXPECT_TRUE(first.Write("preset_name", VisQuality::StaticMode, VisQuality::User1, "rolled back"));
+  EXPECT_FALSE(first.End(false));
+  EXPECT_TRUE(second.Write("preset_name", VisQuality::StaticMode, VisQuality::User1, "second"));
+  EXPECT_EQ(first.Read("preset_name", VisQuality::StaticMode, VisQuality::User1), "second");
+  EXPECT_TRUE(first.Write("preset_name", VisQuality::StaticMode, VisQuality::User2, "after the roll-back"));
+
+  ASSERT_TRUE(first.Open(_path));
+  EXPECT_TRUE(first.Write("preset_name", VisQuality::StaticMode, VisQuality::User3, "reopened"));
+  EXPECT_EQ(second.Read("preset_name", VisQuality::StaticMode, VisQuality::User2), "after the roll-back");
+  EXPECT_EQ(second.Read("preset_name", VisQuality::StaticMode, VisQuality::User3), "reopened");
+}
+
 TEST_F(VisQualityRepositoryStorage, TheDefaultFileIsPerUserAndNeverRelative) {
   const passwd* entry = getpwuid(getuid());
   ASSERT_NE(entry, nullptr);

@@ -139,6 +139,7 @@ void VisQualityManagementCtl::TemplateDataUpdated() {
   InitComboList("DynamicCombo", VQ::DynamicMode);
   InitComboList("VRCombo", VQ::VRMode);
   InitUseCaseComboList("UseCaseCombo");
+  _denoiserCheckBox = KORBaseUnknown_WR(TryRetrieveSypNamedObject("GlobalDenoiserCheckBox"));
   KORBaseUnknown* pWidget = RetrieveSypNamedObject("PresetEditor");
   if (!KOR_CHECK(pWidget)) return;
   _pCustomEditor = KORCast<VisQualityEditorFrame>(pWidget);
@@ -811,7 +812,7 @@ void VisQualityManagementCtl::GlobalDenoiserModified(KORBaseUnknown*, KORSYPEven
 }
 
 KORVidCtlCheckBox* VisQualityManagementCtl::FindDenoiserCheckBox() const {
-  auto* checkBox = KORCast<KORVidCtlCheckBox>(TryRetrieveSypNamedObject("GlobalDenoiserCheckBox"));
+  auto* checkBox = KORCast<KORVidCtlCheckBox>(_denoiserCheckBox.Peek());
   if (!checkBox) KOR_REPORT("_NewDenoiser");
   return checkBox;
 }

@@ -14,6 +14,7 @@
 
 #include "VisQualityEchoGuard.h"
 #include "VisQualityManagementUIExport.h"
+#include "kor/KORBaseUnknown_WR.h"
 #include "kor/KORListValKORUnicodeString.h"
 #include "kor/KORUnicodeString.h"
 #include "kor/KORVidCtl.h"
@@ -159,6 +160,8 @@ class VQMUI_EXPORT VisQualityManagementCtl : public KORVidCtl {
   KORVizViewer* _pViewer = nullptr;
   VisQualityEditorFrame* _pCustomEditor = nullptr;
   VisQualityEditorFrame* _pGICustomEditor = nullptr;
+  // Every repository announcement reads it: found once per template, not by name each time.
+  KORBaseUnknown_WR _denoiserCheckBox;
   VisQuality::PresetID _staticPreset = VisQuality::Invalid;
   VisQuality::PresetID _dynamicPreset = VisQuality::Invalid;
   VisQuality::PresetID _staticPresetBackup = VisQuality::Invalid;

@@ -79,6 +79,7 @@ bool VisQualityRepositoryStore::OpenFile(const std::string& iPath, std::string& 
     return false;
   }
   _path = iPath;
+  if (!PrepareTransactions(oProblem)) return false;
   sqlite3_busy_timeout(_db, kBusyTimeoutMs);
   // Until the file is known sound, closing must not copy its journal into it.
   sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -154,7 +155,7 @@ bool VisQualityRepositoryStore::ReadSchema(int& oSchema, std::string& oProblem) 
 }
 
 bool VisQualityRepositoryStore::CreateSchema(std::string& oProblem) {
-  if (!ExecuteWithRetries("BEGIN IMMEDIATE", oProblem)) return false;
+  if (!RunWithRetries(_begin, oProblem)) return false;
   // Another process may have created it while this one waited for the lock.
   int schema = 0;
   const bool created =
@@ -166,9 +167,9 @@ bool VisQualityRepositoryStore::CreateSchema(std::string& oProblem) {
                  oProblem)) &&
         Execute(VisQualityMeasurementTable::kCreateSql, oProblem) &&
         Execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str(), oProblem)));
-  if (created && ExecuteWithRetries("COMMIT", oProblem)) return true;
+  if (created && RunWithRetries(_commit, oProblem)) return true;
   std::string ignored;
-  Execute("ROLLBACK", ignored);
+  Run(_rollback, ignored);
   return false;
 }
 
@@ -227,6 +228,17 @@ void VisQualityRepositoryStore::SalvageImmutable(const std::string& iPath, std::
   sqlite3_close(db);
 }
 
+bool VisQualityRepositoryStore::PrepareTransactions(std::string& oProblem) {
+  // None of them reads the file: they are ready before anything is known of it.
+  if (sqlite3_prepare_v2(_db, "BEGIN IMMEDIATE", -1, &_begin, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(_db, "COMMIT", -1, &_commit, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(_db, "ROLLBACK", -1, &_rollback, nullptr) != SQLITE_OK) {
+    oProblem = LastError();
+    return false;
+  }
+  return true;
+}
+
 bool VisQualityRepositoryStore::Prepare(std::string& oProblem) {
   if (sqlite3_prepare_v2(_db, "SELECT value FROM setting WHERE kind = ?1 AND mode = ?2 AND preset = ?3", -1, &_read,
                          nullptr) != SQLITE_OK ||
@@ -239,10 +251,11 @@ bool VisQualityRepositoryStore::Prepare(std::string& oProblem) {
 }
 
 void VisQualityRepositoryStore::Close() {
-  sqlite3_finalize(_read);
-  sqlite3_finalize(_write);
+  for (sqlite3_stmt** statement : {&_read, &_write, &_begin, &_commit, &_rollback}) {
+    sqlite3_finalize(*statement);
+    *statement = nullptr;
+  }
   sqlite3_close(_db);
-  _read = _write = nullptr;
   _db = nullptr;
   _depth = 0;
   _failed = false;
@@ -256,11 +269,19 @@ bool VisQualityRepositoryStore::Execute(const char* iSql, std::string& oProblem)
   return false;
 }
 
-bool VisQualityRepositoryStore::ExecuteWithRetries(const char* iSql, std::string& oProblem) {
+int VisQualityRepositoryStore::Run(sqlite3_stmt* iStatement, std::string& oProblem) {
+  const int step = sqlite3_step(iStatement);
+  if (step != SQLITE_DONE) oProblem = LastError();
+  sqlite3_reset(iStatement);
+  return step;
+}
+
+bool VisQualityRepositoryStore::RunWithRetries(sqlite3_stmt* iStatement, std::string& oProblem) {
   for (int attempt = 1;; ++attempt) {
-    if (Execute(iSql, oProblem)) return true;
-    if (sqlite3_errcode(_db) != SQLITE_BUSY || attempt == kTransactionAttempts) {
-      if (sqlite3_errcode(_db) == SQLITE_BUSY) oProblem = "it stays locked by another program";
+    const int step = Run(iStatement, oProblem);
+    if (step == SQLITE_DONE) return true;
+    if (step != SQLITE_BUSY || attempt == kTransactionAttempts) {
+      if (step == SQLITE_BUSY) oProblem = "it stays locked by another program";
       return false;
     }
   }
@@ -306,7 +327,7 @@ bool VisQualityRepositoryStore::Begin(bool iToldByCaller) {
   _toldByCaller = iToldByCaller;
   _problem.clear();
   std::string problem;
-  if (ExecuteWithRetries("BEGIN IMMEDIATE", problem)) return true;
+  if (RunWithRetries(_begin, problem)) return true;
   Fail("quality repository transaction cannot start", problem);
   _failed = true;
   return false;
@@ -333,14 +354,14 @@ bool VisQualityRepositoryStore::End(bool iCommit) {
   if (--_depth > 0) return !_failed && iCommit;
   std::string problem;
   if (_failed) {
-    Execute("ROLLBACK", problem);
+    Run(_rollback, problem);
     return false;
   }
-  if (ExecuteWithRetries("COMMIT", problem)) {
+  if (RunWithRetries(_commit, problem)) {
     _lastReported.clear();
     return true;
   }
   Fail("quality repository commit failed, nothing of it is stored", problem);
-  Execute("ROLLBACK", problem);
+  Run(_rollback, problem);
   return false;
 }

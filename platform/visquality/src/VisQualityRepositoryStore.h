@@ -77,11 +77,16 @@ class VisQualityRepositoryStore {
   // last written into the file itself.
   static void SalvageImmutable(const std::string& iPath, std::vector<Row>& oRows, std::string& oProblem);
   bool Execute(const char* iSql, std::string& oProblem);
+  // Steps a statement of the connection to its end and makes it ready again; answers the step's code.
+  int Run(sqlite3_stmt* iStatement, std::string& oProblem);
   // Retries a statement the busy timeout did not let through.
-  bool ExecuteWithRetries(const char* iSql, std::string& oProblem);
+  bool RunWithRetries(sqlite3_stmt* iStatement, std::string& oProblem);
   // Reports iWhat and iProblem, or keeps them for a caller that tells failures itself; the same
   // failure again before a commit goes through is not reported twice.
   void Fail(const std::string& iWhat, const std::string& iProblem);
+  // The statements of the connection are prepared once, and finalized as it closes: parsing
+  // them again cost each write more than its storing.
+  bool PrepareTransactions(std::string& oProblem);
   bool Prepare(std::string& oProblem);
   void Close();
   std::string LastError() const;
@@ -89,6 +94,9 @@ class VisQualityRepositoryStore {
   sqlite3* _db = nullptr;
   sqlite3_stmt* _read = nullptr;
   sqlite3_stmt* _write = nullptr;
+  sqlite3_stmt* _begin = nullptr;
+  sqlite3_stmt* _commit = nullptr;
+  sqlite3_stmt* _rollback = nullptr;
   std::string _path;
   std::string _inMemoryReason;
   int _depth = 0;
