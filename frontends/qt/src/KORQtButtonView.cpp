@@ -51,6 +51,7 @@ void KORQtButtonView::ShowFace(QAbstractButton* iButton) const {
   else if (bare)
     icon = KORQtResources::StandardIcon(iButton, QStyle::SP_MessageBoxWarning);
   if (auto* push = qobject_cast<QPushButton*>(iButton)) push->setFlat(bare);
-  iButton->setIcon(icon);
+  // The same image again would still be laid out and repainted.
+  if (iButton->icon().cacheKey() != icon.cacheKey()) iButton->setIcon(icon);
   iButton->setText(text);
 }

@@ -25,8 +25,10 @@ void KORQtComboView::Apply(const char* iName) {
     for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
     if (lines != shown) {
       // Lines that replace others follow their contents from now on, popup and all.
-      if (combo->count() > 0) combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-      combo->clear();
+      if (combo->count() > 0) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        combo->clear();
+      }
       combo->addItems(lines);
     }
   }

@@ -16,16 +16,27 @@ void KORQtLabelView::Apply(const char* iName) {
     // The controls this label names take its new text.
     if (iName) Mirror().QueueWindowUpdate(this);
   }
+  // A palette or font is set only for a change: each one set is propagated and re-resolved, and
+  // a new label already shows the surroundings' colour and font.
   if (Wants(iName, "TextColor")) {
     const KORColor& color = toolkit->GetTextColor();
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(color.GetRed(), color.GetGreen(), color.GetBlue(), color.GetAlpha()));
-    label->setPalette(palette);
+    const QColor shown(color.GetRed(), color.GetGreen(), color.GetBlue(), color.GetAlpha());
+    if (label->palette().color(QPalette::WindowText) != shown) {
+      QPalette palette = label->palette();
+      palette.setColor(QPalette::WindowText, shown);
+      label->setPalette(palette);
+    }
   }
   if (Wants(iName, "TextHeight")) {
-    QFont font;  // height 0: the font of the surroundings
-    if (toolkit->GetTextHeight() > 0) font.setPixelSize(toolkit->GetTextHeight());
-    label->setFont(font);
+    const int height = toolkit->GetTextHeight();
+    const bool own = height > 0;
+    if (own && label->font().pixelSize() != height) {
+      QFont font;
+      font.setPixelSize(height);
+      label->setFont(font);
+    } else if (!own && label->testAttribute(Qt::WA_SetFont)) {
+      label->setFont(QFont());  // height 0: the font of the surroundings
+    }
   }
   // A cropped label asks for no width of its own: it is cut to what it is given.
   if (Wants(iName, "Crop"))
