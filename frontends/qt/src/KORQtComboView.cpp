@@ -18,19 +18,18 @@ QWidget* KORQtComboView::MakeWidget() {
 void KORQtComboView::Apply(const char* iName) {
   auto* toolkit = static_cast<KORVidCtlSimpleCombo*>(Toolkit());
   auto* combo = static_cast<KORQtComboBox*>(Widget());
-  if (Wants(iName, "Items")) {
+  // The lines are compared with those shown last, as the toolkit holds them: no Qt text is made
+  // for lines that stay.
+  if (Wants(iName, "Items") && toolkit->GetLines() != _shownLines) {
+    _shownLines = toolkit->GetLines();
     QStringList lines;
-    for (const KORUnicodeString& line : toolkit->GetLines()) lines << ToQt(line);
-    QStringList shown;
-    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
-    if (lines != shown) {
-      // Lines that replace others follow their contents from now on, popup and all.
-      if (combo->count() > 0) {
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        combo->clear();
-      }
-      combo->addItems(lines);
+    for (const KORUnicodeString& line : _shownLines) lines << ToQt(line);
+    // Lines that replace others follow their contents from now on, popup and all.
+    if (combo->count() > 0) {
+      combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      combo->clear();
     }
+    combo->addItems(lines);
   }
   if (Wants(iName, "Items") || Wants(iName, "SelectedIndex")) combo->setCurrentIndex(toolkit->GetSelectedIndex());
   if (Wants(iName, "DisplayText")) combo->SetDisplayText(ToQt(toolkit->GetDisplayText()));
