@@ -5,6 +5,15 @@
 
 namespace {
 QString ToQt(const KORUnicodeString& iText) { return QString::fromStdString(iText.str()); }
+
+// Compared where they are, the toolkit's UTF-8 against Qt's text: no Qt text is made for lines
+// that stay.
+bool Shows(const QComboBox* iCombo, const std::vector<KORUnicodeString>& iLines) {
+  if (iCombo->count() != static_cast<int>(iLines.size())) return false;
+  for (int i = 0; i < iCombo->count(); ++i)
+    if (!QAnyStringView::equal(iCombo->itemText(i), QUtf8StringView(iLines[i].str()))) return false;
+  return true;
+}
 }  // namespace
 
 QWidget* KORQtComboView::MakeWidget() {
@@ -18,12 +27,9 @@ QWidget* KORQtComboView::MakeWidget() {
 void KORQtComboView::Apply(const char* iName) {
   auto* toolkit = static_cast<KORVidCtlSimpleCombo*>(Toolkit());
   auto* combo = static_cast<KORQtComboBox*>(Widget());
-  // The lines are compared with those shown last, as the toolkit holds them: no Qt text is made
-  // for lines that stay.
-  if (Wants(iName, "Items") && toolkit->GetLines() != _shownLines) {
-    _shownLines = toolkit->GetLines();
+  if (Wants(iName, "Items") && !Shows(combo, toolkit->GetLines())) {
     QStringList lines;
-    for (const KORUnicodeString& line : _shownLines) lines << ToQt(line);
+    for (const KORUnicodeString& line : toolkit->GetLines()) lines << ToQt(line);
     // Lines that replace others follow their contents from now on, popup and all.
     if (combo->count() > 0) {
       combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);

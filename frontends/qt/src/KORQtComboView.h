@@ -1,10 +1,7 @@
 #pragma once
 // KORVidCtlSimpleCombo: a combo box with the toolkit's lines, selection and display text. A
 // person's pick (also of the line already selected) is UserSelect.
-#include <vector>
-
 #include "KORQtView.h"
-#include "kor/KORUnicodeString.h"
 
 class KORQtComboView : public KORQtView {
   Q_OBJECT
@@ -14,7 +11,4 @@ class KORQtComboView : public KORQtView {
  protected:
   QWidget* MakeWidget() override;
   void Apply(const char* iName) override;
-
- private:
-  std::vector<KORUnicodeString> _shownLines;
 };
