@@ -17,11 +17,16 @@ void KORQtLabelView::Apply(const char* iName) {
     if (iName) Mirror().QueueWindowUpdate(this);
   }
   // A palette or font is set only for a change: each one set is propagated and re-resolved, and
-  // a new label already shows the surroundings' colour and font.
+  // a new label already shows the surroundings' font. The colour is the text's in every state
+  // (a disabled label keeps it too).
   if (Wants(iName, "TextColor")) {
     const KORColor& color = toolkit->GetTextColor();
     const QColor shown(color.GetRed(), color.GetGreen(), color.GetBlue(), color.GetAlpha());
-    if (label->palette().color(QPalette::WindowText) != shown) {
+    const QPalette& current = label->palette();
+    const bool everywhere = current.color(QPalette::Active, QPalette::WindowText) == shown &&
+                            current.color(QPalette::Inactive, QPalette::WindowText) == shown &&
+                            current.color(QPalette::Disabled, QPalette::WindowText) == shown;
+    if (!everywhere) {
       QPalette palette = label->palette();
       palette.setColor(QPalette::WindowText, shown);
       label->setPalette(palette);

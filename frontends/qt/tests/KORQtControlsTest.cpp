@@ -328,6 +328,9 @@ const std::vector<ShowCase>& ShowCases() {
                   l->palette().color(QPalette::WindowText).name());
        },
        "surroundings' font #000000"},
+      {"a disabled label keeps its colour", [] { return new KORVidGPLabel(nullptr, "Control"); },
+       [](KORVidWidget* c) { c->SetEnableFlag(false); },
+       [](QWidget* w) { return w->palette().color(QPalette::Disabled, QPalette::WindowText).name(); }, "#000000"},
       {"a page hidden before the tab is shown hides its tab",
        [] {
          KORVidWidget* tab = Tab();
