@@ -2,8 +2,9 @@
 // written by hand in Qt, in one run: "Rendered*" opens the panel with its first advanced display
 // or acts on it through its Qt widgets, "HandQt*" builds the hand-written tree (recorded from the
 // rendered one, without combo popups) or makes on it the changes the rendered action shows
-// (recorded from it; "changed_widgets" counts them); each until what changed is painted. "allocs" counts allocations per iteration, "heap_KiB" what a shown tree holds,
-// "qt_widgets" the Qt widgets of its window. Built only where Qt is found.
+// (recorded from it; "changed_widgets" counts them); each until what changed is painted. "allocs" counts allocations
+// per iteration, "heap_KiB" what a shown tree holds, "qt_widgets" the Qt widgets of its window. Built only where Qt is
+// found.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QCheckBox>

@@ -323,9 +323,9 @@ const std::vector<ShowCase>& ShowCases() {
        },
        [](QWidget* w) {
          auto* l = As<QLabel>(w);
-         return QString("%1 %2")
-             .arg(l->font() == l->parentWidget()->font() ? "surroundings' font" : "a font of its own",
-                  l->palette().color(QPalette::WindowText).name());
+         return QString("%1 %2").arg(
+             l->font() == l->parentWidget()->font() ? "surroundings' font" : "a font of its own",
+             l->palette().color(QPalette::WindowText).name());
        },
        "surroundings' font #000000"},
       {"a disabled label keeps its colour", [] { return new KORVidGPLabel(nullptr, "Control"); },
