@@ -331,6 +331,13 @@ const std::vector<ShowCase>& ShowCases() {
       {"a disabled label keeps its colour", [] { return new KORVidGPLabel(nullptr, "Control"); },
        [](KORVidWidget* c) { c->SetEnableFlag(false); },
        [](QWidget* w) { return w->palette().color(QPalette::Disabled, QPalette::WindowText).name(); }, "#000000"},
+      {"a label in a disabled window keeps its colour", [] { return new KORVidGPLabel(nullptr, "Control"); },
+       [](KORVidWidget* c) { c->GetParentWidget()->SetEnableFlag(false); },
+       [](QWidget* w) {
+         return QString("%1 %2").arg(w->isEnabled() ? "enabled" : "disabled",
+                                     w->palette().color(QPalette::Disabled, QPalette::WindowText).name());
+       },
+       "disabled #000000"},
       {"a page hidden before the tab is shown hides its tab",
        [] {
          KORVidWidget* tab = Tab();
