@@ -55,6 +55,50 @@ int HandQtTree::IndexOf(const QWidget* iRecorded) const {
   return found == _indexes.end() ? -1 : found->second;
 }
 
+bool HandQtTree::SameState(const Node& iOne, const Node& iOther) {
+  return iOne.text == iOther.text && iOne.toolTip == iOther.toolTip && iOne.items == iOther.items &&
+         iOne.icon.cacheKey() == iOther.icon.cacheKey() && iOne.value == iOther.value &&
+         iOne.decimalValue == iOther.decimalValue && iOne.checked == iOther.checked && iOne.flat == iOther.flat &&
+         iOne.hidden == iOther.hidden && iOne.disabled == iOther.disabled;
+}
+
+std::vector<int> HandQtTree::ChangedIn(const HandQtTree& iChanged) const {
+  std::vector<int> changed;
+  for (int i = 0; i < Size() && i < iChanged.Size(); ++i)
+    if (!SameState(_widgets[i], iChanged._widgets[i])) changed.push_back(i);
+  return changed;
+}
+
+void HandQtTree::ShowChange(int iIndex, const HandQtTree& iFrom, QWidget* ioWidget) const {
+  const Node& to = _widgets[iIndex];
+  const Node& from = iFrom._widgets[iIndex];
+  if (to.disabled != from.disabled) ioWidget->setEnabled(!to.disabled);
+  if (to.hidden != from.hidden) ioWidget->setVisible(!to.hidden);
+  if (to.toolTip != from.toolTip) ioWidget->setToolTip(to.toolTip);
+  if (auto* combo = qobject_cast<QComboBox*>(ioWidget)) {
+    if (to.items != from.items) {
+      combo->clear();
+      combo->addItems(to.items);
+    }
+    if (to.value != from.value || to.items != from.items) combo->setCurrentIndex(to.value);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(ioWidget)) {
+    if (to.checked != from.checked) button->setChecked(to.checked);
+    if (to.icon.cacheKey() != from.icon.cacheKey()) button->setIcon(to.icon);
+    if (to.text != from.text) button->setText(to.text);
+    if (auto* push = qobject_cast<QPushButton*>(ioWidget); push && to.flat != from.flat) push->setFlat(to.flat);
+  } else if (auto* slider = qobject_cast<QSlider*>(ioWidget); slider && to.value != from.value) {
+    slider->setValue(to.value);
+  } else if (auto* spin = qobject_cast<QSpinBox*>(ioWidget); spin && to.value != from.value) {
+    spin->setValue(to.value);
+  } else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(ioWidget); decimal && to.decimalValue != from.decimalValue) {
+    decimal->setValue(to.decimalValue);
+  } else if (auto* line = qobject_cast<QLineEdit*>(ioWidget); line && to.text != from.text) {
+    line->setText(to.text);
+  } else if (auto* label = qobject_cast<QLabel*>(ioWidget); label && to.text != from.text) {
+    label->setText(to.text);
+  }
+}
+
 int HandQtTree::RecordWidget(const QWidget* iWidget) {
   const int index = static_cast<int>(_widgets.size());
   _indexes[iWidget] = index;

@@ -28,6 +28,13 @@ class HandQtTree {
   // The index of a recorded widget, -1 for one not recorded.
   int IndexOf(const QWidget* iRecorded) const;
 
+  // The indexes of the widgets whose shown state (enabled, hidden, checked, value, texts, icon)
+  // differs in iChanged, a recording of the same window after a change.
+  std::vector<int> ChangedIn(const HandQtTree& iChanged) const;
+  // The change by hand: gives a widget built from iFrom the state recorded here at that index,
+  // by the plain Qt setter of each part that differs.
+  void ShowChange(int iIndex, const HandQtTree& iFrom, QWidget* ioWidget) const;
+
   // The standard Qt class of each widget showing in the window (its popups left out), counted.
   static std::map<std::string, int> ClassCounts(const QWidget* iWindow);
   // The first class of the widget's ancestry that Qt itself defines.
@@ -66,6 +73,7 @@ class HandQtTree {
     std::vector<int> pages;  // a tab widget's pages, a scroll area's widget
   };
 
+  static bool SameState(const Node& iOne, const Node& iOther);
   int RecordWidget(const QWidget* iWidget);
   int RecordLayout(const QLayout* iLayout);
   QWidget* Make(int iIndex, std::vector<QWidget*>& ioMade) const;

@@ -1,20 +1,23 @@
 // The panel shown through the Qt renderer on the offscreen platform, against the same widgets
 // written by hand in Qt, in one run: "Rendered*" opens the panel with its first advanced display
 // or acts on it through its Qt widgets, "HandQt*" builds the hand-written tree (recorded from the
-// rendered one, without combo popups) or makes the same change on it; each until what changed
-// is painted. "allocs" counts allocations per iteration, "heap_KiB" what a shown tree holds,
-// "qt_widgets" the Qt widgets of its window. Built only where Qt is found.
+// rendered one, without combo popups) or makes on it the changes the rendered action shows
+// (recorded from it; "changed_widgets" counts them); each until what changed is painted. "allocs" counts allocations
+// per iteration, "heap_KiB" what a shown tree holds, "qt_widgets" the Qt widgets of its window. Built only where Qt is
+// found.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSlider>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "BenchSteps.h"
@@ -36,9 +39,9 @@ void QuietOffscreenNotes(QtMsgType iType, const QMessageLogContext& iContext, co
 // The window and every Qt widget it holds, its combos' popups included.
 int QtWidgetCount(const QWidget* iWindow) { return 1 + static_cast<int>(iWindow->findChildren<QWidget*>().size()); }
 
-// The measured panel rendered with its first advanced display, painted.
-bool ShowAdvanced(benchmark::State& state) {
-  const bool shown = Session().Open() && AdvancedOn(state) && (RenderAndPaint(), true);
+// The measured panel rendered (with its first advanced display or as it opens), painted.
+bool ShowPanel(benchmark::State& state, bool iAdvanced = true) {
+  const bool shown = Session().Open() && (!iAdvanced || AdvancedOn(state)) && (RenderAndPaint(), true);
   QWidget* window = RenderedPanelWindow();
   return Must(state, shown && window && window->isVisible(), "the rendered panel did not show");
 }
@@ -73,7 +76,7 @@ void RenderedOpen(benchmark::State& state) {
       state, [] { return true; },
       [&] {
         heap.Begin();
-        return ShowAdvanced(state);
+        return ShowPanel(state);
       },
       [&] {
         widgets = QtWidgetCount(RenderedPanelWindow());
@@ -85,54 +88,78 @@ void RenderedOpen(benchmark::State& state) {
   state.counters["qt_widgets"] = widgets;
 }
 
-// Through the Qt widgets, as a person's action reaches the toolkit.
-void RenderedPick(benchmark::State& state) {
-  if (!Prepare(state) || !AdvancedOn(state)) return;
+// A person's actions on the rendered panel, through its Qt widgets; each one changes what it
+// shows (a pick among the first four lines, a slider between two positions, a check box).
+void PickNext(QWidget* ioCombo) {
+  auto* combo = static_cast<QComboBox*>(ioCombo);
+  emit combo->activated((combo->currentIndex() + 1) % 4);
+}
+void StepSlider(QWidget* ioSlider) {
+  auto* slider = static_cast<QSlider*>(ioSlider);
+  slider->setValue(slider->value() == 10 ? 11 : 10);
+}
+void ClickCheckBox(QWidget* ioBox) { static_cast<QCheckBox*>(ioBox)->click(); }
+
+struct Action {
+  const char* widget;  // the acted widget's path
+  bool advanced;       // made in the advanced display (a preset is picked on the panel as it opens)
+  const char* group;   // the group to expand first, if any
+  void (*act)(QWidget* ioWidget);
+};
+const Action kPick{"StaticCombo", false, nullptr, PickNext};
+const Action kSliderStep{kSlider, true, "PerformanceGr", StepSlider};
+const Action kToggle{kCheckBox, true, nullptr, ClickCheckBox};
+
+bool ShowActed(benchmark::State& state, const Action& iAction) {
+  return (!iAction.advanced || AdvancedOn(state)) && (!iAction.group || Expand(state, iAction.group));
+}
+
+// Each iteration, the action on the rendered panel until what changed is painted.
+void OnRendered(benchmark::State& state, const Action& iAction) {
+  if (!Prepare(state) || !ShowActed(state, iAction)) return;
   RenderAndPaint();
-  if (auto* combo = RenderedAs<QComboBox>(state, "StaticCombo"))
+  if (QWidget* widget = RenderedAs<QWidget>(state, iAction.widget))
     Repeated(
-        state, [&] { return emit combo->activated((combo->currentIndex() + 1) % 4), true; }, RenderAndPaint);
+        state, [&] { return iAction.act(widget), true; }, RenderAndPaint);
   Session().Close();
   RenderAndPaint();
 }
 
-void RenderedSliderStep(benchmark::State& state) {
-  if (!Prepare(state) || !AdvancedOn(state) || !Expand(state, "PerformanceGr")) return;
-  RenderAndPaint();
-  if (auto* slider = RenderedAs<QSlider>(state, kSlider))
-    Repeated(
-        state, [&] { return slider->setValue(slider->value() == 10 ? 11 : 10), true; }, RenderAndPaint);
-  Session().Close();
-  RenderAndPaint();
-}
+void RenderedPick(benchmark::State& state) { OnRendered(state, kPick); }
+void RenderedSliderStep(benchmark::State& state) { OnRendered(state, kSliderStep); }
+void RenderedToggle(benchmark::State& state) { OnRendered(state, kToggle); }
 
-void RenderedToggle(benchmark::State& state) {
-  if (!Prepare(state) || !AdvancedOn(state)) return;
-  RenderAndPaint();
-  if (auto* box = RenderedAs<QCheckBox>(state, kCheckBox))
-    Repeated(
-        state, [&] { return box->click(), true; }, RenderAndPaint);
-  Session().Close();
-  RenderAndPaint();
-}
-
-// The hand-written tree of the rendered panel and the indexes of the widgets the actions change.
+// The hand-written tree of the rendered panel; for an action, the same tree recorded again after
+// it, and the widgets it changed: the hand-written change sets each of them, so that it shows
+// what the rendered action shows (the rows a check box enables, the value box beside a slider).
 struct HandReference {
   HandQtTree tree;
-  int combo = -1, checkBox = -1, slider = -1;
+  HandQtTree changed;
+  std::vector<int> differences;
 };
 
-bool RecordHandReference(benchmark::State& state, HandReference& oReference) {
-  if (!Prepare(state, false) || !ShowAdvanced(state) || !Expand(state, "PerformanceGr")) return false;
+bool RecordHandReference(benchmark::State& state, HandReference& oReference, const Action* iAction = nullptr) {
+  // The tree as the measured action or open shows it.
+  const bool shown = iAction ? Prepare(state) && ShowActed(state, *iAction) : Prepare(state, false) && ShowPanel(state);
+  if (!shown) return false;
   RenderAndPaint();
+  QWidget* acted = iAction ? RenderedWidget(iAction->widget) : nullptr;
+  // Once before recording: a first action may also change what later ones leave as it is.
+  if (acted) iAction->act(acted), RenderAndPaint();
   oReference.tree = HandQtTree::Record(RenderedPanelWindow());
-  oReference.combo = oReference.tree.IndexOf(RenderedWidget("StaticCombo"));
-  oReference.checkBox = oReference.tree.IndexOf(RenderedWidget(kCheckBox));
-  oReference.slider = oReference.tree.IndexOf(RenderedWidget(kSlider));
+  if (acted) {
+    iAction->act(acted);
+    RenderAndPaint();
+    oReference.changed = HandQtTree::Record(RenderedPanelWindow());
+    oReference.differences = oReference.tree.ChangedIn(oReference.changed);
+  }
+  const int actedIndex = oReference.tree.IndexOf(acted);
   Session().Close();
   RenderAndPaint();
-  return Must(state, oReference.combo >= 0 && oReference.checkBox >= 0 && oReference.slider >= 0,
-              "the hand-written tree misses a measured widget");
+  const bool complete = !iAction || (oReference.changed.Size() == oReference.tree.Size() &&
+                                     std::find(oReference.differences.begin(), oReference.differences.end(),
+                                               actedIndex) != oReference.differences.end());
+  return Must(state, complete, "the hand-written tree misses what the action changes");
 }
 
 void HandQtBuild(benchmark::State& state) {
@@ -161,39 +188,32 @@ void HandQtBuild(benchmark::State& state) {
   state.counters["qt_widgets"] = widgets;
 }
 
-// The same change on a shown hand-written tree, each iteration.
-void OnHandTree(benchmark::State& state, int HandReference::*iWidget, void (*iChange)(QWidget* ioWidget)) {
+// The same change on a shown hand-written tree, each iteration: to the state after the action,
+// then back, by the plain setters of what differs.
+void OnHandTree(benchmark::State& state, const Action& iAction) {
   HandReference reference;
-  if (!RecordHandReference(state, reference)) return;
+  if (!RecordHandReference(state, reference, &iAction)) return;
   const HandQtTree::Built built = reference.tree.Build();
   built.window->show();
   RenderAndPaint();
-  QWidget* changed = built.widgets[reference.*iWidget];
+  bool changed = false;
   Repeated(
-      state, [&] { return iChange(changed), true; }, RenderAndPaint);
+      state,
+      [&] {
+        const HandQtTree& to = changed ? reference.tree : reference.changed;
+        const HandQtTree& from = changed ? reference.changed : reference.tree;
+        for (int index : reference.differences) to.ShowChange(index, from, built.widgets[index]);
+        changed = !changed;
+        return true;
+      },
+      RenderAndPaint);
+  state.counters["changed_widgets"] = static_cast<double>(reference.differences.size());
   delete built.window;
 }
 
-void HandQtPick(benchmark::State& state) {
-  OnHandTree(state, &HandReference::combo, [](QWidget* ioWidget) {
-    auto* combo = static_cast<QComboBox*>(ioWidget);
-    combo->setCurrentIndex((combo->currentIndex() + 1) % 4);
-  });
-}
-
-void HandQtSliderStep(benchmark::State& state) {
-  OnHandTree(state, &HandReference::slider, [](QWidget* ioWidget) {
-    auto* slider = static_cast<QSlider*>(ioWidget);
-    slider->setValue(slider->value() == 10 ? 11 : 10);
-  });
-}
-
-void HandQtToggle(benchmark::State& state) {
-  OnHandTree(state, &HandReference::checkBox, [](QWidget* ioWidget) {
-    auto* box = static_cast<QCheckBox*>(ioWidget);
-    box->setChecked(!box->isChecked());
-  });
-}
+void HandQtPick(benchmark::State& state) { OnHandTree(state, kPick); }
+void HandQtSliderStep(benchmark::State& state) { OnHandTree(state, kSliderStep); }
+void HandQtToggle(benchmark::State& state) { OnHandTree(state, kToggle); }
 
 void RegisterAll(int iPacedIterations) {
   struct Measure {

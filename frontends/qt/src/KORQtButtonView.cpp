@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "KORQtMirror.h"
 #include "KORQtResources.h"
 #include "kor/KORVidCtlButton.h"
 
@@ -32,6 +33,8 @@ void KORQtButtonView::Apply(const char* iName) {
   if (Wants(iName, "CheckMode") || Wants(iName, "CheckState")) button->setChecked(toggle && toolkit->GetCheckState());
   if (Wants(iName, "Text") || Wants(iName, "Icon") || Wants(iName, "CheckMode") || Wants(iName, "CheckState"))
     ShowFace(button);
+  // An icon button without a text is named by its tooltip.
+  if (iName && Wants(iName, "Text")) Mirror().QueueWindowUpdate(this);
 }
 
 void KORQtButtonView::ShowFace(QAbstractButton* iButton) const {
@@ -51,6 +54,7 @@ void KORQtButtonView::ShowFace(QAbstractButton* iButton) const {
   else if (bare)
     icon = KORQtResources::StandardIcon(iButton, QStyle::SP_MessageBoxWarning);
   if (auto* push = qobject_cast<QPushButton*>(iButton)) push->setFlat(bare);
-  iButton->setIcon(icon);
+  // The same image again would still be laid out and repainted.
+  if (iButton->icon().cacheKey() != icon.cacheKey()) iButton->setIcon(icon);
   iButton->setText(text);
 }

@@ -5,6 +5,15 @@
 
 namespace {
 QString ToQt(const KORUnicodeString& iText) { return QString::fromStdString(iText.str()); }
+
+// Compared where they are, the toolkit's UTF-8 against Qt's text: no Qt text is made for lines
+// that stay.
+bool Shows(const QComboBox* iCombo, const std::vector<KORUnicodeString>& iLines) {
+  if (iCombo->count() != static_cast<int>(iLines.size())) return false;
+  for (int i = 0; i < iCombo->count(); ++i)
+    if (!QAnyStringView::equal(iCombo->itemText(i), QUtf8StringView(iLines[i].str()))) return false;
+  return true;
+}
 }  // namespace
 
 QWidget* KORQtComboView::MakeWidget() {
@@ -18,17 +27,15 @@ QWidget* KORQtComboView::MakeWidget() {
 void KORQtComboView::Apply(const char* iName) {
   auto* toolkit = static_cast<KORVidCtlSimpleCombo*>(Toolkit());
   auto* combo = static_cast<KORQtComboBox*>(Widget());
-  if (Wants(iName, "Items")) {
+  if (Wants(iName, "Items") && !Shows(combo, toolkit->GetLines())) {
     QStringList lines;
     for (const KORUnicodeString& line : toolkit->GetLines()) lines << ToQt(line);
-    QStringList shown;
-    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
-    if (lines != shown) {
-      // Lines that replace others follow their contents from now on, popup and all.
-      if (combo->count() > 0) combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Lines that replace others follow their contents from now on, popup and all.
+    if (combo->count() > 0) {
+      combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       combo->clear();
-      combo->addItems(lines);
     }
+    combo->addItems(lines);
   }
   if (Wants(iName, "Items") || Wants(iName, "SelectedIndex")) combo->setCurrentIndex(toolkit->GetSelectedIndex());
   if (Wants(iName, "DisplayText")) combo->SetDisplayText(ToQt(toolkit->GetDisplayText()));

@@ -11,4 +11,8 @@ class KORQtLabelView : public KORQtView {
  protected:
   QWidget* MakeWidget() override;
   void Apply(const char* iName) override;
+  bool eventFilter(QObject* iWatched, QEvent* iEvent) override;
+
+ private:
+  void ShowColour();
 };

@@ -101,7 +101,8 @@ void KORQtMirror::WidgetLost(KORQtView* iView) {
 }
 
 void KORQtMirror::ActionEnded(KORQtView* iView) {
-  if (iView->Toolkit()) QueueWindowUpdate(iView);
+  // What the action built, removed or renamed queued a whole update already.
+  if (iView->Toolkit()) QueueWindowFit(iView);
   if (--_actionDepth > 0) return;
   BuildPending();
   _destructionRequested = true;
@@ -153,17 +154,30 @@ void KORQtMirror::ShowPending() {
       window->Widget()->setVisible(true);
 }
 
-void KORQtMirror::QueueWindowUpdate(KORQtView* iView) {
+KORQtView* KORQtMirror::WindowOf(KORQtView* iView) {
   KORQtView* window = iView;
   while (window->ParentView() && !window->IsWindowView()) window = window->ParentView();
-  if (std::find(_updatedWindows.begin(), _updatedWindows.end(), window) == _updatedWindows.end())
-    _updatedWindows.emplace_back(window);
+  return window;
+}
+
+void KORQtMirror::Enlist(std::vector<QPointer<KORQtView>>& ioWindows, KORQtView* iWindow) {
+  if (std::find(ioWindows.begin(), ioWindows.end(), iWindow) == ioWindows.end()) ioWindows.emplace_back(iWindow);
+}
+
+void KORQtMirror::QueueWindowUpdate(KORQtView* iView) {
+  Enlist(_updatedWindows, WindowOf(iView));
+  QueueSettle();
+}
+
+void KORQtMirror::QueueWindowFit(KORQtView* iView) {
+  Enlist(_fittedWindows, WindowOf(iView));
   QueueSettle();
 }
 
 void KORQtMirror::UpdateWindows() {
-  std::vector<QPointer<KORQtView>> windows;
+  std::vector<QPointer<KORQtView>> windows, fitted;
   windows.swap(_updatedWindows);
+  fitted.swap(_fittedWindows);
   for (const QPointer<KORQtView>& window : windows) {
     if (!window) continue;
     std::vector<QWidget*> chain;
@@ -173,6 +187,8 @@ void KORQtMirror::UpdateWindows() {
     window->TakeFirstFocus(chain);
     window->FitToContent();
   }
+  for (const QPointer<KORQtView>& window : fitted)
+    if (window && std::find(windows.begin(), windows.end(), window) == windows.end()) window->FitToContent();
 }
 
 void KORQtMirror::WidgetCreated(KORVidWidget* iWidget) {

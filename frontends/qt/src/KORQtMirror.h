@@ -53,6 +53,8 @@ class KORQtMirror : public QObject, public KORVidWidgetObserver {
   // The window holding the view takes its Tab order from the toolkit's order, and its size from
   // its content and its controls their names, once the changes of the current turn of the Qt loop are in.
   void QueueWindowUpdate(KORQtView* iView);
+  // Only its size from its content (values changed, the tree did not).
+  void QueueWindowFit(KORQtView* iView);
 
   void WidgetCreated(KORVidWidget* iWidget) override;
   void WidgetDestroying(KORVidWidget* iWidget) override;
@@ -67,6 +69,8 @@ class KORQtMirror : public QObject, public KORVidWidgetObserver {
   void BuildPending();
   void ShowPending();
   void UpdateWindows();
+  static KORQtView* WindowOf(KORQtView* iView);
+  static void Enlist(std::vector<QPointer<KORQtView>>& ioWindows, KORQtView* iWindow);
   // What waits for the end of the current turn of the Qt loop: pending builds, the toolkit's
   // delayed destructions, then the windows' updates, once the tree is complete.
   void QueueSettle();
@@ -81,6 +85,7 @@ class KORQtMirror : public QObject, public KORVidWidgetObserver {
   bool _settleQueued = false;
   bool _destructionRequested = false;
   std::vector<QPointer<KORQtView>> _updatedWindows;
+  std::vector<QPointer<KORQtView>> _fittedWindows;
   std::vector<QPointer<KORQtView>> _pendingShows;
   int _actionDepth = 0;
   std::function<QString(const KORVidWidget&)> _placeholder;

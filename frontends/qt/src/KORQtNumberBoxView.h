@@ -24,8 +24,9 @@ class KORQtNumberBoxView : public KORQtView {
   QWidget* MakeWidget() override {
     auto* box = new QtBox;
     // The value's text form is the catalogue's ('.' as the decimal mark, no grouping) whatever
-    // the locale: a German "0,5" would be read back as another value.
-    box->setLocale(QLocale::c());
+    // the locale: a German "0,5" would be read back as another value. A locale that writes
+    // numbers as the C one does stays (a locale set is a re-formatting of the box and its editor).
+    if (!WritesNumbersAsC(box->locale())) box->setLocale(QLocale::c());
     box->setKeyboardTracking(false);
     box->setAccelerated(false);
     QObject::connect(box, &QtBox::valueChanged, this,
@@ -41,20 +42,30 @@ class KORQtNumberBoxView : public KORQtView {
   void Apply(const char* iName) override {
     auto* box = static_cast<QtBox*>(Widget());
     Box* toolkit = Number();
+    // Each setter only for a change: each one formats the box's text again.
     if constexpr (std::is_same_v<Box, KORVidCtlDoubleSpinBox>) {
-      if (Wants(iName, "Decimals")) box->setDecimals(toolkit->GetDecimals());
+      if (Wants(iName, "Decimals") && box->decimals() != toolkit->GetDecimals())
+        box->setDecimals(toolkit->GetDecimals());
     }
     const bool shown =
         Wants(iName, "Value") || Wants(iName, "Minimum") || Wants(iName, "Maximum") || Wants(iName, "Decimals");
     // An edit being typed stays as it is: the commit that ends it shows the toolkit's state.
     if (!shown || box->IsTyping()) return;
     const auto value = toolkit->GetValue();
-    box->setRange(std::min(toolkit->GetMinimum(), value), std::max(toolkit->GetMaximum(), value));
-    box->setValue(value);
+    const auto minimum = std::min(toolkit->GetMinimum(), value);
+    const auto maximum = std::max(toolkit->GetMaximum(), value);
+    if (box->minimum() != minimum || box->maximum() != maximum) box->setRange(minimum, maximum);
+    if (box->value() != value || !box->ShowsValue()) box->setValue(value);
   }
 
  private:
   Box* Number() const { return static_cast<Box*>(Toolkit()); }
+  static bool WritesNumbersAsC(const QLocale& iLocale) {
+    const QLocale c = QLocale::c();
+    return iLocale.decimalPoint() == c.decimalPoint() && iLocale.groupSeparator() == c.groupSeparator() &&
+           iLocale.negativeSign() == c.negativeSign() && iLocale.positiveSign() == c.positiveSign() &&
+           iLocale.zeroDigit() == c.zeroDigit() && iLocale.exponential() == c.exponential();
+  }
 };
 
 using KORQtSpinBoxView = KORQtNumberBoxView<KORVidCtlSpinBox, KORQtSpinBox>;

@@ -8,8 +8,10 @@ class KORQtSpinBox : public QSpinBox {
  public:
   using QSpinBox::QSpinBox;
   void stepBy(int iSteps) override { emit stepRequested(iSteps); }
+  // The text is the value's (not an edit given up or being typed).
+  bool ShowsValue() const { return cleanText() == textFromValue(value()); }
   // A person is typing a value not yet committed.
-  bool IsTyping() const { return hasFocus() && cleanText() != textFromValue(value()); }
+  bool IsTyping() const { return hasFocus() && !ShowsValue(); }
 
  signals:
   void stepRequested(int iSteps);

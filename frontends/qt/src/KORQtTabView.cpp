@@ -1,5 +1,6 @@
 #include "KORQtTabView.h"
 
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -28,11 +29,22 @@ void KORQtTabView::SelectTab(int iIndex) {
 void KORQtTabView::LayOut(const std::vector<KORQtView*>& iChildren) {
   auto* tabs = static_cast<QTabWidget*>(Widget());
   while (tabs->count() > 0) tabs->removeTab(0);
+  // Each tab with its header at once: a header set later lays the tab bar out again.
   for (KORQtView* page : iChildren) {
-    tabs->addTab(page->Widget(), QString());
-    tabs->setTabVisible(tabs->count() - 1, page->Toolkit()->GetVisibleFlag());
+    tabs->addTab(page->Widget(), HeaderOf(page));
+    if (!page->Toolkit()->GetVisibleFlag()) tabs->setTabVisible(tabs->count() - 1, false);
   }
-  Apply(nullptr);
+  Apply("SelectedIndex");
+}
+
+QWidget* KORQtTabView::ChildContainer() const {
+  // The pages go straight where the tab widget keeps them, instead of being moved there again.
+  return Widget()->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QString KORQtTabView::HeaderOf(const KORQtView* iPage) const {
+  KORVidTabHeaderData* header = Tab(this)->GetHeaderData(Tab(this)->IndexOfChild(iPage->Toolkit()));
+  return header ? QString::fromStdString(header->GetLabel().str()) : QString();
 }
 
 void KORQtTabView::ShowChild(KORQtView* iChild, bool iShown) {
@@ -46,9 +58,7 @@ void KORQtTabView::Apply(const char* iName) {
   if (Wants(iName, "Headers")) {
     for (KORQtView* page : ChildViews()) {
       const int index = tabs->indexOf(page->Widget());
-      if (index < 0) continue;
-      KORVidTabHeaderData* header = Tab(this)->GetHeaderData(Tab(this)->IndexOfChild(page->Toolkit()));
-      tabs->setTabText(index, header ? QString::fromStdString(header->GetLabel().str()) : QString());
+      if (index >= 0) tabs->setTabText(index, HeaderOf(page));
     }
   }
   if (Wants(iName, "SelectedIndex") || Wants(iName, "Headers")) {

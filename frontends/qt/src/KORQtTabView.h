@@ -15,6 +15,9 @@ class KORQtTabView : public KORQtView {
   void Apply(const char* iName) override;
   void LayOut(const std::vector<KORQtView*>& iChildren) override;
 
+  QWidget* ChildContainer() const override;
+
  private:
   void SelectTab(int iIndex);
+  QString HeaderOf(const KORQtView* iPage) const;
 };

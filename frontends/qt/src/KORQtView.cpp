@@ -24,17 +24,28 @@ void KORQtView::Refresh(const char* iName) {
   if (!_toolkit || !_widget) return;
   ++_applying;
   Apply(iName);
-  if (Wants(iName, "Enabled")) _widget->setEnabled(_toolkit->GetEnableFlag());
-  if (Wants(iName, "ShortHelp")) _widget->setToolTip(QString::fromStdString(_toolkit->GetShortHelp().str()));
+  // Each setter only for a change: most of a new widget's properties are Qt's defaults already,
+  // and a setter sends its events (and may allocate the widget's extra data) even for the same value.
+  // Qt marks a widget disabled for itself (not through its parent) with WA_ForceDisabled.
+  if (Wants(iName, "Enabled") && _widget->testAttribute(Qt::WA_ForceDisabled) == _toolkit->GetEnableFlag())
+    _widget->setEnabled(_toolkit->GetEnableFlag());
+  if (Wants(iName, "ShortHelp")) SetIfChanged(_toolkit->GetShortHelp(), &QWidget::toolTip, &QWidget::setToolTip);
   if (iName && Wants(iName, "Label")) _mirror.QueueWindowUpdate(this);
   // An icon button's name is its tooltip.
   if (iName && Wants(iName, "ShortHelp")) NameByLabels();
-  if (Wants(iName, "LongHelp")) _widget->setWhatsThis(QString::fromStdString(_toolkit->GetLongHelp().str()));
-  if (Wants(iName, "MinimumWidth") || Wants(iName, "MinimumHeight"))
-    _widget->setMinimumSize(_toolkit->GetMinimumWidth(), _toolkit->GetMinimumHeight());
+  if (Wants(iName, "LongHelp")) SetIfChanged(_toolkit->GetLongHelp(), &QWidget::whatsThis, &QWidget::setWhatsThis);
+  const QSize minimum(_toolkit->GetMinimumWidth(), _toolkit->GetMinimumHeight());
+  if ((Wants(iName, "MinimumWidth") || Wants(iName, "MinimumHeight")) && _widget->minimumSize() != minimum)
+    _widget->setMinimumSize(minimum);
   if (Wants(iName, "Visible")) ApplyVisibility();
   if (iName && Wants(iName, "Visible") && IsWindowView()) _mirror.QueueWindowUpdate(this);
   --_applying;
+}
+
+void KORQtView::SetIfChanged(const KORUnicodeString& iText, QString (QWidget::*iGet)() const,
+                             void (QWidget::*iSet)(const QString&)) {
+  const QString text = QString::fromStdString(iText.str());
+  if ((_widget->*iGet)() != text) (_widget->*iSet)(text);
 }
 
 void KORQtView::ApplyVisibility() {
@@ -130,7 +141,7 @@ void KORQtView::NameByLabels() {
   } else if (button && button->text().isEmpty()) {
     name = QString::fromStdString(_toolkit->GetShortHelp().str());  // an icon button: its tooltip
   }
-  _widget->setAccessibleName(name);
+  if (_widget->accessibleName() != name) _widget->setAccessibleName(name);
   for (KORQtView* child : _children)
     if (!child->IsWindowView()) child->NameByLabels();
 }

@@ -97,6 +97,9 @@ class KORQtView : public QObject {
   void BeginAction();
   void EndAction();
   void ApplyVisibility();
+  // Shows the toolkit's text through the Qt setter only when the widget shows another one.
+  void SetIfChanged(const KORUnicodeString& iText, QString (QWidget::*iGet)() const,
+                    void (QWidget::*iSet)(const QString&));
 
   KORVidWidget* _toolkit;
   KORQtMirror& _mirror;

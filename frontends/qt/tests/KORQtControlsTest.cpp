@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -236,6 +237,20 @@ const std::vector<ShowCase>& ShowCases() {
          return combo->ShownText() + " " + QString::number(combo->currentIndex());
        },
        "Modified 1"},
+      {"combo lines back to earlier ones", Combo,
+       [](KORVidWidget* c) {
+         auto* combo = As<KORVidCtlSimpleCombo>(c);
+         combo->Clear();
+         combo->AddItems({"Standard"});
+         combo->Clear();
+         combo->AddItems({"Low", "Medium", "High"});
+         combo->SetSelectedIndex(2);
+       },
+       [](QWidget* w) {
+         auto* combo = As<QComboBox>(w);
+         return QString("%1 %2 %3").arg(combo->count()).arg(combo->currentIndex()).arg(combo->currentText());
+       },
+       "3 2 High"},
       {"check box state and text", [] { return new KORVidCtlCheckBox(nullptr, "Control"); },
        [](KORVidWidget* c) {
          As<KORVidCtlCheckBox>(c)->SetCheckState(true);
@@ -299,6 +314,47 @@ const std::vector<ShowCase>& ShowCases() {
              .arg(l->font().pixelSize());
        },
        "Ray tracing #368ec4 16"},
+      {"label height and colour back to the surroundings'", [] { return new KORVidGPLabel(nullptr, "Control"); },
+       [](KORVidWidget* c) {
+         As<KORVidGPLabel>(c)->SetTextHeight(16);
+         As<KORVidGPLabel>(c)->SetTextColor(KORColor(54, 142, 196));
+         As<KORVidGPLabel>(c)->SetTextHeight(0);
+         As<KORVidGPLabel>(c)->SetTextColor(KORColor(0, 0, 0));
+       },
+       [](QWidget* w) {
+         auto* l = As<QLabel>(w);
+         return QString("%1 %2").arg(
+             l->font() == l->parentWidget()->font() ? "surroundings' font" : "a font of its own",
+             l->palette().color(QPalette::WindowText).name());
+       },
+       "surroundings' font #000000"},
+      {"a disabled label keeps its colour", [] { return new KORVidGPLabel(nullptr, "Control"); },
+       [](KORVidWidget* c) { c->SetEnableFlag(false); },
+       [](QWidget* w) { return w->palette().color(QPalette::Disabled, QPalette::WindowText).name(); }, "#000000"},
+      {"a label in a disabled window keeps its colour", [] { return new KORVidGPLabel(nullptr, "Control"); },
+       [](KORVidWidget* c) { c->GetParentWidget()->SetEnableFlag(false); },
+       [](QWidget* w) {
+         return QString("%1 %2").arg(w->isEnabled() ? "enabled" : "disabled",
+                                     w->palette().color(QPalette::Disabled, QPalette::WindowText).name());
+       },
+       "disabled #000000"},
+      {"a page hidden before the tab is shown hides its tab",
+       [] {
+         KORVidWidget* tab = Tab();
+         tab->GetChild(1)->SetVisibleFlag(false);
+         return tab;
+       },
+       [](KORVidWidget* c) { As<KORVidCtlTab>(c)->SetSelectedIndex(2); },
+       [](QWidget* w) {
+         auto* t = As<QTabWidget>(w);
+         return QString("%1%2%3 %4 %5")
+             .arg(t->isTabVisible(0))
+             .arg(t->isTabVisible(1))
+             .arg(t->isTabVisible(2))
+             .arg(t->currentIndex())
+             .arg(t->tabText(2));
+       },
+       "101 2 GI"},
       {"tab headers and page", Tab,
        [](KORVidWidget* c) {
          auto header = KORRef<KORVidTabHeaderData>::Adopt(new KORVidTabHeaderData);
@@ -322,6 +378,19 @@ const std::vector<ShowCase>& ShowCases() {
              .arg(w->toolTip(), w->isEnabled() ? "enabled" : "disabled", w->isHidden() ? "hidden" : "shown");
        },
        "Links the presets disabled hidden"},
+      {"disabled, tooltip and help, then back", [] { return new KORVidCtlCheckBox(nullptr, "Control"); },
+       [](KORVidWidget* c) {
+         c->SetShortHelp("Links the presets");
+         c->SetLongHelp("The moving view follows the still view.");
+         c->SetEnableFlag(false);
+         c->SetShortHelp("");
+         c->SetLongHelp("");
+         c->SetEnableFlag(true);
+       },
+       [](QWidget* w) {
+         return QString("'%1' '%2' %3").arg(w->toolTip(), w->whatsThis(), w->isEnabled() ? "enabled" : "disabled");
+       },
+       "'' '' enabled"},
       {"stack orientation and attachment",
        [] {
          auto* stack = new KORVidLayStack(nullptr, "Control");
@@ -488,6 +557,31 @@ class KORQtControlsTest : public QObject {
     QCOMPARE(box->text(), QString("12"));
     QCOMPARE(As<KORVidCtlSpinBox>(shown.control)->GetValue(), 12);
     QCOMPARE(log.Take(), std::vector<std::string>());
+    events.Take();
+  }
+
+  // A decimal value shows and is typed with '.' whatever the default locale: a German "2,50"
+  // would be read back as another value.
+  void aDecimalValueIsWrittenAsInTheCatalogueInEveryLocale_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* name : {"C", "en_US", "de_DE"}) QTest::newRow(name) << QString(name);
+  }
+  void aDecimalValueIsWrittenAsInTheCatalogueInEveryLocale() {
+    QFETCH(QString, locale);
+    struct DefaultLocale {
+      QLocale kept;
+      ~DefaultLocale() { QLocale::setDefault(kept); }
+    } restored;
+    QLocale::setDefault(QLocale(locale));
+    KORQtRenderer renderer;
+    Shown shown(DoubleSpinBox());
+    QVERIFY(QTest::qWaitForWindowExposed(renderer.Attach(shown.window)));
+    auto* box = As<QDoubleSpinBox>(renderer.WidgetFor(shown.control));
+    QCOMPARE(box->text(), QString("2.50"));
+    box->setFocus();
+    Retype("0.75", Qt::Key_Return)(box);
+    QCOMPARE(As<KORVidCtlDoubleSpinBox>(shown.control)->GetValue(), 0.75);
+    log.Take();
     events.Take();
   }
 
