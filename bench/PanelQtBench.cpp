@@ -236,7 +236,7 @@ void RegisterAll(int iPacedIterations) {
                            ->Arg(1)
                            ->ArgName("panels")
                            ->Unit(benchmark::kMicrosecond);
-    if (measure.paced) registered->Iterations(std::max(1, iPacedIterations));
+    if (measure.paced) registered->Iterations(std::max(1, iPacedIterations))->UseManualTime();
   }
 }
 }  // namespace
