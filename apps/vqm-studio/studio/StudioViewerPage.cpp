@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "StudioAppliedQualityView.h"
 #include "StudioPreview.h"
@@ -165,7 +166,17 @@ void StudioViewerPage::ShowCost() {
 #endif
 }
 
+void StudioViewerPage::RefreshLater() {
+  if (std::exchange(_stale, true)) return;
+  QMetaObject::invokeMethod(this, &StudioViewerPage::RefreshIfStale, Qt::QueuedConnection);
+}
+
+void StudioViewerPage::RefreshIfStale() {
+  if (_stale) Refresh();
+}
+
 void StudioViewerPage::Refresh() {
+  _stale = false;
   const QString environment = QString::fromStdString(_viewer->GetInfiniteEnvironmentRootName().str());
   const bool rayTracing = _viewer->ViewMode(KORVizViewer::RayTracingViewMode) != 0;
   _viewMode->setText(tr("%1 · %2 · virtual reality %3 · environment: %4")

@@ -31,6 +31,10 @@ class StudioViewerPage : public QWidget {
   KORVizViewer* Viewer() const { return _viewer; }
   // Reads the viewer again.
   void Refresh();
+  // Reads it again once for every change until the event loop's next turn, or until
+  // RefreshIfStale, whichever comes first.
+  void RefreshLater();
+  void RefreshIfStale();
   // What the cost readout measures each view against.
   void SetBudgets(const StudioFrameBudgets& iBudgets);
   const StudioFrameBudgets& Budgets() const { return _budgets; }
@@ -71,6 +75,7 @@ class StudioViewerPage : public QWidget {
   // Why the 3D view shows the built-in scene instead of the file asked for; empty otherwise.
   QString _sceneProblem;
   StudioFrameBudgets _budgets;
+  bool _stale = false;
   QLabel* _viewMode;
   StudioPreview* _preview;
   Viewer3DView* _view3d = nullptr;
