@@ -177,14 +177,13 @@ void Advanced(benchmark::State& state) {
 
 // A record whose commands journal one line each, over the four viewers in turn.
 bool WriteJournalRecord(const QString& iPath) {
-  static const char* const kCommands[] = {"raytracing %1 on",     "raytracing %1 off", "environment %1 Studio",
+  static const char* const kCommands[] = {"raytracing %1 on",    "raytracing %1 off", "environment %1 Studio",
                                           "environment %1 City", "vr %1 on",          "vr %1 off"};
   QFile record(iPath);
   if (!record.open(QIODevice::WriteOnly)) return false;
   QByteArray text;
   for (int line = 0; line < kJournalLines; ++line)
-    text += QString(kCommands[(line / 4) % std::size(kCommands)]).arg(QString("V%1").arg(line % 4 + 1)).toUtf8() +
-            '\n';
+    text += QString(kCommands[(line / 4) % std::size(kCommands)]).arg(QString("V%1").arg(line % 4 + 1)).toUtf8() + '\n';
   return record.write(text) == text.size();
 }
 
