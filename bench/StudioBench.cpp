@@ -9,7 +9,8 @@
 // and paints. JournalLines replays a record whose commands journal 10,000 lines spread over four
 // viewers, until the loop has delivered everything and the journal dock holds the last line (the
 // 3D view's frame again asked for, not waited for). "allocs" counts allocations per iteration,
-// "heap_KiB" what an iteration left held, "frames_asked" how often it asked the 3D view to draw.
+// "heap_KiB" what an iteration left held, "frames_asked" how often it asked the 3D view to draw,
+// "returned_us" the time until the action's own call returned, before the queued calls ran.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -133,10 +135,13 @@ void Acting(benchmark::State& state, Studio& ioStudio, const std::function<void(
   Viewer3DView* view = ioStudio.View();
   if (!Must(state, view != nullptr, "no 3D view: no OpenGL context on this display")) return;
   Tally tally(view);
+  std::chrono::steady_clock::duration returned{};
   for (auto _ : state) {
     const int frames = view->FrameCount();
     tally.Begin();
+    const auto start = std::chrono::steady_clock::now();
     iAction();
+    returned += std::chrono::steady_clock::now() - start;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     tally.End();
     state.PauseTiming();
@@ -147,6 +152,8 @@ void Acting(benchmark::State& state, Studio& ioStudio, const std::function<void(
     if (!Must(state, !drawnEarly, "the 3D view drew within the measured part")) break;
   }
   tally.Report(state);
+  state.counters["returned_us"] = benchmark::Counter(std::chrono::duration<double, std::micro>(returned).count(),
+                                                     benchmark::Counter::kAvgIterations);
 }
 
 void Pick(benchmark::State& state) {
