@@ -2,8 +2,11 @@
 // straight after the line that made the change, with no pass of the event loop between.
 #include <QAction>
 #include <QActionGroup>
+#include <QFile>
+#include <QLabel>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "StudioAppliedQualityView.h"
@@ -84,6 +87,43 @@ TEST_F(StudioNotificationTest, JournalLinesAndRepositoryWritesShowAsTheyHappen) 
       {"repository SetLastPreset Low StaticMode", "the still view's last preset",
        [](auto& w) { return StillViewPreset(w).startsWith("Low"); }},
   });
+}
+
+// A replayed record's lines reach the journal dock together, in their order, the failure that
+// ended it after them; a tab that was hidden meanwhile shows its viewer as it is once current.
+TEST_F(StudioNotificationTest, AReplayedRecordShowsItsLinesInOrderAndAHiddenTabCatchesUp) {
+  QTemporaryDir folder;
+  QFile record(folder.filePath("record.vqm"));
+  ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+  record.write("viewer V2\nraytracing V2 on\nenvironment V2 Studio\nraytracing V9 on\n");
+  record.close();
+  EXPECT_FALSE(session->Replay(record.fileName()));
+  const QString journal = window->Journal()->Text();
+  const qsizetype rayTracing = journal.indexOf("SetRayTracing on viewer=V2");
+  const qsizetype environment = journal.indexOf("SetEnvironment name=\"Studio\" viewer=V2");
+  const qsizetype failure = journal.indexOf("error: line 4");
+  EXPECT_GE(rayTracing, 0) << journal.toStdString();
+  EXPECT_GT(environment, rayTracing) << journal.toStdString();
+  EXPECT_GT(failure, environment) << journal.toStdString();
+
+  ASSERT_EQ(window->CurrentPage()->Name(), "V1");
+  window->SetCurrentViewer("V2");
+  const auto* viewMode = window->Page("V2")->findChild<QLabel*>("ViewMode");
+  ASSERT_TRUE(viewMode);
+  EXPECT_TRUE(viewMode->text().contains("ray tracing · virtual reality off · environment: Studio"))
+      << viewMode->text().toStdString();
+}
+
+// Of a burst longer than the dock keeps, the last lines show.
+TEST(StudioJournalDock, KeepsTheLastLinesOfALongBurstAndAFailureAfterThem) {
+  StudioJournalDock dock;
+  for (int line = 0; line < 5003; ++line) dock.AppendLine(QString("line %1").arg(line));
+  dock.AppendFailure("error: it broke");
+  const QStringList shown = dock.Text().split('\n');
+  ASSERT_EQ(shown.size(), 5000);
+  EXPECT_EQ(shown.first(), "line 4");
+  EXPECT_EQ(shown.at(4998), "line 5002");
+  EXPECT_EQ(shown.last(), "error: it broke");
 }
 
 TEST_F(StudioNotificationTest, TheOptionsDialogFollowsTheSettingsWindowOfAReplayedRecord) {

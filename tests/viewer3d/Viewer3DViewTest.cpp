@@ -1,6 +1,7 @@
 // The view follows the viewer: still and moving values, virtual reality and ray tracing, draws
 // only when something changed, and tells what a frame costs.
 #include <QFile>
+#include <QQuickItem>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include "Viewer3DTestSupport.h"
@@ -68,6 +69,28 @@ TEST_F(Viewer3DTest, AnOutsideChangeRendersAtOnce) {
   VisQualityTools::GetTools(VisQualityTools::StaticRasterizer)
       ->ChangeFromOutside(viewer.get(), KORUnicodeString("CullMinPixelSize"), KORUnicodeString("16"));
   EXPECT_EQ(view->Settings().cullMinPixelSize, 16);
+  WaitUntilIdle();
+  EXPECT_GT(view->FrameCount(), frames);
+}
+
+// A replayed record toggles a viewer thousands of times in one turn of the loop: the scene takes
+// the values once, the last ones, and draws them.
+TEST_F(Viewer3DTest, ABurstOfChangesReachesTheSceneOnceWithTheLastValues) {
+  int applied = 0;
+  QObject::connect(view.get(), &Viewer3DView::SettingsApplied, [&applied] { ++applied; });
+  const int frames = view->FrameCount();
+  for (int turn = 0; turn < 5; ++turn) {
+    viewer->SetRayTracing(true);
+    viewer->SetVirtualReality(true);
+    viewer->SetVirtualReality(false);
+    viewer->SetRayTracing(false);
+  }
+  viewer->SetRayTracing(true);
+  EXPECT_TRUE(view->Settings().rayTracingApproximated) << "the view's values follow at once";
+  EXPECT_EQ(applied, 0);
+  QApplication::processEvents();
+  EXPECT_EQ(applied, 1);
+  EXPECT_EQ(view->rootObject()->property("accumulation").toInt(), view->Settings().accumulation);
   WaitUntilIdle();
   EXPECT_GT(view->FrameCount(), frames);
 }

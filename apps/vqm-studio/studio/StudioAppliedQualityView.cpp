@@ -36,20 +36,28 @@ void StudioAppliedQualityView::Refresh(KORVizViewer& iViewer) {
     item->setData(0, kIdentifierRole, StudioSlotQuality::ModeName(quality.mode));
     item->setText(0, StudioQualityWords::Mode(quality.mode));
     const QString preset = StudioQualityWords::Preset(quality.id, quality.mode);
-    item->setText(1, quality.applied ? preset : tr("%1, not applied yet").arg(preset));
-    QFont font = item->font(0);
-    font.setBold(slot == stillView);
-    item->setFont(0, font);
-    item->setFont(1, font);
-    // Rows are kept and rewritten, so that what the user expanded stays expanded.
+    const QString presetText = quality.applied ? preset : tr("%1, not applied yet").arg(preset);
+    if (item->text(1) != presetText) item->setText(1, presetText);
+    if (item->font(0).bold() != (slot == stillView)) {
+      QFont font = item->font(0);
+      font.setBold(slot == stillView);
+      item->setFont(0, font);
+      item->setFont(1, font);
+    }
+    // Rows are kept and rewritten, so that what the user expanded stays expanded; a row that
+    // shows the same parameter keeps its label.
     int row = 0;
     for (const auto& [name, value] : quality.values) {
       QTreeWidgetItem* child = row < item->childCount() ? item->child(row) : new QTreeWidgetItem(item);
+      const QString identifier = ToQt(name);
+      if (child->data(0, kIdentifierRole).toString() != identifier) {
+        child->setData(0, kIdentifierRole, identifier);
+        child->setText(0, StudioQualityWords::Parameter(name));
+      }
       const VisQualityCatalog::Parameter* parameter = catalog.FindParameter(name);
-      child->setData(0, kIdentifierRole, ToQt(name));
-      child->setText(0, StudioQualityWords::Parameter(name));
       const bool group = parameter && parameter->type == VisQuality::Group;
-      child->setText(1, group ? StudioQualityWords::Preset(VisQuality::Convert(value), quality.mode) : ToQt(value));
+      const QString shown = group ? StudioQualityWords::Preset(VisQuality::Convert(value), quality.mode) : ToQt(value);
+      if (child->text(1) != shown) child->setText(1, shown);
       ++row;
     }
     while (item->childCount() > row) delete item->takeChild(row);

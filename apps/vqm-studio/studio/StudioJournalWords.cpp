@@ -1,6 +1,7 @@
 #include "StudioJournalWords.h"
 
 #include <QStringList>
+#include <string_view>
 
 #include "StudioQualityWords.h"
 #include "visquality/VisQualityTools.h"
@@ -44,9 +45,22 @@ struct Fields {
 };
 
 QString Shown(VisQuality::PresetID iID, VisQuality::RenderMode iMode) { return StudioQualityWords::Preset(iID, iMode); }
+
+// Whether the line's verb is one Describe puts in words: most lines (view modes, the
+// repository's bookkeeping) are not, and are not taken apart.
+bool Described(std::string_view iLine) {
+  constexpr std::string_view kRepository = "Repository ";
+  if (iLine.starts_with(kRepository)) iLine.remove_prefix(kRepository.size());
+  const std::string_view verb = iLine.substr(0, iLine.find(' '));
+  for (const std::string_view described :
+       {"SetVQMPresetName", "SetIsVQMPresetActive", "ApplyPresetID", "ApplyPresetData", "SetVRQuality", "Outside"})
+    if (verb == described) return true;
+  return false;
+}
 }  // namespace
 
 StudioJournalWords::Sentence StudioJournalWords::Describe(const std::string& iLine) {
+  if (!Described(iLine)) return {};
   const Fields line(iLine);
   const QString mode = StudioQualityWords::ModeInSentence(line.mode);
   if (line.verb == "SetVQMPresetName")

@@ -69,6 +69,7 @@ StudioMainWindow::StudioMainWindow(StudioSession& iSession, bool iForceNew, bool
   StudioHelpMenu::Install(this);
   statusBar()->showMessage(tr("Ready"));
   connect(&_session, &StudioSession::Failure, this, &StudioMainWindow::ShowFailure);
+  connect(&_session, &StudioSession::CommandEnded, this, &StudioMainWindow::ShowPending);
   connect(_tabs, &QTabWidget::currentChanged, this, &StudioMainWindow::RefreshActions);
   // The host's loop performs the toolkit's delayed destructions whenever it is about to wait.
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -176,11 +177,15 @@ StudioViewerPage* StudioMainWindow::CurrentPage() const {
 }
 
 StudioViewerPage* StudioMainWindow::Page(const QString& iName) const {
-  for (int i = 0; i < _tabs->count(); ++i) {
-    auto* page = qobject_cast<StudioViewerPage*>(_tabs->widget(i));
-    if (page && page->Name() == iName) return page;
-  }
+  for (StudioViewerPage* page : Pages())
+    if (page->Name() == iName) return page;
   return nullptr;
+}
+
+QList<StudioViewerPage*> StudioMainWindow::Pages() const {
+  QList<StudioViewerPage*> pages;
+  for (int i = 0; i < _tabs->count(); ++i) pages << qobject_cast<StudioViewerPage*>(_tabs->widget(i));
+  return pages;
 }
 
 void StudioMainWindow::SetCurrentViewer(const QString& iName) {
@@ -276,7 +281,7 @@ void StudioMainWindow::ViewerAdded(const std::string& iName, KORVizViewer& iView
 }
 
 void StudioMainWindow::ViewerChanged(const std::string& iName, KORVizViewer&) {
-  if (StudioViewerPage* page = Page(QString::fromStdString(iName))) page->Refresh();
+  if (StudioViewerPage* page = Page(QString::fromStdString(iName))) page->RefreshLater();
   RefreshActionsOf(iName);
 }
 
@@ -295,7 +300,12 @@ void StudioMainWindow::PanelClosed(const std::string& iViewer) { RefreshActionsO
 
 void StudioMainWindow::RepositoryWritten() {
   // The presets' names and values, and the last preset a viewer renders before one is applied.
-  for (int i = 0; i < _tabs->count(); ++i) qobject_cast<StudioViewerPage*>(_tabs->widget(i))->Refresh();
+  for (StudioViewerPage* page : Pages()) page->RefreshLater();
+}
+
+void StudioMainWindow::ShowPending() {
+  _journal->ShowPending();
+  for (StudioViewerPage* page : Pages()) page->RefreshIfStale();
 }
 
 void StudioMainWindow::RefreshActionsOf(const std::string& iViewer) {
@@ -347,7 +357,7 @@ void StudioMainWindow::SetBudgets(const StudioFrameBudgets& iBudgets) {
   if (iBudgets == _budgets) return;
   _budgets = iBudgets;
   _budgets.Save(_settingsFile);
-  for (int i = 0; i < _tabs->count(); ++i) qobject_cast<StudioViewerPage*>(_tabs->widget(i))->SetBudgets(_budgets);
+  for (StudioViewerPage* page : Pages()) page->SetBudgets(_budgets);
 }
 
 void StudioMainWindow::SettingsClosed() {
@@ -392,8 +402,8 @@ void StudioMainWindow::showEvent(QShowEvent* iEvent) {
 
 void StudioMainWindow::closeEvent(QCloseEvent* iEvent) {
   _windowSettings.SaveWindow(*this);
-  for (int i = 0; i < _tabs->count(); ++i) {
-    const QString viewer = qobject_cast<StudioViewerPage*>(_tabs->widget(i))->Name();
+  for (const StudioViewerPage* page : Pages()) {
+    const QString viewer = page->Name();
     const QWidget* panel = PanelWidget(viewer);
     if (panel && panel->isVisible()) _windowSettings.SavePanel(viewer, *panel);
   }

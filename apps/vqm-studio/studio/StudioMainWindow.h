@@ -38,6 +38,8 @@ class StudioMainWindow : public QMainWindow, private VqmSessionObserver {
   QString AddViewer();
   StudioViewerPage* CurrentPage() const;
   StudioViewerPage* Page(const QString& iName) const;
+  // Every viewer's tab, in the tabs' order.
+  QList<StudioViewerPage*> Pages() const;
   void SetCurrentViewer(const QString& iName);
 
   // The host's command on the current viewer's quality panel; open means started and shown.
@@ -78,6 +80,8 @@ class StudioMainWindow : public QMainWindow, private VqmSessionObserver {
   void RepositoryWritten() override;
 
   void BuildActions();
+  // What the last changes left to show: the journal's lines, the stale viewer tabs.
+  void ShowPending();
   bool RunOnViewer(const QString& iCommand, const QString& iArguments = QString());
   // The actions from the current viewer's state.
   void RefreshActions();

@@ -1,5 +1,7 @@
 #pragma once
-// The viewer's picture: the preview scene drawn with the settings of the still view.
+// The viewer's picture: the preview scene drawn with the settings of the still view, drawn
+// again only when they or the size change.
+#include <QImage>
 #include <QWidget>
 
 #include "StudioPreviewSettings.h"
@@ -18,4 +20,5 @@ class StudioPreview : public QWidget {
 
  private:
   StudioPreviewSettings _settings;
+  QImage _picture;
 };

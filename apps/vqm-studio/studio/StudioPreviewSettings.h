@@ -29,6 +29,8 @@ struct StudioPreviewSettings {
   bool denoiser = false;
   QString environment;
 
+  bool operator==(const StudioPreviewSettings&) const = default;
+
   static StudioPreviewSettings From(const StudioSlotQuality& iQuality, const QString& iEnvironment);
   // The caption under the preview: what it shows, parameter by parameter.
   QString Describe() const;

@@ -11,7 +11,11 @@ StudioSession::StudioSession() : _unread(nullptr), _host(std::make_unique<VqmSes
 
 StudioSession::~StudioSession() { RemoveObserver(this); }
 
-bool StudioSession::Run(const QString& iLine) { return _host->Runner().RunLine(++_commandCount, iLine.toStdString()); }
+bool StudioSession::Run(const QString& iLine) {
+  const bool done = _host->Runner().RunLine(++_commandCount, iLine.toStdString());
+  emit CommandEnded();
+  return done;
+}
 
 QString StudioSession::Word(const QString& iText) {
   return QString::fromStdString(VqmScriptLexer::Quote(iText.toStdString()));
@@ -21,7 +25,11 @@ bool StudioSession::StartCapture(const QString& iRecord) { return _host->StartCa
 
 bool StudioSession::FinishCapture() { return _host->FinishCapture(); }
 
-bool StudioSession::Replay(const QString& iRecord) { return _host->Replay(iRecord.toStdString()) == 0; }
+bool StudioSession::Replay(const QString& iRecord) {
+  const bool done = _host->Replay(iRecord.toStdString()) == 0;
+  emit CommandEnded();
+  return done;
+}
 
 KORVizViewer* StudioSession::FindViewer(const QString& iName) const {
   return _host->Session().FindViewer(iName.toStdString());

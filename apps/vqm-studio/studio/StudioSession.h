@@ -39,6 +39,9 @@ class StudioSession : public QObject, private VqmSessionObserver {
 
  signals:
   void Failure(const QString& iText);
+  // After each Run and each Replay, failed or not: what the windows keep for the event loop's
+  // next turn can show now.
+  void CommandEnded();
 
  private:
   void FailureReported(const KORFailureReport& iReport) override;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "StudioAppliedQualityView.h"
 #include "StudioPreview.h"
@@ -86,13 +87,35 @@ StudioViewerPage::StudioViewerPage(const QString& iName, KORVizViewer* iViewer, 
 #endif
 }
 
-QString StudioViewerPage::ViewModeText() const { return _viewMode->text(); }
+StudioPreview* StudioViewerPage::Preview() {
+  CatchUp();
+  return _preview;
+}
 
-QString StudioViewerPage::PreviewCaption() const { return _caption->text(); }
+StudioAppliedQualityView* StudioViewerPage::AppliedView() {
+  CatchUp();
+  return _applied;
+}
 
-QString StudioViewerPage::ViewKindText() const { return _viewKind->text(); }
+QString StudioViewerPage::ViewModeText() {
+  CatchUp();
+  return _viewMode->text();
+}
 
-QString StudioViewerPage::CostText() const { return _cost->text(); }
+QString StudioViewerPage::PreviewCaption() {
+  CatchUp();
+  return _caption->text();
+}
+
+QString StudioViewerPage::ViewKindText() {
+  CatchUp();
+  return _viewKind->text();
+}
+
+QString StudioViewerPage::CostText() {
+  CatchUp();
+  return _cost->text();
+}
 
 void StudioViewerPage::SetBudgets(const StudioFrameBudgets& iBudgets) {
   _budgets = iBudgets;
@@ -165,7 +188,26 @@ void StudioViewerPage::ShowCost() {
 #endif
 }
 
+void StudioViewerPage::RefreshLater() {
+  if (std::exchange(_stale, true)) return;
+  QMetaObject::invokeMethod(this, &StudioViewerPage::RefreshIfStale, Qt::QueuedConnection);
+}
+
+void StudioViewerPage::RefreshIfStale() {
+  if (isVisible()) CatchUp();
+}
+
+void StudioViewerPage::CatchUp() {
+  if (_stale) Refresh();
+}
+
+void StudioViewerPage::showEvent(QShowEvent* iEvent) {
+  QWidget::showEvent(iEvent);
+  CatchUp();
+}
+
 void StudioViewerPage::Refresh() {
+  _stale = false;
   const QString environment = QString::fromStdString(_viewer->GetInfiniteEnvironmentRootName().str());
   const bool rayTracing = _viewer->ViewMode(KORVizViewer::RayTracingViewMode) != 0;
   _viewMode->setText(tr("%1 · %2 · virtual reality %3 · environment: %4")

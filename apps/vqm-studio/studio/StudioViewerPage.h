@@ -31,20 +31,25 @@ class StudioViewerPage : public QWidget {
   KORVizViewer* Viewer() const { return _viewer; }
   // Reads the viewer again.
   void Refresh();
+  // Reads it again once for every change until the event loop's next turn, or until
+  // RefreshIfStale, whichever comes first; a hidden tab waits until it shows or is read.
+  void RefreshLater();
+  void RefreshIfStale();
   // What the cost readout measures each view against.
   void SetBudgets(const StudioFrameBudgets& iBudgets);
   const StudioFrameBudgets& Budgets() const { return _budgets; }
 
-  StudioPreview* Preview() const { return _preview; }
+  // What the tab shows, read again first if stale.
+  StudioPreview* Preview();
   // Null where the painted preview stands in for it.
   Viewer3DView* View3D() const { return _view3d; }
-  StudioAppliedQualityView* AppliedView() const { return _applied; }
-  QString ViewModeText() const;
-  QString PreviewCaption() const;
+  StudioAppliedQualityView* AppliedView();
+  QString ViewModeText();
+  QString PreviewCaption();
   // Which picture the tab shows, and how faithful it is.
-  QString ViewKindText() const;
+  QString ViewKindText();
   // The 3D view's frame time, frame rate, budget and video memory; empty without it.
-  QString CostText() const;
+  QString CostText();
   // Each rasterizer mode's measured presets with their frame time, the recommended one marked;
   // empty while nothing is measured on this device and scene.
   QString MeasuredText() const;
@@ -63,14 +68,20 @@ class StudioViewerPage : public QWidget {
   void ShowSavings(const std::map<VisQuality::RenderMode, std::vector<StudioParameterSavings::Saving>>& iSavings);
 #endif
 
+ protected:
+  void showEvent(QShowEvent* iEvent) override;
+
  private:
   void ShowCost();
+  // Refreshes a stale tab, shown or not.
+  void CatchUp();
 
   QString _name;
   KORVizViewer* _viewer;
   // Why the 3D view shows the built-in scene instead of the file asked for; empty otherwise.
   QString _sceneProblem;
   StudioFrameBudgets _budgets;
+  bool _stale = false;
   QLabel* _viewMode;
   StudioPreview* _preview;
   Viewer3DView* _view3d = nullptr;

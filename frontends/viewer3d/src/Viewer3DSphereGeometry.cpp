@@ -3,6 +3,7 @@
 #include <QVector3D>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -24,15 +25,15 @@ void Viewer3DSphereGeometry::SetDetail(double iDetail) {
   update();
 }
 
-void Viewer3DSphereGeometry::Build() {
-  const int segments = Segments(_detail);
-  const int rings = std::max(3, segments / 2);
-  // Position and normal per vertex, flat-shaded faces: each triangle has its own vertices so
-  // that coarse detail reads as facets.
+namespace {
+// Position and normal per vertex, flat-shaded faces: each triangle has its own vertices so that
+// coarse detail reads as facets.
+QByteArray Tessellate(int iSegments) {
+  const int rings = std::max(3, iSegments / 2);
   std::vector<float> data;
   auto point = [&](int ring, int segment) {
     const double theta = std::numbers::pi * ring / rings;
-    const double phi = 2 * std::numbers::pi * segment / segments;
+    const double phi = 2 * std::numbers::pi * segment / iSegments;
     return QVector3D(float(std::sin(theta) * std::cos(phi)), float(std::cos(theta)),
                      float(std::sin(theta) * std::sin(phi)));
   };
@@ -47,12 +48,26 @@ void Viewer3DSphereGeometry::Build() {
       data.insert(data.end(), {v.x(), v.y(), v.z(), normal.x(), normal.y(), normal.z()});
   };
   for (int r = 0; r < rings; ++r) {
-    for (int s = 0; s < segments; ++s) {
+    for (int s = 0; s < iSegments; ++s) {
       const QVector3D a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1), e = point(r, s + 1);
       if (r > 0) triangle(a, e, c);
       if (r < rings - 1) triangle(a, c, b);
     }
   }
+  return QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size() * sizeof(float)));
+}
+
+// Each tessellation is made once per process: the views switch between a few levels of detail
+// at every change of view mode, and the sphere's objects share them.
+const QByteArray& Tessellation(int iSegments) {
+  static std::map<int, QByteArray> made;
+  auto it = made.find(iSegments);
+  if (it == made.end()) it = made.emplace(iSegments, Tessellate(iSegments)).first;
+  return it->second;
+}
+}  // namespace
+
+void Viewer3DSphereGeometry::Build() {
   clear();
   constexpr int kStride = 6 * sizeof(float);
   setStride(kStride);
@@ -60,5 +75,5 @@ void Viewer3DSphereGeometry::Build() {
   setBounds(QVector3D(-1, -1, -1), QVector3D(1, 1, 1));
   addAttribute(QQuick3DGeometry::Attribute::PositionSemantic, 0, QQuick3DGeometry::Attribute::F32Type);
   addAttribute(QQuick3DGeometry::Attribute::NormalSemantic, 3 * sizeof(float), QQuick3DGeometry::Attribute::F32Type);
-  setVertexData(QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size() * sizeof(float))));
+  setVertexData(Tessellation(Segments(_detail)));
 }

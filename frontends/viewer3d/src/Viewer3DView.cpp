@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <mutex>
+#include <utility>
 
 #include "Viewer3DDevice.h"
 #include "Viewer3DSphereGeometry.h"
@@ -58,7 +59,7 @@ Viewer3DView::Viewer3DView(KORVizViewer* iViewer, QWidget* iParent) : QQuickWidg
   if (status() == QQuickWidget::Error)
     for (const QQmlError& error : errors()) qWarning("3D view: %s", qPrintable(error.toString()));
   Subscribe();
-  Refresh();
+  if (ReadViewer()) Apply();
 }
 
 Viewer3DView::~Viewer3DView() { DisconnectWindow(); }
@@ -130,7 +131,11 @@ int Viewer3DView::RenderSlot() const {
 }
 
 void Viewer3DView::Refresh() {
-  if (!_viewer || _measuring) return;
+  if (ReadViewer()) ApplyLater();
+}
+
+bool Viewer3DView::ReadViewer() {
+  if (!_viewer || _measuring) return false;
   const int slot = RenderSlot();
   const VisQuality::RenderMode mode =
       slot == KORVizViewer::VRSlot ? VisQuality::VRMode : VisQualityTools::GetRenderModeOf(slot);
@@ -138,12 +143,23 @@ void Viewer3DView::Refresh() {
   VisQualityServices::GetCurrentQuality(_viewer, mode, values);
   const Viewer3DSettings settings = Viewer3DSettings::From(values, mode);
   const QString environment = QString::fromStdString(_viewer->GetInfiniteEnvironmentRootName().str());
-  if (_applied && settings == _settings && mode == _mode && environment == _environment) return;
+  if (_applied && settings == _settings && mode == _mode && environment == _environment) return false;
   _settings = settings;
   _mode = mode;
   _environment = environment;
   _applied = true;
-  Apply();
+  return true;
+}
+
+void Viewer3DView::ApplyLater() {
+  if (std::exchange(_applyQueued, true)) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        _applyQueued = false;
+        Apply();
+      },
+      Qt::QueuedConnection);
 }
 
 void Viewer3DView::MeasureWith(const Viewer3DSettings& iSettings, VisQuality::RenderMode iMode) {

@@ -64,7 +64,8 @@ class Viewer3DView : public QQuickWidget, public KOREventSubscriber {
   static bool WaitUntilIdle(const QList<Viewer3DView*>& iViews, int iTimeoutMilliseconds = 20000);
 
   // Reads the viewer again (the notifications do this; hosts call it after changing the
-  // catalogue or the repository underneath).
+  // catalogue or the repository underneath). Settings() follows at once; the scene takes the
+  // values at the event loop's next turn, once for every change made until then.
   void Refresh();
 
   // Renders these settings, as the given mode's, instead of the viewer's until EndMeasuring:
@@ -94,7 +95,10 @@ class Viewer3DView : public QQuickWidget, public KOREventSubscriber {
   void ViewerChangedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int);
   void ViewerDestroyedCB(const char*, KORBaseUnknown*, KORNotification*, void*, int);
   void Subscribe();
+  // Reads the values the viewer renders now; true when they differ from the ones shown.
+  bool ReadViewer();
   void Apply();
+  void ApplyLater();
   void OnCameraRested();
   void OnFrameStart();
   void OnFrameEnd();
@@ -108,6 +112,7 @@ class Viewer3DView : public QQuickWidget, public KOREventSubscriber {
   bool _moving = false;
   bool _applied = false;
   bool _measuring = false;
+  bool _applyQueued = false;
   QTimer _rest;
   QPointer<QQuickWindow> _window;
   QPointer<QQuickItem> _root;
