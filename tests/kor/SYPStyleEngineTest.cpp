@@ -85,13 +85,12 @@ class TplGrid : public KORVidWidget, public KORSYPChildPlacement {
     builder->SetCreateFunction([]() -> KORBaseUnknown* { return new TplGrid(); });
     return builder;
   }
-  bool IsPlacementAttribute(const std::string& iName) const override { return iName == "row"; }
-  bool AppendPlacedChild(KORVidWidget* iChild, const std::map<std::string, std::string>& iPlacement,
-                         std::string& oFault) override {
+  bool IsPlacementAttribute(std::string_view iName) const override { return iName == "row"; }
+  bool AppendPlacedChild(KORVidWidget* iChild, const KORSYPPlacement& iPlacement, std::string& oFault) override {
     AppendChild(iChild);
-    auto it = iPlacement.find("row");
+    const std::string_view* text = iPlacement.Find("row");
     int row = 0;
-    const bool valid = it == iPlacement.end() || KORUnicodeString(it->second).ConvertToNum(row);
+    const bool valid = !text || KORUnicodeString(std::string(*text)).ConvertToNum(row);
     rows.push_back(row);
     if (!valid) oFault = "row is not an int";
     return valid;

@@ -39,7 +39,7 @@ KORVidLayStackConstraints KORVidLayStack::GetStackConstraints(const KORVidWidget
   return constraints ? *constraints : KORVidLayStackConstraints();
 }
 
-bool KORVidLayStack::AppendPlacedChild(KORVidWidget* iChild, const std::map<std::string, std::string>& iPlacement,
+bool KORVidLayStack::AppendPlacedChild(KORVidWidget* iChild, const KORSYPPlacement& iPlacement,
                                        std::string& oFault) {
   int attachment = 0;
   ReadInt(iPlacement, "attachment", attachment, oFault);

@@ -2,9 +2,11 @@
 // Base of every templated control. SetCustomStyle instantiates a named style of a .sypstyle
 // file under the control (see KORSYPStyleEngine), registers its named children in this
 // control's own scope, installs bindings and connections, then calls TemplateDataUpdated.
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "kor/KORBaseUnknown_WR.h"
 #include "kor/KOREventSubscriber.h"
@@ -30,7 +32,7 @@ class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
   // ("RetrieveSypNamedObject(<name>)"); TryRetrieve is silent.
   KORBaseUnknown* RetrieveSypNamedObject(const KORUnicodeString& iName) const;
   KORBaseUnknown* TryRetrieveSypNamedObject(const KORUnicodeString& iName) const;
-  void RegisterSypNamedObject(const KORUnicodeString& iName, KORVidWidget* iObject);
+  void RegisterSypNamedObject(std::string_view iName, KORVidWidget* iObject);
   std::vector<std::string> GetSypNamedObjectNames() const;
 
   // Keeps the bindings and connections of the applied style; replaces any previous one.
@@ -46,6 +48,7 @@ class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
 
  private:
   KORString _templateName;
-  std::map<std::string, KORBaseUnknown_WR> _namedObjects;
+  // Sorted by name: a template registers a handful, looked up far more often.
+  std::vector<std::pair<std::string, KORBaseUnknown_WR>> _namedObjects;
   std::unique_ptr<KORSYPTemplateInstance> _templateInstance;
 };
