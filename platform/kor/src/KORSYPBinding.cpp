@@ -48,10 +48,9 @@ KORSYPBinding::Expression KORSYPBinding::Read(std::string_view iText) {
 }
 
 KORSYPBinding::KORSYPBinding(KORVidCtl* iOwner, KORVidWidget* iControl)
-    : _owner(iOwner),
-      _control(iControl),
-      _ownerAdapter(iOwner->GetIntrospectableAdapter()),
-      _controlAdapter(iControl->GetIntrospectableAdapter()) {}
+    : _ownerAdapter(iOwner->GetIntrospectableAdapter()),
+      _controlAdapter(iControl->GetIntrospectableAdapter()),
+      _control(iControl) {}
 
 KORSYPBinding::~KORSYPBinding() {
   if (!_started) return;
@@ -79,12 +78,12 @@ bool KORSYPBinding::Check(const KORSYPPropertyEntry* iControlEntry, std::string_
   const std::string& operand = iExpression.operand;
   const KORSYPPropertyEntry* source = _ownerEntry = iOwnerEntry;
   if (!source) {
-    oFault = "unknown property " + iExpression.property + " of " + _owner->IsA();
+    oFault = "unknown property " + iExpression.property + " of " + _ownerAdapter->GetObject()->IsA();
     return false;
   }
   if (!operand.empty()) {
-    _operand = KORSYPValue::FromText(source->type, operand);
-    if (_operand.IsNone()) {
+    _operand = std::make_unique<KORSYPValue>(KORSYPValue::FromText(source->type, operand));
+    if (_operand->IsNone()) {
       oFault = "type mismatch: " + operand + " is not a " + KORSYPValue::TypeName(source->type) + " for " +
                iExpression.property;
       return false;
@@ -113,29 +112,34 @@ KORSYPValue KORSYPBinding::ReadOwner() const {
       bool flag = false;
       return value.ToBool(flag) ? KORSYPValue(!flag) : KORSYPValue();
     }
-    case Converter::Equal: return KORSYPValue(value == _operand);
-    case Converter::NotEqual: return KORSYPValue(value != _operand);
+    case Converter::Equal: return KORSYPValue(value == *_operand);
+    case Converter::NotEqual: return KORSYPValue(value != *_operand);
     case Converter::MessageKey: {
       const KORUnicodeString key = value.ToText();
-      return KORMsgCatalog::BuildResourceMessage(_owner, key, key);
+      return KORMsgCatalog::BuildResourceMessage(KORCast<KORVidWidget>(_ownerAdapter->GetObject()), key, key);
     }
   }
   return KORSYPValue();
 }
 
+bool KORSYPBinding::Hold(KORRef<KORBaseUnknown>& oOwner, KORRef<KORBaseUnknown>& oControl) const {
+  KORBaseUnknown* owner = _ownerAdapter->GetObject();
+  if (owner->GetRefCount() <= 0) return false;
+  oOwner = KORRef<KORBaseUnknown>::Share(owner);
+  oControl = KORRef<KORBaseUnknown>::Adopt(_control.Lock());
+  return static_cast<bool>(oControl);
+}
+
 void KORSYPBinding::Refresh() {
-  if (_owner->GetRefCount() <= 0) return;
-  KORRef<KORBaseUnknown> owner = KORRef<KORBaseUnknown>::Share(_owner);
-  KORRef<KORBaseUnknown> control = KORRef<KORBaseUnknown>::Adopt(_control.Lock());
-  if (control) _controlAdapter->SetProperty(_controlEntry, ReadOwner());
+  KORRef<KORBaseUnknown> owner, control;
+  if (Hold(owner, control)) _controlAdapter->SetProperty(_controlEntry, ReadOwner());
 }
 
 void KORSYPBinding::Echo() {
-  if (_owner->GetRefCount() <= 0) return;
-  KORRef<KORBaseUnknown> owner = KORRef<KORBaseUnknown>::Share(_owner);
-  KORRef<KORBaseUnknown> control = KORRef<KORBaseUnknown>::Adopt(_control.Lock());
+  KORRef<KORBaseUnknown> owner, control;
   KORSYPValue value;
-  if (control && _controlAdapter->GetProperty(_controlEntry, value)) _ownerAdapter->SetProperty(_ownerEntry, value);
+  if (Hold(owner, control) && _controlAdapter->GetProperty(_controlEntry, value))
+    _ownerAdapter->SetProperty(_ownerEntry, value);
 }
 
 void KORSYPBinding::PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) {

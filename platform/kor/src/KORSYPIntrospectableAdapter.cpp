@@ -62,7 +62,7 @@ void KORSYPIntrospectableAdapter::DispatchModifyProperty(const char* iName) {
     for (size_t i = 0; i < count; ++i)
       if (KORSYPPropertyListener* listener = _listeners[i]) listener->PropertyEntryModified(this, entry, iName);
   }
-  if (_dispatchDepth == 0) std::erase(_listeners, nullptr);
+  if (_dispatchDepth == 0) _listeners.EraseNulls();
 }
 
 void KORSYPIntrospectableAdapter::ReportUnpublished(const char* iName) const {

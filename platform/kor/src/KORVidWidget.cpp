@@ -240,12 +240,12 @@ KORSYPIntrospectableAdapter* KORVidWidget::GetIntrospectableAdapter() {
     _adapterLookedUp = true;
     for (const KORMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBase()) {
       if (const KORSYPMetaClassBuilder* builder = KORDictionary::GetBuilder(meta->GetName())) {
-        _adapter = std::make_unique<KORSYPIntrospectableAdapter>(this, builder);
+        _adapter.emplace(this, builder);
         break;
       }
     }
   }
-  return _adapter.get();
+  return _adapter ? &*_adapter : nullptr;
 }
 
 void KORVidWidget::TellObservers(const char* iName) {

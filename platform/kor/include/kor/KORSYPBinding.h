@@ -19,10 +19,12 @@
 // - Once either end's destruction has started the binding does nothing. The control is held
 //   weakly; the owner by address, since it destroys its template instance before its children.
 //   The binding stops listening when destroyed.
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "kor/KORBaseUnknown_WR.h"
+#include "kor/KORRef.h"
 #include "kor/KORSYPPropertyListener.h"
 #include "kor/KORSYPValue.h"
 
@@ -69,17 +71,19 @@ class KORSYPBinding : public KORSYPPropertyListener {
  private:
   bool Check(const KORSYPPropertyEntry* iControlEntry, std::string_view iText, const Expression& iExpression,
              const KORSYPPropertyEntry* iOwnerEntry, std::string& oFault);
+  // Both ends, held for one transfer; false once either's destruction has started.
+  bool Hold(KORRef<KORBaseUnknown>& oOwner, KORRef<KORBaseUnknown>& oControl) const;
   KORSYPValue ReadOwner() const;
   void Refresh();
   void Echo();
 
-  KORVidCtl* _owner;
-  KORBaseUnknown_WR _control;
+  // Kept small: a panel holds hundreds. The owner is the object of its adapter.
   KORSYPIntrospectableAdapter* _ownerAdapter;
   KORSYPIntrospectableAdapter* _controlAdapter;
+  KORBaseUnknown_WR _control;
   const KORSYPPropertyEntry* _controlEntry = nullptr;
   const KORSYPPropertyEntry* _ownerEntry = nullptr;
-  KORSYPValue _operand;
+  std::unique_ptr<KORSYPValue> _operand;  // for == and != only
   Converter _converter = Converter::None;
   bool _twoWay = false;
   bool _started = false;

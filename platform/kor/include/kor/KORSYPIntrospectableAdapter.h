@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kor/KORSYPListenerList.h"
 #include "kor/KORSYPValue.h"
 
 class KORBaseUnknown;
@@ -43,6 +44,6 @@ class KORSYPIntrospectableAdapter {
 
   KORBaseUnknown* _object;
   const KORSYPMetaClassBuilder* _builder;
-  std::vector<KORSYPPropertyListener*> _listeners;
+  KORSYPListenerList _listeners;
   int _dispatchDepth = 0;
 };

@@ -14,20 +14,19 @@
 //
 // Every change of a tree (a widget made, placed, taken out, destroyed, a published property
 // changed) is announced to the observers registered through KORVidObservation.
-#include <map>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "kor/KORBaseUnknown.h"
 #include "kor/KORBaseUnknown_WR.h"
 #include "kor/KORRef.h"
+#include "kor/KORSYPIntrospectableAdapter.h"
 #include "kor/KORString.h"
 #include "kor/KORUnicodeString.h"
 
 class KORSYPEvent;
 class KORSYPEventArgs;
 class KORSYPEventHandler;
-class KORSYPIntrospectableAdapter;
 class KORSYPMetaClassBuilder;
 
 class KORVidWidget : public KORBaseUnknown {
@@ -144,7 +143,7 @@ class KORVidWidget : public KORBaseUnknown {
   KORVidWidget* _parentWidget = nullptr;
   std::vector<KORVidWidget*> _children;
   std::vector<HandlerBinding> _handlers;
-  std::unique_ptr<KORSYPIntrospectableAdapter> _adapter;
+  std::optional<KORSYPIntrospectableAdapter> _adapter;  // inside: every templated widget has one
   bool _adapterLookedUp = false;
   bool _visible = true;
   bool _enabled = true;
