@@ -10,8 +10,9 @@ std::map<std::string, KORDictionary::BuilderFactory>& Factories() {
   static std::map<std::string, KORDictionary::BuilderFactory> factories;
   return factories;
 }
-std::map<std::string, std::unique_ptr<KORSYPMetaClassBuilder>>& Builders() {
-  static std::map<std::string, std::unique_ptr<KORSYPMetaClassBuilder>> builders;
+// Looked up by class name at every widget a template makes: found without a copy of the name.
+std::map<std::string, std::unique_ptr<KORSYPMetaClassBuilder>, std::less<>>& Builders() {
+  static std::map<std::string, std::unique_ptr<KORSYPMetaClassBuilder>, std::less<>> builders;
   return builders;
 }
 }  // namespace
@@ -32,13 +33,14 @@ std::vector<std::string> KORDictionary::Keys() {
   return keys;
 }
 
-const KORSYPMetaClassBuilder* KORDictionary::GetBuilder(const std::string& iClassName) {
+const KORSYPMetaClassBuilder* KORDictionary::GetBuilder(std::string_view iClassName) {
   auto& builders = Builders();
   auto it = builders.find(iClassName);
   if (it != builders.end()) return it->second.get();
-  BuilderFactory factory = Find((iClassName + "SYPMetaClassBuilder").c_str());
+  const std::string name(iClassName);
+  BuilderFactory factory = Find((name + "SYPMetaClassBuilder").c_str());
   if (!factory) return nullptr;
-  auto& slot = builders[iClassName];
+  auto& slot = builders[name];
   slot.reset(factory());
   return slot.get();
 }

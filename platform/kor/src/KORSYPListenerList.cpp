@@ -6,15 +6,17 @@ KORSYPListenerList::~KORSYPListenerList() {
   if (_data != _inline) delete[] _data;
 }
 
+void KORSYPListenerList::reserve(std::size_t iCapacity) {
+  if (iCapacity <= _capacity) return;
+  auto** data = new KORSYPPropertyListener*[iCapacity];
+  std::copy(_data, _data + _size, data);
+  if (_data != _inline) delete[] _data;
+  _data = data;
+  _capacity = iCapacity;
+}
+
 void KORSYPListenerList::push_back(KORSYPPropertyListener* iListener) {
-  if (_size == _capacity) {
-    const std::size_t capacity = _capacity * 2;
-    auto** data = new KORSYPPropertyListener*[capacity];
-    std::copy(_data, _data + _size, data);
-    if (_data != _inline) delete[] _data;
-    _data = data;
-    _capacity = capacity;
-  }
+  if (_size == _capacity) reserve(_capacity * 2);
   _data[_size++] = iListener;
 }
 

@@ -133,7 +133,7 @@ void KORSYPStyleFile::Compile(const pugi::xml_document& iDocument) {
   _compiled.reserve(usable.size());
   for (const pugi::xml_node& node : usable) {
     _compiled.push_back(CompileNode(node, KORSYPTemplateNode::Kind::Style));
-    _compiled.back().CountBindings();
+    _compiled.back().CountContent();
   }
   for (std::size_t i = 0; i < usable.size(); ++i)
     _styles[usable[i].attribute("class").value()].emplace(usable[i].attribute("name").value(), &_compiled[i]);

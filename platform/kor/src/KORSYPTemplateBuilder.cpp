@@ -37,6 +37,9 @@ KORSYPTemplateBuilder::KORSYPTemplateBuilder(KORVidCtl* iOwner, const KORSYPStyl
     : _owner(iOwner), _file(iFile), _instance(iInstance) {}
 
 void KORSYPTemplateBuilder::Build(const Node& iContent) {
+  _owner->ReserveSypNamedObjects(iContent.GetNameCount());
+  if (KORSYPIntrospectableAdapter* adapter = _owner->GetIntrospectableAdapter())
+    adapter->ReserveListeners(iContent.GetBindingCount());
   BuildChildren(iContent, nullptr);
   ResolveLabels();
 }

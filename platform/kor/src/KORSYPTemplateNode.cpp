@@ -42,15 +42,20 @@ KORSYPTemplateNode& KORSYPTemplateNode::AddChild(KORSYPTemplateNode iChild) {
   return _children.back();
 }
 
-void KORSYPTemplateNode::CountBindings() {
+void KORSYPTemplateNode::CountContent() {
   _bindingCount = 0;
-  if (_kind == Kind::Element)
+  _nameCount = 0;
+  if (_kind == Kind::Element) {
     for (const Attribute& attribute : _attributes) _bindingCount += attribute.isBinding ? 1 : 0;
+    _nameCount = Find(Role::Name) ? 1 : 0;
+  }
   if (_kind == Kind::Place) return;
   for (KORSYPTemplateNode& child : _children) {
-    child.CountBindings();
+    child.CountContent();
     // Sub-templates are built on their own, into instances of their own.
-    if (child._kind != Kind::Template) _bindingCount += child._bindingCount;
+    if (child._kind == Kind::Template) continue;
+    _bindingCount += child._bindingCount;
+    _nameCount += child._nameCount;
   }
 }
 

@@ -57,13 +57,15 @@ class KORSYPTemplateNode {
   const Attribute* Find(Role iRole) const;
   // A <template name="..."> directly in this node.
   const KORSYPTemplateNode* FindTemplate(std::string_view iName) const;
-  // How many bindings an instantiation of this content can make at most (nested styles apart).
+  // How many bindings and named widgets an instantiation of this content can make at most
+  // (nested styles apart).
   std::size_t GetBindingCount() const { return _bindingCount; }
+  std::size_t GetNameCount() const { return _nameCount; }
 
   void AddAttribute(std::string iName, std::string iValue);
   KORSYPTemplateNode& AddChild(KORSYPTemplateNode iChild);
   // Once the children are added.
-  void CountBindings();
+  void CountContent();
 
   // The builder of the tag's class; null while none is registered.
   const KORSYPMetaClassBuilder* GetBuilder() const;
@@ -83,6 +85,7 @@ class KORSYPTemplateNode {
   std::vector<Attribute> _attributes;
   std::vector<KORSYPTemplateNode> _children;
   std::size_t _bindingCount = 0;
+  std::size_t _nameCount = 0;
 
   mutable const KORSYPMetaClassBuilder* _builder = nullptr;
   mutable const KORSYPMetaClassBuilder* _elementFor = nullptr;

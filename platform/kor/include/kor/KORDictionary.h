@@ -2,6 +2,7 @@
 // The framework dictionary: names to factories of meta-class builders
 // ("<Class>SYPMetaClassBuilder"). Built on first use, so static initialisers may fill it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 class KORSYPMetaClassBuilder;
@@ -16,5 +17,5 @@ class KORDictionary {
 
   // The builder of a class, made once per process from "<Class>SYPMetaClassBuilder"; null
   // when the class registered none.
-  static const KORSYPMetaClassBuilder* GetBuilder(const std::string& iClassName);
+  static const KORSYPMetaClassBuilder* GetBuilder(std::string_view iClassName);
 };

@@ -3,6 +3,7 @@
 // dispatch of property modifications to listeners (bindings, renderers, tests). Getters are
 // called at each read; nothing is cached. Dispatch is re-entrant: listeners may be added or
 // removed while it runs (removed ones are skipped).
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ class KORSYPIntrospectableAdapter {
   void DispatchModifyProperty(const char* iName);
   void AddListener(KORSYPPropertyListener* iListener);
   void RemoveListener(KORSYPPropertyListener* iListener);
+  // Room for that many more, as a template about to bind them asks.
+  void ReserveListeners(std::size_t iCount) { _listeners.reserve(_listeners.size() + iCount); }
 
  private:
   void ReportUnpublished(const char* iName) const;

@@ -20,6 +20,7 @@ class KORSYPListenerList {
   KORSYPPropertyListener** end() { return _data + _size; }
 
   void push_back(KORSYPPropertyListener* iListener);
+  void reserve(std::size_t iCapacity);
   void erase(KORSYPPropertyListener** iAt);
   void EraseNulls();
 

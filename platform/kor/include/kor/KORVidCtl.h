@@ -3,6 +3,7 @@
 // file under the control (see KORSYPStyleEngine), registers its named children in this
 // control's own scope, installs bindings and connections, then calls TemplateDataUpdated.
 #include <memory>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,8 @@ class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
   KORBaseUnknown* RetrieveSypNamedObject(const KORUnicodeString& iName) const;
   KORBaseUnknown* TryRetrieveSypNamedObject(const KORUnicodeString& iName) const;
   void RegisterSypNamedObject(std::string_view iName, KORVidWidget* iObject);
+  // Room for that many more, as a template about to register them asks.
+  void ReserveSypNamedObjects(std::size_t iCount) { _namedObjects.reserve(_namedObjects.size() + iCount); }
   std::vector<std::string> GetSypNamedObjectNames() const;
 
   // Keeps the bindings and connections of the applied style; replaces any previous one.
