@@ -62,7 +62,8 @@ void KORSYPIntrospectableAdapter::DispatchModifyProperty(const char* iName) {
     for (size_t i = 0; i < count; ++i)
       if (KORSYPPropertyListener* listener = _listeners[i]) listener->PropertyEntryModified(this, entry, iName);
   }
-  if (_dispatchDepth == 0) _listeners.EraseNulls();
+  if (_dispatchDepth == 0)
+    _listeners.truncate(static_cast<size_t>(std::remove(_listeners.begin(), _listeners.end(), nullptr) - _listeners.begin()));
 }
 
 void KORSYPIntrospectableAdapter::ReportUnpublished(const char* iName) const {

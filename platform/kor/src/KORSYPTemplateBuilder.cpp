@@ -38,6 +38,7 @@ KORSYPTemplateBuilder::KORSYPTemplateBuilder(KORVidCtl* iOwner, const KORSYPStyl
 
 void KORSYPTemplateBuilder::Build(const Node& iContent) {
   _owner->ReserveSypNamedObjects(iContent.GetNameCount());
+  _owner->ReserveChildren(iContent.GetWidgetChildCount());
   if (KORSYPIntrospectableAdapter* adapter = _owner->GetIntrospectableAdapter())
     adapter->ReserveListeners(iContent.GetBindingCount());
   BuildChildren(iContent, nullptr);
@@ -99,6 +100,7 @@ void KORSYPTemplateBuilder::BuildElement(const Node& iNode, KORVidWidget* iParen
     if (IsSettable(attribute) && attribute.isBinding) Bind(iNode, widget, attribute);
   for (const Attribute& attribute : attributes)
     if (attribute.role == Role::Connection && !attribute.placed) Connect(iNode, widget, attribute);
+  widget->ReserveChildren(iNode.GetWidgetChildCount());
   BuildChildren(iNode, widget);
 }
 

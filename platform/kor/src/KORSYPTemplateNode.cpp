@@ -45,6 +45,7 @@ KORSYPTemplateNode& KORSYPTemplateNode::AddChild(KORSYPTemplateNode iChild) {
 void KORSYPTemplateNode::CountContent() {
   _bindingCount = 0;
   _nameCount = 0;
+  _widgetChildCount = 0;
   if (_kind == Kind::Element) {
     for (const Attribute& attribute : _attributes) _bindingCount += attribute.isBinding ? 1 : 0;
     _nameCount = Find(Role::Name) ? 1 : 0;
@@ -54,6 +55,7 @@ void KORSYPTemplateNode::CountContent() {
     child.CountContent();
     // Sub-templates are built on their own, into instances of their own.
     if (child._kind == Kind::Template) continue;
+    ++_widgetChildCount;
     _bindingCount += child._bindingCount;
     _nameCount += child._nameCount;
   }

@@ -61,6 +61,8 @@ class KORSYPTemplateNode {
   // (nested styles apart).
   std::size_t GetBindingCount() const { return _bindingCount; }
   std::size_t GetNameCount() const { return _nameCount; }
+  // The widgets placed directly under it: its elements and places.
+  int GetWidgetChildCount() const { return _widgetChildCount; }
 
   void AddAttribute(std::string iName, std::string iValue);
   KORSYPTemplateNode& AddChild(KORSYPTemplateNode iChild);
@@ -86,6 +88,7 @@ class KORSYPTemplateNode {
   std::vector<KORSYPTemplateNode> _children;
   std::size_t _bindingCount = 0;
   std::size_t _nameCount = 0;
+  int _widgetChildCount = 0;
 
   mutable const KORSYPMetaClassBuilder* _builder = nullptr;
   mutable const KORSYPMetaClassBuilder* _elementFor = nullptr;

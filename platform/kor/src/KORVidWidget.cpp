@@ -51,8 +51,9 @@ KORVidWidget::KORVidWidget(KORBaseUnknown* iParent, const KORString& iName) : _n
 KORVidWidget::~KORVidWidget() {
   if (KORVidObservation::IsObserved()) KORVidObservation::AnnounceDestroying(this);
   UnregisterWindow(this);
-  std::vector<KORVidWidget*> children;
-  children.swap(_children);
+  // Taken out first: releasing a child must not find it here.
+  const std::vector<KORVidWidget*> children(_children.begin(), _children.end());
+  _children.truncate(0);
   for (KORVidWidget* child : children) {
     child->_parentWidget = nullptr;
     if (child->_parentCommand == this) child->_parentCommand = nullptr;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kor/KORSYPListenerList.h"
+#include "kor/KORSmallVector.h"
 #include "kor/KORSYPValue.h"
 
 class KORBaseUnknown;
@@ -47,6 +47,7 @@ class KORSYPIntrospectableAdapter {
 
   KORBaseUnknown* _object;
   const KORSYPMetaClassBuilder* _builder;
-  KORSYPListenerList _listeners;
+  // A control has its two-way binding and perhaps a renderer.
+  KORSmallVector<KORSYPPropertyListener*, 2> _listeners;
   int _dispatchDepth = 0;
 };
