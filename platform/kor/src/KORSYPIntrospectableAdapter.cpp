@@ -41,6 +41,11 @@ bool KORSYPIntrospectableAdapter::GetProperty(const KORSYPPropertyEntry* entry, 
 
 bool KORSYPIntrospectableAdapter::SetProperty(const KORSYPPropertyEntry* entry, const KORSYPValue& iValue) {
   if (!entry || entry->readOnly || !entry->setter) return false;
+  // Most values come with the entry's type already: they are passed without a copy.
+  if (iValue.GetType() == entry->type) {
+    entry->setter(_object, iValue);
+    return true;
+  }
   const KORSYPValue converted = iValue.ConvertTo(entry->type);
   if (converted.IsNone()) return false;
   entry->setter(_object, converted);
@@ -50,7 +55,7 @@ bool KORSYPIntrospectableAdapter::SetProperty(const KORSYPPropertyEntry* entry, 
 void KORSYPIntrospectableAdapter::DispatchModifyProperty(const char* iName) {
   if (!iName) return;
   // A misspelt name would leave every binding on it stale without a trace, listened to or not.
-  const KORSYPPropertyEntry* entry = FindProperty(iName);
+  const KORSYPPropertyEntry* entry = _builder ? _builder->FindAnnounced(iName) : nullptr;
   if (!entry) ReportUnpublished(iName);
   if (_listeners.empty()) return;
   // Listeners removed meanwhile leave a null slot and are skipped; those added meanwhile sit past

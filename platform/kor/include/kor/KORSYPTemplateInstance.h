@@ -5,10 +5,9 @@
 //
 // The bindings sit side by side in one block, sized once for the most the style can make.
 #include <cstddef>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "kor/KORSYPBinding.h"
 
@@ -27,6 +26,10 @@ class KORSYPTemplateInstance {
   std::size_t GetBindingCount() const { return _count; }
 
  private:
-  std::vector<std::optional<KORSYPBinding>> _bindings;
+  KORSYPBinding* At(std::size_t iIndex) const;
+
+  // Room for _capacity bindings, of which the first _count live.
+  std::unique_ptr<std::byte[]> _storage;
+  std::size_t _capacity;
   std::size_t _count = 0;
 };
