@@ -54,11 +54,12 @@ KORUnicodeString KORMsgCatalog::BuildMessage(const KORUnicodeString& iCatalog, c
 
 KORUnicodeString KORMsgCatalog::BuildResourceMessage(const KORVidWidget* iWidget, const KORUnicodeString& iKey,
                                                      const KORUnicodeString& iDefault) {
-  KORUnicodeString text = iDefault;
-  if (!iWidget) return text;
+  if (!iWidget) return iDefault;
+  KORUnicodeString text;
   for (int level = 0;; ++level) {
     const char* catalog = iWidget->GetResourceFilename(level);
-    if (!catalog || !*catalog || FindInCatalog(catalog, iKey.str(), text)) break;
+    if (!catalog || !*catalog) break;
+    if (FindInCatalog(catalog, iKey.str(), text)) return text;
   }
-  return text;
+  return iDefault;
 }

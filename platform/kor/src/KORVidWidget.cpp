@@ -1,6 +1,7 @@
 #include "kor/KORVidWidget.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kor/KORDelayedDestruction.h"
 #include "kor/KORDictionary.h"
@@ -121,15 +122,15 @@ void KORVidWidget::SetLayoutWhenUnvisibleFlag(bool iLayout) {
   NotifyProperty("LayoutWhenUnvisible");
 }
 
-void KORVidWidget::SetShortHelp(const KORUnicodeString& iText) {
+void KORVidWidget::SetShortHelp(KORUnicodeString iText) {
   if (_shortHelp == iText) return;
-  _shortHelp = iText;
+  _shortHelp = std::move(iText);
   NotifyProperty("ShortHelp");
 }
 
-void KORVidWidget::SetLongHelp(const KORUnicodeString& iText) {
+void KORVidWidget::SetLongHelp(KORUnicodeString iText) {
   if (_longHelp == iText) return;
-  _longHelp = iText;
+  _longHelp = std::move(iText);
   NotifyProperty("LongHelp");
 }
 
@@ -139,9 +140,9 @@ void KORVidWidget::SetLabelWidget(KORVidWidget* iLabel) {
   TellObservers("Label");
 }
 
-void KORVidWidget::SetLabel(const KORUnicodeString& iText) {
+void KORVidWidget::SetLabel(KORUnicodeString iText) {
   if (_label == iText) return;
-  _label = iText;
+  _label = std::move(iText);
   TellObservers("Label");
 }
 
