@@ -369,7 +369,7 @@ void VisNewQualityParamUI::AnnounceDynValue() {
 // ---------------------------------------------------------------------------------------------
 // Published properties
 
-KORString VisNewQualityParamUI::GetLabelName() const { return _name.ToKORString() + "Label"; }
+KORString VisNewQualityParamUI::GetLabelName() const { return KORString(_name.str() + "Label"); }
 KORString VisNewQualityParamUI::GetControlName() const { return _name.ToKORString() + "Control"; }
 
 double VisNewQualityParamUI::GetFloatValue() const { return ParseDouble(_value); }

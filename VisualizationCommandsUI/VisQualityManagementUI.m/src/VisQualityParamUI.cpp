@@ -203,7 +203,7 @@ void VisQualityParamUI::UpdateConditions() {
 // ---------------------------------------------------------------------------------------------
 // Published properties and edits
 
-KORString VisQualityParamUI::GetLabelName() const { return (_name + "Label").ToKORString(); }
+KORString VisQualityParamUI::GetLabelName() const { return KORString(_name.str() + "Label"); }
 KORString VisQualityParamUI::GetControlName() const { return (_name + "Control").ToKORString(); }
 
 double VisQualityParamUI::GetFloatValue() const {

@@ -52,4 +52,9 @@ KORVidWidget* KORVidLayCollection::RemoveChild(KORVidWidget* iChild) {
   return KORVidWidget::RemoveChild(iChild);
 }
 
+void KORVidLayCollection::ReserveChildren(int iCount) {
+  KORVidWidget::ReserveChildren(iCount);
+  _constraints.reserve(_constraints.size() + static_cast<size_t>(iCount));
+}
+
 KORVidLayIterator* KORVidLayCollection::CreateIterator() const { return new KORVidLayIterator(this); }

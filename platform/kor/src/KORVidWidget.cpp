@@ -1,7 +1,6 @@
 #include "kor/KORVidWidget.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "kor/KORDelayedDestruction.h"
 #include "kor/KORDictionary.h"
@@ -122,15 +121,15 @@ void KORVidWidget::SetLayoutWhenUnvisibleFlag(bool iLayout) {
   NotifyProperty("LayoutWhenUnvisible");
 }
 
-void KORVidWidget::SetShortHelp(KORUnicodeString iText) {
+void KORVidWidget::SetShortHelp(const KORUnicodeString& iText) {
   if (_shortHelp == iText) return;
-  _shortHelp = std::move(iText);
+  _shortHelp = iText;
   NotifyProperty("ShortHelp");
 }
 
-void KORVidWidget::SetLongHelp(KORUnicodeString iText) {
+void KORVidWidget::SetLongHelp(const KORUnicodeString& iText) {
   if (_longHelp == iText) return;
-  _longHelp = std::move(iText);
+  _longHelp = iText;
   NotifyProperty("LongHelp");
 }
 
@@ -140,9 +139,9 @@ void KORVidWidget::SetLabelWidget(KORVidWidget* iLabel) {
   TellObservers("Label");
 }
 
-void KORVidWidget::SetLabel(KORUnicodeString iText) {
+void KORVidWidget::SetLabel(const KORUnicodeString& iText) {
   if (_label == iText) return;
-  _label = std::move(iText);
+  _label = iText;
   TellObservers("Label");
 }
 

@@ -19,6 +19,7 @@ class KORVidLayCollection : public KORVidWidget {
   // Null for a child placed without constraints or not in this layout.
   const KORVidLayConstraints* GetConstraints(const KORVidWidget* iChild) const;
   KORVidWidget* RemoveChild(KORVidWidget* iChild) override;
+  void ReserveChildren(int iCount) override;
 
   // A new iterator over the children; the caller releases it.
   KORVidLayIterator* CreateIterator() const;

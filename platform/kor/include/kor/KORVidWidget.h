@@ -48,7 +48,7 @@ class KORVidWidget : public KORBaseUnknown {
   KORVidWidget* GetParentWidget() const { return _parentWidget; }
   int GetChildCount() const { return static_cast<int>(_children.size()); }
   // Room for that many more, as a template about to place them asks.
-  void ReserveChildren(int iCount) { _children.reserve(_children.size() + static_cast<size_t>(iCount)); }
+  virtual void ReserveChildren(int iCount) { _children.reserve(_children.size() + static_cast<size_t>(iCount)); }
   KORVidWidget* GetChild(int iIndex) const;
   int IndexOfChild(const KORVidWidget* iChild) const;
   virtual void AppendChild(KORVidWidget* iChild);
@@ -61,9 +61,9 @@ class KORVidWidget : public KORBaseUnknown {
   bool GetEnableFlag() const { return _enabled; }
   void SetLayoutWhenUnvisibleFlag(bool iLayout);
   bool GetLayoutWhenUnvisibleFlag() const { return _layoutWhenUnvisible; }
-  void SetShortHelp(KORUnicodeString iText);
+  void SetShortHelp(const KORUnicodeString& iText);
   const KORUnicodeString& GetShortHelp() const { return _shortHelp; }
-  void SetLongHelp(KORUnicodeString iText);
+  void SetLongHelp(const KORUnicodeString& iText);
   const KORUnicodeString& GetLongHelp() const { return _longHelp; }
   // What names the control to a person who cannot see it (a screen reader): a label widget
   // beside it, whose text follows, or else a text of its own. Either change is told to the
@@ -71,7 +71,7 @@ class KORVidWidget : public KORBaseUnknown {
   // templates give it with their label attribute.
   void SetLabelWidget(KORVidWidget* iLabel);
   KORVidWidget* GetLabelWidget() const { return static_cast<KORVidWidget*>(_labelWidget.Peek()); }
-  void SetLabel(KORUnicodeString iText);
+  void SetLabel(const KORUnicodeString& iText);
   const KORUnicodeString& GetLabel() const { return _label; }
   void SetMinimumSize(int iWidth, int iHeight);
   int GetMinimumWidth() const { return _minWidth; }
