@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
+#include "kor/KORMetaClass.h"
 #include "kor/KORSYPMetaClassBuilder.h"
 
 namespace {
@@ -43,4 +45,14 @@ const KORSYPMetaClassBuilder* KORDictionary::GetBuilder(std::string_view iClassN
   auto& slot = builders[name];
   slot.reset(factory());
   return slot.get();
+}
+
+// Only found builders are kept: a class whose module registers later is looked up again.
+const KORSYPMetaClassBuilder* KORDictionary::GetBuilder(const KORMetaClass* iClass) {
+  static std::unordered_map<const KORMetaClass*, const KORSYPMetaClassBuilder*> byClass;
+  if (!iClass) return nullptr;
+  if (auto it = byClass.find(iClass); it != byClass.end()) return it->second;
+  const KORSYPMetaClassBuilder* builder = GetBuilder(std::string_view(iClass->GetName()));
+  if (builder) byClass.emplace(iClass, builder);
+  return builder;
 }

@@ -171,5 +171,9 @@ const KORSYPTemplateNode* KORSYPStyleFile::FindStyle(const KORMetaClass* iClass,
 }
 
 bool KORSYPStyleFile::HasOwnStylesFor(const KORMetaClass* iClass) const {
-  return iClass && _styles.find(std::string_view(iClass->GetName())) != _styles.end();
+  if (!iClass) return false;
+  auto it = _ownStyles.find(iClass);
+  if (it == _ownStyles.end())
+    it = _ownStyles.emplace(iClass, _styles.find(std::string_view(iClass->GetName())) != _styles.end()).first;
+  return it->second;
 }

@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "KORSYPTemplateNode.h"
@@ -61,4 +62,6 @@ class KORSYPStyleFile {
   std::vector<KORSYPTemplateNode> _compiled;
   // Class, then name, to a style of _compiled.
   std::map<std::string, std::map<std::string, const KORSYPTemplateNode*, std::less<>>, std::less<>> _styles;
+  // HasOwnStylesFor's answers: asked at every templated control a style makes.
+  mutable std::unordered_map<const KORMetaClass*, bool> _ownStyles;
 };

@@ -240,7 +240,7 @@ KORSYPIntrospectableAdapter* KORVidWidget::GetIntrospectableAdapter() {
   if (!_adapterLookedUp) {
     _adapterLookedUp = true;
     for (const KORMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBase()) {
-      if (const KORSYPMetaClassBuilder* builder = KORDictionary::GetBuilder(meta->GetName())) {
+      if (const KORSYPMetaClassBuilder* builder = KORDictionary::GetBuilder(meta)) {
         _adapter.emplace(this, builder);
         break;
       }

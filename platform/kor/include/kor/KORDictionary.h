@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+class KORMetaClass;
 class KORSYPMetaClassBuilder;
 
 class KORDictionary {
@@ -18,4 +19,6 @@ class KORDictionary {
   // The builder of a class, made once per process from "<Class>SYPMetaClassBuilder"; null
   // when the class registered none.
   static const KORSYPMetaClassBuilder* GetBuilder(std::string_view iClassName);
+  // The same for a meta-class, found by address once found by name (every widget asks).
+  static const KORSYPMetaClassBuilder* GetBuilder(const KORMetaClass* iClass);
 };
