@@ -1,5 +1,7 @@
 #include "kor/KORMsgCatalog.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,24 +27,47 @@ const Texts& Catalog(std::string_view iLocale, std::string_view iCatalog) {
   return it->second;
 }
 
-bool FindIn(std::string_view iLocale, std::string_view iCatalog, std::string_view iKey, KORUnicodeString& oText) {
-  const Texts& texts = Catalog(iLocale, iCatalog);
-  auto it = texts.find(iKey);
-  if (it == texts.end()) return false;
+bool FindIn(const Texts& iTexts, std::string_view iKey, KORUnicodeString& oText) {
+  auto it = iTexts.find(iKey);
+  if (it == iTexts.end()) return false;
   oText = it->second;
   return true;
 }
 
-bool FindInCatalog(std::string_view iCatalog, std::string_view iKey, KORUnicodeString& oText) {
-  if (iCatalog.empty()) return false;
-  const std::string& locale = KORResourcePath::GetLocale();
-  return FindIn(locale, iCatalog, iKey, oText) || (locale != "en" && FindIn("en", iCatalog, iKey, oText));
+// The catalogs of one name for the process's locale and for English. Names come mostly as the
+// same few literals (resource file names), so the last ones are remembered by address, each hit
+// checked against the text.
+struct CatalogPair {
+  std::string_view name;
+  const Texts* locale = nullptr;
+  const Texts* english = nullptr;
+};
+
+const CatalogPair& CatalogsOf(const char* iCatalog) {
+  static std::map<std::string, CatalogPair, std::less<>> byName;
+  static std::array<std::pair<const char*, const CatalogPair*>, 32> recent{};
+  auto& slot = recent[(reinterpret_cast<std::uintptr_t>(iCatalog) >> 3) % recent.size()];
+  if (slot.first == iCatalog && slot.second->name == iCatalog) return *slot.second;
+  auto it = byName.find(std::string_view(iCatalog));
+  if (it == byName.end()) {
+    const std::string& locale = KORResourcePath::GetLocale();
+    it = byName.emplace(iCatalog, CatalogPair()).first;
+    it->second = {it->first, &Catalog(locale, iCatalog), locale == "en" ? nullptr : &Catalog("en", iCatalog)};
+  }
+  slot = {iCatalog, &it->second};
+  return it->second;
+}
+
+bool FindInCatalog(const char* iCatalog, std::string_view iKey, KORUnicodeString& oText) {
+  if (!*iCatalog) return false;
+  const CatalogPair& catalogs = CatalogsOf(iCatalog);
+  return FindIn(*catalogs.locale, iKey, oText) || (catalogs.english && FindIn(*catalogs.english, iKey, oText));
 }
 }  // namespace
 
 bool KORMsgCatalog::FindMessage(const KORUnicodeString& iCatalog, const KORUnicodeString& iKey,
                                 KORUnicodeString& oText) {
-  return FindInCatalog(iCatalog.str(), iKey.str(), oText);
+  return FindInCatalog(iCatalog.c_str(), iKey.str(), oText);
 }
 
 KORUnicodeString KORMsgCatalog::BuildMessage(const KORUnicodeString& iCatalog, const KORUnicodeString& iKey,
