@@ -141,7 +141,8 @@ const char* VisNewQualityParamUI::GetResourceFilename(int iLevel) const {
 void VisNewQualityParamUI::TemplateDataUpdated() {
   // The template's bindings have just read every flag.
   ForgetAnnouncedFlags();
-  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(kCatalog, _name + "Control" + ".Tooltip", "");
+  static const KORUnicodeString catalog = kCatalog;
+  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _name.str() + "Control.Tooltip", "");
   SetShortHelp(tooltip);
 
   const VisQualitySliderRange::Bounds intBounds = _sliders.IntBounds();

@@ -87,7 +87,8 @@ const char* VisQualityParamUI::GetResourceFilename(int iLevel) const {
 void VisQualityParamUI::TemplateDataUpdated() {
   // The template's bindings have just read every flag.
   ForgetAnnouncedFlags();
-  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(kCatalog, _name + "Control" + ".Tooltip", "");
+  static const KORUnicodeString catalog = kCatalog;
+  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _name.str() + "Control.Tooltip", "");
   SetShortHelp(tooltip);
 
   KORVidWidget* tooltipTarget = nullptr;

@@ -43,11 +43,20 @@ auto FindNamed(Entries& iEntries, std::string_view iName) {
   return std::lower_bound(iEntries.begin(), iEntries.end(), iName,
                           [](const auto& entry, std::string_view name) { return entry.first < name; });
 }
+
+template <class Entries>
+KORBaseUnknown* PeekNamed(const Entries& iEntries, std::string_view iName) {
+  auto it = FindNamed(iEntries, iName);
+  return it == iEntries.end() || it->first != iName ? nullptr : it->second.Peek();
+}
 }  // namespace
 
 KORBaseUnknown* KORVidCtl::TryRetrieveSypNamedObject(const KORUnicodeString& iName) const {
-  auto it = FindNamed(_namedObjects, iName.str());
-  return it == _namedObjects.end() || it->first != iName.str() ? nullptr : it->second.Peek();
+  return PeekNamed(_namedObjects, iName.str());
+}
+
+KORBaseUnknown* KORVidCtl::TryRetrieveSypNamedObject(const char* iName) const {
+  return PeekNamed(_namedObjects, iName ? iName : "");
 }
 
 KORBaseUnknown* KORVidCtl::RetrieveSypNamedObject(const KORUnicodeString& iName) const {

@@ -33,6 +33,8 @@ class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
   // ("RetrieveSypNamedObject(<name>)"); TryRetrieve is silent.
   KORBaseUnknown* RetrieveSypNamedObject(const KORUnicodeString& iName) const;
   KORBaseUnknown* TryRetrieveSypNamedObject(const KORUnicodeString& iName) const;
+  // The same for a literal name, without a copy of it.
+  KORBaseUnknown* TryRetrieveSypNamedObject(const char* iName) const;
   void RegisterSypNamedObject(std::string_view iName, KORVidWidget* iObject);
   // Room for that many more, as a template about to register them asks.
   void ReserveSypNamedObjects(std::size_t iCount) { _namedObjects.reserve(_namedObjects.size() + iCount); }
