@@ -503,8 +503,9 @@ class SypCompiledStyle : public SypStyle {
     return owner;
   }
   static void Parse(const char* iFile, const char* iControl) {
-    KORSYPStyleFile::Parse(iFile, std::string("<sypstyle><style class=\"TplOwner\" name=\"Default\"><TplControl name=\"") +
-                                      iControl + "\" Value=\"{Level}\"/></style></sypstyle>");
+    KORSYPStyleFile::Parse(
+        iFile, std::string("<sypstyle><style class=\"TplOwner\" name=\"Default\"><TplControl name=\"") + iControl +
+                   "\" Value=\"{Level}\"/></style></sypstyle>");
   }
 };
 

@@ -17,7 +17,8 @@ using Texts = KORMsgCatalogFile::Texts;
 const Texts& Catalog(std::string_view iLocale, std::string_view iCatalog) {
   static std::map<std::string, std::map<std::string, Texts, std::less<>>, std::less<>> catalogs;  // locale, name
   auto byLocale = catalogs.find(iLocale);
-  if (byLocale == catalogs.end()) byLocale = catalogs.emplace(std::string(iLocale), std::map<std::string, Texts, std::less<>>()).first;
+  if (byLocale == catalogs.end())
+    byLocale = catalogs.emplace(std::string(iLocale), std::map<std::string, Texts, std::less<>>()).first;
   auto& ofLocale = byLocale->second;
   auto it = ofLocale.find(iCatalog);
   if (it == ofLocale.end()) {

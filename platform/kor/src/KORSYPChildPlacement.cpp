@@ -9,8 +9,8 @@ void NoteFault(std::string& fault, const char* name, const char* type) {
 }
 }  // namespace
 
-void KORSYPChildPlacement::ReadInt(const KORSYPPlacement& iPlacement, const char* iName,
-                                   int& ioValue, std::string& ioFault) {
+void KORSYPChildPlacement::ReadInt(const KORSYPPlacement& iPlacement, const char* iName, int& ioValue,
+                                   std::string& ioFault) {
   const std::string_view* text = iPlacement.Find(iName);
   if (!text) return;
   int value = 0;
@@ -20,8 +20,8 @@ void KORSYPChildPlacement::ReadInt(const KORSYPPlacement& iPlacement, const char
     NoteFault(ioFault, iName, "an int");
 }
 
-void KORSYPChildPlacement::ReadBool(const KORSYPPlacement& iPlacement, const char* iName,
-                                    bool& ioValue, std::string& ioFault) {
+void KORSYPChildPlacement::ReadBool(const KORSYPPlacement& iPlacement, const char* iName, bool& ioValue,
+                                    std::string& ioFault) {
   const std::string_view* text = iPlacement.Find(iName);
   if (!text) return;
   bool value = false;

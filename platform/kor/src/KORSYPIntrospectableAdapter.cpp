@@ -68,7 +68,8 @@ void KORSYPIntrospectableAdapter::DispatchModifyProperty(const char* iName) {
       if (KORSYPPropertyListener* listener = _listeners[i]) listener->PropertyEntryModified(this, entry, iName);
   }
   if (_dispatchDepth == 0)
-    _listeners.truncate(static_cast<size_t>(std::remove(_listeners.begin(), _listeners.end(), nullptr) - _listeners.begin()));
+    _listeners.truncate(
+        static_cast<size_t>(std::remove(_listeners.begin(), _listeners.end(), nullptr) - _listeners.begin()));
 }
 
 void KORSYPIntrospectableAdapter::ReportUnpublished(const char* iName) const {

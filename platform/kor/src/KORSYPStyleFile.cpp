@@ -141,7 +141,8 @@ void KORSYPStyleFile::Compile(const pugi::xml_document& iDocument) {
 
 KORSYPTemplateNode KORSYPStyleFile::CompileNode(const pugi::xml_node& iNode, KORSYPTemplateNode::Kind iKind) const {
   KORSYPTemplateNode compiled(iKind, iNode.name(), LineOf(iNode.offset_debug()));
-  for (const pugi::xml_attribute& attribute : iNode.attributes()) compiled.AddAttribute(attribute.name(), attribute.value());
+  for (const pugi::xml_attribute& attribute : iNode.attributes())
+    compiled.AddAttribute(attribute.name(), attribute.value());
   for (const pugi::xml_node& child : iNode.children())
     if (child.type() == pugi::node_element) compiled.AddChild(CompileNode(child, KindOf(child.name())));
   return compiled;

@@ -186,8 +186,8 @@ void KORSYPTemplateBuilder::ApplyOwnStyle(const Node& iNode, KORVidWidget* iWidg
 
 void KORSYPTemplateBuilder::Bind(const Node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute) {
   std::string fault;
-  if (!_instance.Bind(_owner, iWidget, iAttribute.entry, iAttribute.value, iAttribute.expression,
-                      iAttribute.ownerEntry, fault))
+  if (!_instance.Bind(_owner, iWidget, iAttribute.entry, iAttribute.value, iAttribute.expression, iAttribute.ownerEntry,
+                      fault))
     Report(iNode, fault);
 }
 

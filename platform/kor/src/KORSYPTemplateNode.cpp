@@ -118,7 +118,8 @@ void KORSYPTemplateNode::ForOwner(const KORSYPMetaClassBuilder* iOwnerBuilder) c
 
 KORSYPChildPlacement* KORSYPTemplateNode::PlaceUnder(KORVidWidget* iParent) const {
   const std::type_info& type = typeid(*iParent);
-  if (_parentType && *_parentType == type) return _parentPlaces ? dynamic_cast<KORSYPChildPlacement*>(iParent) : nullptr;
+  if (_parentType && *_parentType == type)
+    return _parentPlaces ? dynamic_cast<KORSYPChildPlacement*>(iParent) : nullptr;
   _parentType = &type;
   auto* host = dynamic_cast<KORSYPChildPlacement*>(iParent);
   _parentPlaces = host != nullptr;

@@ -18,7 +18,7 @@ auto Find(Placed& iPlaced, const KORVidWidget* iChild) {
 [[maybe_unused]] const bool kBuilderRegistered =
     (KORDictionary::Register("KORVidLayCollectionSYPMetaClassBuilder", &KORVidLayCollection::CreateSYPMetaClassBuilder),
      true);
-}
+}  // namespace
 
 // Abstract: templates make its subclasses, never the collection itself.
 KORSYPMetaClassBuilder* KORVidLayCollection::CreateSYPMetaClassBuilder() {

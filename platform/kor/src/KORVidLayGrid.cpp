@@ -38,8 +38,7 @@ bool KORVidLayGrid::IsPlacementAttribute(std::string_view iName) const {
   return false;
 }
 
-bool KORVidLayGrid::AppendPlacedChild(KORVidWidget* iChild, const KORSYPPlacement& iPlacement,
-                                      std::string& oFault) {
+bool KORVidLayGrid::AppendPlacedChild(KORVidWidget* iChild, const KORSYPPlacement& iPlacement, std::string& oFault) {
   KORVidLayGridConstraints cell;
   ReadInt(iPlacement, "col", cell.column, oFault);
   ReadInt(iPlacement, "row", cell.row, oFault);

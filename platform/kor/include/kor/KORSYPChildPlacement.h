@@ -20,8 +20,6 @@ class KORSYPChildPlacement {
  protected:
   // Reads one placement value; leaves iValue and notes a fault ("row is not an int") when the
   // text does not read.
-  static void ReadInt(const KORSYPPlacement& iPlacement, const char* iName, int& ioValue,
-                      std::string& ioFault);
-  static void ReadBool(const KORSYPPlacement& iPlacement, const char* iName, bool& ioValue,
-                       std::string& ioFault);
+  static void ReadInt(const KORSYPPlacement& iPlacement, const char* iName, int& ioValue, std::string& ioFault);
+  static void ReadBool(const KORSYPPlacement& iPlacement, const char* iName, bool& ioValue, std::string& ioFault);
 };

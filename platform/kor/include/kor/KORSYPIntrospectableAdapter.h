@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kor/KORSmallVector.h"
 #include "kor/KORSYPValue.h"
+#include "kor/KORSmallVector.h"
 
 class KORBaseUnknown;
 class KORSYPMetaClassBuilder;

@@ -20,9 +20,8 @@ class KORSYPTemplateInstance {
 
   // Binds as KORSYPBinding::Start does and keeps the binding; false, with the fault, when it
   // could not start or the block is full.
-  bool Bind(KORVidCtl* iOwner, KORVidWidget* iControl, const KORSYPPropertyEntry* iControlEntry,
-            std::string_view iText, const KORSYPBinding::Expression& iExpression,
-            const KORSYPPropertyEntry* iOwnerEntry, std::string& oFault);
+  bool Bind(KORVidCtl* iOwner, KORVidWidget* iControl, const KORSYPPropertyEntry* iControlEntry, std::string_view iText,
+            const KORSYPBinding::Expression& iExpression, const KORSYPPropertyEntry* iOwnerEntry, std::string& oFault);
   std::size_t GetBindingCount() const { return _count; }
 
  private:

@@ -2,8 +2,8 @@
 // Base of every templated control. SetCustomStyle instantiates a named style of a .sypstyle
 // file under the control (see KORSYPStyleEngine), registers its named children in this
 // control's own scope, installs bindings and connections, then calls TemplateDataUpdated.
-#include <memory>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>

@@ -22,8 +22,7 @@ class KORVidLayGrid : public KORVidLayCollection, public KORSYPChildPlacement {
   KORVidLayGridConstraints GetGridConstraints(const KORVidWidget* iChild) const;
 
   bool IsPlacementAttribute(std::string_view iName) const override;
-  bool AppendPlacedChild(KORVidWidget* iChild, const KORSYPPlacement& iPlacement,
-                         std::string& oFault) override;
+  bool AppendPlacedChild(KORVidWidget* iChild, const KORSYPPlacement& iPlacement, std::string& oFault) override;
 
   static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder();
 

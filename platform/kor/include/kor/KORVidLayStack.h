@@ -28,8 +28,7 @@ class KORVidLayStack : public KORVidLayCollection, public KORSYPChildPlacement {
   KORVidLayStackConstraints GetStackConstraints(const KORVidWidget* iChild) const;
 
   bool IsPlacementAttribute(std::string_view iName) const override { return iName == "attachment"; }
-  bool AppendPlacedChild(KORVidWidget* iChild, const KORSYPPlacement& iPlacement,
-                         std::string& oFault) override;
+  bool AppendPlacedChild(KORVidWidget* iChild, const KORSYPPlacement& iPlacement, std::string& oFault) override;
 
   static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder();
 
