@@ -4,6 +4,7 @@
 // More go to the heap, growing by doubling.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 template <class T, std::size_t N>
@@ -33,10 +34,10 @@ class KORSmallVector {
     std::copy(_data, _data + _size, data);
     if (_data != _inline) delete[] _data;
     _data = data;
-    _capacity = iCapacity;
+    _capacity = static_cast<std::uint32_t>(iCapacity);
   }
   void push_back(const T& iValue) {
-    if (_size == _capacity) reserve(_capacity * 2);
+    if (_size == _capacity) reserve(std::size_t{_capacity} * 2);
     _data[_size++] = iValue;
   }
   void erase(T* iAt) {
@@ -44,11 +45,12 @@ class KORSmallVector {
     --_size;
   }
   // Keeps the first iSize values.
-  void truncate(std::size_t iSize) { _size = std::min(_size, iSize); }
+  void truncate(std::size_t iSize) { _size = static_cast<std::uint32_t>(std::min<std::size_t>(_size, iSize)); }
 
  private:
-  T _inline[N] = {};
   T* _data = _inline;
-  std::size_t _size = 0;
-  std::size_t _capacity = N;
+  // Counts of 32 bits: a widget has hundreds of children at most, and is made by the hundred.
+  std::uint32_t _size = 0;
+  std::uint32_t _capacity = N;
+  T _inline[N] = {};
 };
