@@ -62,7 +62,8 @@ bool KORSYPBinding::Start(const KORSYPPropertyEntry* iControlEntry, std::string_
                           const Expression& iExpression, const KORSYPPropertyEntry* iOwnerEntry, std::string& oFault) {
   if (!Check(iControlEntry, iText, iExpression, iOwnerEntry, oFault)) return false;
   _started = true;
-  Refresh();
+  // Both ends are being built: the first write needs no hold on them.
+  Write();
   _ownerAdapter->AddListener(this);
   if (_twoWay) _controlAdapter->AddListener(this);
   return true;
@@ -130,9 +131,11 @@ bool KORSYPBinding::Hold(KORRef<KORBaseUnknown>& oOwner, KORRef<KORBaseUnknown>&
   return static_cast<bool>(oControl);
 }
 
+void KORSYPBinding::Write() { _controlAdapter->SetProperty(_controlEntry, ReadOwner()); }
+
 void KORSYPBinding::Refresh() {
   KORRef<KORBaseUnknown> owner, control;
-  if (Hold(owner, control)) _controlAdapter->SetProperty(_controlEntry, ReadOwner());
+  if (Hold(owner, control)) Write();
 }
 
 void KORSYPBinding::Echo() {

@@ -74,6 +74,8 @@ class KORSYPBinding : public KORSYPPropertyListener {
   // Both ends, held for one transfer; false once either's destruction has started.
   bool Hold(KORRef<KORBaseUnknown>& oOwner, KORRef<KORBaseUnknown>& oControl) const;
   KORSYPValue ReadOwner() const;
+  // The owner's value into the control.
+  void Write();
   void Refresh();
   void Echo();
 
