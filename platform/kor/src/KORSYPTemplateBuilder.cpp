@@ -215,7 +215,7 @@ void KORSYPTemplateBuilder::SetLabel(const Node& iNode, KORVidWidget* iWidget) {
 void KORSYPTemplateBuilder::ResolveLabels() {
   for (const PendingLabel& pending : _labels) {
     const std::string& name = pending.label->value;
-    auto* label = KORCast<KORVidWidget>(_owner->TryRetrieveSypNamedObject(name));
+    auto* label = KORCast<KORVidWidget>(_owner->TryRetrieveSypNamedObject(name.c_str()));
     if (label && label != pending.widget)
       pending.widget->SetLabelWidget(label);
     else
