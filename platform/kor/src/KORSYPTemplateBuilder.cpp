@@ -34,7 +34,7 @@ class NestingLevel {
 
 KORSYPTemplateBuilder::KORSYPTemplateBuilder(KORVidCtl* iOwner, const KORSYPStyleFile& iFile,
                                              KORSYPTemplateInstance& iInstance)
-    : _owner(iOwner), _file(iFile), _instance(iInstance) {}
+    : _owner(iOwner), _ownerBuilder(BuilderOf(iOwner)), _file(iFile), _instance(iInstance) {}
 
 void KORSYPTemplateBuilder::Build(const Node& iContent) {
   _owner->ReserveSypNamedObjects(iContent.GetNameCount());
@@ -88,7 +88,7 @@ void KORSYPTemplateBuilder::BuildElement(const Node& iNode, KORVidWidget* iParen
     _owner->RegisterSypNamedObject(name->value, widget);
   }
   iNode.ForElement(BuilderOf(widget));
-  iNode.ForOwner(BuilderOf(_owner));
+  iNode.ForOwner(_ownerBuilder);
   CheckProperties(iNode);
   SetLabel(iNode, widget);
   const std::vector<Attribute>& attributes = iNode.GetAttributes();
@@ -115,7 +115,7 @@ void KORSYPTemplateBuilder::CheckProperties(const Node& iNode) {
 }
 
 void KORSYPTemplateBuilder::BuildPlace(const Node& iNode, KORVidWidget* iParent) {
-  iNode.ForOwner(BuilderOf(_owner));
+  iNode.ForOwner(_ownerBuilder);
   const Attribute* property = iNode.Find(Role::PlaceProperty);
   const std::string name = property ? property->value : std::string();
   const KORSYPPropertyEntry* entry = property ? property->ownerEntry : nullptr;

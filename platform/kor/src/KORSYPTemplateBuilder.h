@@ -49,6 +49,7 @@ class KORSYPTemplateBuilder {
   };
 
   KORVidCtl* _owner;
+  const KORSYPMetaClassBuilder* _ownerBuilder;  // of the owner's adapter
   const KORSYPStyleFile& _file;
   KORSYPTemplateInstance& _instance;
   std::vector<PendingLabel> _labels;
