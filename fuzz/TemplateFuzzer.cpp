@@ -1,6 +1,5 @@
 // A style file of arbitrary bytes: parsed, then every style and sub-template of it built under a
 // control. A file past a cap must build nothing.
-#include <pugixml.hpp>
 #include <string>
 
 #include "KORSYPStyleFile.h"
@@ -12,10 +11,10 @@
 #include "kor/KORVidCtl.h"
 
 namespace {
-void BuildUnderAControl(const KORSYPStyleFile& iFile, const pugi::xml_node& iContent) {
+void BuildUnderAControl(const KORSYPStyleFile& iFile, const KORSYPTemplateNode& iContent) {
   {
     const auto owner = KORRef<KORVidCtl>::Adopt(new KORVidCtl());
-    auto instance = std::make_unique<KORSYPTemplateInstance>();
+    auto instance = std::make_unique<KORSYPTemplateInstance>(iContent.GetBindingCount());
     KORSYPTemplateBuilder(owner.get(), iFile, *instance).Build(iContent);
     owner->SetTemplateInstance(std::move(instance));
   }
@@ -28,12 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* iData, size_t iSize) 
   const std::string text(reinterpret_cast<const char*>(iData), iSize);
   const KORSYPStyleFile& file = KORSYPStyleFile::Parse("Fuzz", text);
   if (!file.GetFault().empty()) return 0;
-  // The styles are found in a copy of the document; the file's own lookups serve nested styles.
-  pugi::xml_document document;
-  document.load_buffer(text.data(), text.size());
-  for (const pugi::xml_node& style : document.document_element().children("style")) {
+  for (const KORSYPTemplateNode& style : file.GetStyles()) {
     BuildUnderAControl(file, style);
-    for (const pugi::xml_node& sub : style.children("template")) BuildUnderAControl(file, sub);
+    for (const KORSYPTemplateNode& sub : style.GetChildren())
+      if (sub.GetKind() == KORSYPTemplateNode::Kind::Template) BuildUnderAControl(file, sub);
   }
   return 0;
 }

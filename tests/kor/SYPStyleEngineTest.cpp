@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../platform/kor/src/KORSYPStyleFile.h"
 #include "kor/KORCapturingFailureSink.h"
 #include "kor/KORDelayedDestruction.h"
 #include "kor/KORDictionary.h"
@@ -85,13 +86,12 @@ class TplGrid : public KORVidWidget, public KORSYPChildPlacement {
     builder->SetCreateFunction([]() -> KORBaseUnknown* { return new TplGrid(); });
     return builder;
   }
-  bool IsPlacementAttribute(const std::string& iName) const override { return iName == "row"; }
-  bool AppendPlacedChild(KORVidWidget* iChild, const std::map<std::string, std::string>& iPlacement,
-                         std::string& oFault) override {
+  bool IsPlacementAttribute(std::string_view iName) const override { return iName == "row"; }
+  bool AppendPlacedChild(KORVidWidget* iChild, const KORSYPPlacement& iPlacement, std::string& oFault) override {
     AppendChild(iChild);
-    auto it = iPlacement.find("row");
+    const std::string_view* text = iPlacement.Find("row");
     int row = 0;
-    const bool valid = it == iPlacement.end() || KORUnicodeString(it->second).ConvertToNum(row);
+    const bool valid = !text || KORUnicodeString(std::string(*text)).ConvertToNum(row);
     rows.push_back(row);
     if (!valid) oFault = "row is not an int";
     return valid;
@@ -477,6 +477,91 @@ INSTANTIATE_TEST_SUITE_P(
         FailedApplyCase{"UnknownSubTemplate", "TplMain", "Default", "Nope",
                         "TplMain.sypstyle:3: no template Nope in style Default"}),
     [](const testing::TestParamInfo<FailedApplyCase>& testCase) { return std::string(testCase.param.name); });
+
+// An owner of a subclass with a property of its own, sharing its base's styles.
+class TplSubOwner : public TplOwner {
+  KOR_DECLARE_METACLASS(TplSubOwner)
+ public:
+  static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder() {
+    auto* builder = new KORSYPMetaClassBuilder("TplSubOwner", "TplOwner");
+    builder->AddProperty<TplSubOwner>("Extra", &TplSubOwner::GetExtra);
+    builder->SetCreateFunction([]() -> KORBaseUnknown* { return new TplSubOwner(); });
+    return builder;
+  }
+  int GetExtra() const { return 42; }
+};
+KOR_DEFINE_METACLASS(TplSubOwner, TplOwner, "KORTest")
+[[maybe_unused]] const bool kSubOwnerRegistered =
+    (KORDictionary::Register("TplSubOwnerSYPMetaClassBuilder", &TplSubOwner::CreateSYPMetaClassBuilder), true);
+
+class SypCompiledStyle : public SypStyle {
+ protected:
+  TplSubOwner* BuildSub(const char* iFile) {
+    auto* owner = new TplSubOwner();
+    _created.push_back(owner);
+    owner->SetCustomStyle(iFile, "Default", "");
+    return owner;
+  }
+  static void Parse(const char* iFile, const char* iControl) {
+    KORSYPStyleFile::Parse(
+        iFile, std::string("<sypstyle><style class=\"TplOwner\" name=\"Default\"><TplControl name=\"") + iControl +
+                   "\" Value=\"{Level}\"/></style></sypstyle>");
+  }
+};
+
+// The style is compiled once; what it resolved for one owner's class must not serve another.
+TEST_F(SypCompiledStyle, OneStyleServesOwnersOfDifferentClassesAndReportsAtEachUse) {
+  KORSYPStyleFile::Parse("TplShared", R"(<sypstyle>
+  <style class="TplOwner" name="Default">
+    <TplControl name="Level" Value="{Level}"/>
+    <TplControl name="Extra" Value="{Extra}"/>
+  </style>
+</sypstyle>)");
+  TplOwner* base = Build("TplShared");
+  TplSubOwner* sub = BuildSub("TplShared");
+  TplOwner* baseAgain = Build("TplShared");
+  EXPECT_EQ(Named<TplControl>(sub, "Extra")->GetValue(), 42);
+  EXPECT_EQ(sub->GetTemplateInstance()->GetBindingCount(), 2u);
+  for (TplOwner* owner : {base, baseAgain}) {
+    EXPECT_EQ(Named<TplControl>(owner, "Extra")->GetValue(), 0);
+    EXPECT_EQ(owner->GetTemplateInstance()->GetBindingCount(), 1u);
+  }
+  EXPECT_EQ(_sink.Reports().size(), 2u);
+  EXPECT_EQ(_sink.Count("TplShared.sypstyle:4: unknown property Extra of TplOwner"), 2);
+
+  baseAgain->SetLevel(8);
+  sub->SetLevel(9);
+  EXPECT_EQ(Named<TplControl>(baseAgain, "Level")->GetValue(), 8);
+  EXPECT_EQ(Named<TplControl>(sub, "Level")->GetValue(), 9);
+  EXPECT_EQ(Named<TplControl>(base, "Level")->GetValue(), 3);
+}
+
+TEST_F(SypCompiledStyle, InstancesOfAFileParsedAgainKeepWorking) {
+  Parse("TplReplaced", "First");
+  TplOwner* before = Build("TplReplaced");
+  Parse("TplReplaced", "Second");
+  TplOwner* after = Build("TplReplaced");
+  EXPECT_EQ(Named<TplControl>(after, "First"), nullptr);
+  ASSERT_NE(Named<TplControl>(after, "Second"), nullptr);
+
+  auto* first = Named<TplControl>(before, "First");
+  before->SetLevel(7);
+  EXPECT_EQ(first->GetValue(), 7);
+  first->UserSetValue(5);
+  EXPECT_EQ(before->GetLevel(), 5);
+  EXPECT_TRUE(_sink.Reports().empty());
+}
+
+TEST_F(SypCompiledStyle, ATwoWayBindingWhoseControlDiedFirstGoesWithItsOwner) {
+  Parse("TplTwoWay", "Level");
+  TplOwner* owner = Build("TplTwoWay");
+  TplControl* level = Detach(owner, "Level");
+  Forget(level);
+  owner->SetLevel(6);  // the refresh finds its control gone
+  EXPECT_EQ(owner->GetLevel(), 6);
+  Forget(owner);  // its instance goes, and the binding must not reach the dead control
+  EXPECT_TRUE(_sink.Reports().empty());
+}
 
 void WriteCacheFixtures(const std::string& iChild) {
   std::ofstream(KORResourcePath::Find("styles/TplCache.sypstyle"))

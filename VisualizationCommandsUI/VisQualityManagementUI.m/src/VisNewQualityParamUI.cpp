@@ -141,7 +141,8 @@ const char* VisNewQualityParamUI::GetResourceFilename(int iLevel) const {
 void VisNewQualityParamUI::TemplateDataUpdated() {
   // The template's bindings have just read every flag.
   ForgetAnnouncedFlags();
-  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(kCatalog, _name + "Control" + ".Tooltip", "");
+  static const KORUnicodeString catalog = kCatalog;
+  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _name.str() + "Control.Tooltip", "");
   SetShortHelp(tooltip);
 
   const VisQualitySliderRange::Bounds intBounds = _sliders.IntBounds();
@@ -369,7 +370,7 @@ void VisNewQualityParamUI::AnnounceDynValue() {
 // ---------------------------------------------------------------------------------------------
 // Published properties
 
-KORString VisNewQualityParamUI::GetLabelName() const { return _name.ToKORString() + "Label"; }
+KORString VisNewQualityParamUI::GetLabelName() const { return KORString(_name.str() + "Label"); }
 KORString VisNewQualityParamUI::GetControlName() const { return _name.ToKORString() + "Control"; }
 
 double VisNewQualityParamUI::GetFloatValue() const { return ParseDouble(_value); }

@@ -87,7 +87,8 @@ const char* VisQualityParamUI::GetResourceFilename(int iLevel) const {
 void VisQualityParamUI::TemplateDataUpdated() {
   // The template's bindings have just read every flag.
   ForgetAnnouncedFlags();
-  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(kCatalog, _name + "Control" + ".Tooltip", "");
+  static const KORUnicodeString catalog = kCatalog;
+  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _name.str() + "Control.Tooltip", "");
   SetShortHelp(tooltip);
 
   KORVidWidget* tooltipTarget = nullptr;
@@ -203,7 +204,7 @@ void VisQualityParamUI::UpdateConditions() {
 // ---------------------------------------------------------------------------------------------
 // Published properties and edits
 
-KORString VisQualityParamUI::GetLabelName() const { return (_name + "Label").ToKORString(); }
+KORString VisQualityParamUI::GetLabelName() const { return KORString(_name.str() + "Label"); }
 KORString VisQualityParamUI::GetControlName() const { return (_name + "Control").ToKORString(); }
 
 double VisQualityParamUI::GetFloatValue() const {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 
 namespace {
 constexpr int kMaxExponent = std::numeric_limits<int>::digits - 1;
@@ -9,9 +11,8 @@ constexpr int kMaxExponent = std::numeric_limits<int>::digits - 1;
 double Steepness(double a, double b, double iStep, int iPositions, double o) {
   return (std::log(a + iStep + o) - std::log(a + o)) * iPositions / (std::log(o + b) - std::log(a + o));
 }
-}  // namespace
 
-double VisQualitySliderScale::ComputeLogOffset(double a, double b, double iStep, int iPositions) {
+double Bisect(double a, double b, double iStep, int iPositions) {
   double lower = a;
   double upper = b;
   double o = (a + b) / 2;
@@ -24,6 +25,17 @@ double VisQualitySliderScale::ComputeLogOffset(double a, double b, double iStep,
     o = (lower + upper) / 2;
   }
   return std::isfinite(o) ? o : 0;
+}
+}  // namespace
+
+// Remembered per range: every parameter UI of every open panel asks for the same few.
+double VisQualitySliderScale::ComputeLogOffset(double a, double b, double iStep, int iPositions) {
+  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(iStep)) return Bisect(a, b, iStep, iPositions);
+  static std::map<std::tuple<double, double, double, int>, double> offsets;
+  const auto key = std::make_tuple(a, b, iStep, iPositions);
+  auto it = offsets.find(key);
+  if (it == offsets.end()) it = offsets.emplace(key, Bisect(a, b, iStep, iPositions)).first;
+  return it->second;
 }
 
 bool VisQualitySliderScale::IsLogarithmic() const {

@@ -1,5 +1,21 @@
 #include "kor/KORBaseUnknown_WR.h"
 
+#include "KORBlockPool.h"
+
+namespace {
+// Never destroyed: weak references held by static objects are let go after exit began.
+KORBlockPool& Pool() {
+  static KORBlockPool* pool = new KORBlockPool(sizeof(KORWeakBlock));
+  return *pool;
+}
+}  // namespace
+
+void* KORWeakBlock::operator new(std::size_t) { return Pool().Take(); }
+
+void KORWeakBlock::operator delete(void* iBlock) noexcept {
+  if (iBlock) Pool().Give(iBlock);
+}
+
 KORBaseUnknown_WR::KORBaseUnknown_WR(KORBaseUnknown* object) {
   if (!object) return;
   _block = object->GetWeakBlock();

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
+#include "kor/KORMetaClass.h"
 #include "kor/KORSYPMetaClassBuilder.h"
 
 namespace {
@@ -10,8 +12,9 @@ std::map<std::string, KORDictionary::BuilderFactory>& Factories() {
   static std::map<std::string, KORDictionary::BuilderFactory> factories;
   return factories;
 }
-std::map<std::string, std::unique_ptr<KORSYPMetaClassBuilder>>& Builders() {
-  static std::map<std::string, std::unique_ptr<KORSYPMetaClassBuilder>> builders;
+// Looked up by class name at every widget a template makes: found without a copy of the name.
+std::map<std::string, std::unique_ptr<KORSYPMetaClassBuilder>, std::less<>>& Builders() {
+  static std::map<std::string, std::unique_ptr<KORSYPMetaClassBuilder>, std::less<>> builders;
   return builders;
 }
 }  // namespace
@@ -32,13 +35,24 @@ std::vector<std::string> KORDictionary::Keys() {
   return keys;
 }
 
-const KORSYPMetaClassBuilder* KORDictionary::GetBuilder(const std::string& iClassName) {
+const KORSYPMetaClassBuilder* KORDictionary::GetBuilder(std::string_view iClassName) {
   auto& builders = Builders();
   auto it = builders.find(iClassName);
   if (it != builders.end()) return it->second.get();
-  BuilderFactory factory = Find((iClassName + "SYPMetaClassBuilder").c_str());
+  const std::string name(iClassName);
+  BuilderFactory factory = Find((name + "SYPMetaClassBuilder").c_str());
   if (!factory) return nullptr;
-  auto& slot = builders[iClassName];
+  auto& slot = builders[name];
   slot.reset(factory());
   return slot.get();
+}
+
+// Only found builders are kept: a class whose module registers later is looked up again.
+const KORSYPMetaClassBuilder* KORDictionary::GetBuilder(const KORMetaClass* iClass) {
+  static std::unordered_map<const KORMetaClass*, const KORSYPMetaClassBuilder*> byClass;
+  if (!iClass) return nullptr;
+  if (auto it = byClass.find(iClass); it != byClass.end()) return it->second;
+  const KORSYPMetaClassBuilder* builder = GetBuilder(std::string_view(iClass->GetName()));
+  if (builder) byClass.emplace(iClass, builder);
+  return builder;
 }

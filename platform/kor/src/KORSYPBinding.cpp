@@ -1,7 +1,6 @@
 #include "kor/KORSYPBinding.h"
 
 #include <cctype>
-#include <unordered_map>
 
 #include "kor/KORMsgCatalog.h"
 #include "kor/KORRef.h"
@@ -10,13 +9,13 @@
 #include "kor/KORVidCtl.h"
 
 namespace {
-std::string Trim(const std::string& iText) {
+std::string_view Trim(std::string_view iText) {
   const size_t first = iText.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return std::string();
+  if (first == std::string_view::npos) return {};
   return iText.substr(first, iText.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-bool IsIdentifier(const std::string& iText) {
+bool IsIdentifier(std::string_view iText) {
   if (iText.empty()) return false;
   for (char c : iText)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
@@ -24,46 +23,19 @@ bool IsIdentifier(const std::string& iText) {
 }
 }  // namespace
 
-bool KORSYPBinding::IsExpression(const std::string& iText) {
+bool KORSYPBinding::IsExpression(std::string_view iText) {
   return iText.size() >= 2 && iText.front() == '{' && iText.back() == '}';
 }
 
-std::unique_ptr<KORSYPBinding> KORSYPBinding::Create(KORVidCtl* iOwner, KORVidWidget* iControl,
-                                                     const std::string& iControlProperty,
-                                                     const std::string& iExpression, std::string& oFault) {
-  std::unique_ptr<KORSYPBinding> binding(new KORSYPBinding(iOwner, iControl, iControlProperty));
-  if (!binding->Parse(iExpression, oFault)) return nullptr;
-  binding->Start();
-  return binding;
-}
-
-KORSYPBinding::KORSYPBinding(KORVidCtl* iOwner, KORVidWidget* iControl, std::string iControlProperty)
-    : _owner(iOwner),
-      _control(iControl),
-      _ownerAdapter(iOwner->GetIntrospectableAdapter()),
-      _controlAdapter(iControl->GetIntrospectableAdapter()),
-      _controlProperty(std::move(iControlProperty)) {}
-
-KORSYPBinding::~KORSYPBinding() {
-  // The owner outlives its template instance, so its adapter is still there.
-  _ownerAdapter->RemoveListener(this);
-  if (_control.IsAlive()) _controlAdapter->RemoveListener(this);
-}
-
-// The text of an expression, read once per distinct text in the process: templates instantiated
-// again and again bind the same few hundred texts.
-const KORSYPBinding::Expression& KORSYPBinding::Read(const std::string& iExpression) {
-  static std::unordered_map<std::string, Expression> read;
-  const auto found = read.find(iExpression);
-  if (found != read.end()) return found->second;
+KORSYPBinding::Expression KORSYPBinding::Read(std::string_view iText) {
   Expression expression;
-  std::string inner = Trim(iExpression.substr(1, iExpression.size() - 2));
+  if (!IsExpression(iText)) return expression;
+  std::string_view inner = Trim(iText.substr(1, iText.size() - 2));
   if (!inner.empty() && (inner.front() == '!' || inner.front() == '@')) {
     expression.converter = inner.front() == '!' ? Converter::Negate : Converter::MessageKey;
     inner = Trim(inner.substr(1));
-  } else if (const size_t op = inner.find_first_of("=!"); op != std::string::npos) {
-    if (inner.compare(op, 2, "==") != 0 && inner.compare(op, 2, "!=") != 0)
-      return read.emplace(iExpression, Expression{}).first->second;
+  } else if (const size_t op = inner.find_first_of("=!"); op != std::string_view::npos) {
+    if (inner.compare(op, 2, "==") != 0 && inner.compare(op, 2, "!=") != 0) return Expression{};
     expression.converter = inner[op] == '=' ? Converter::Equal : Converter::NotEqual;
     expression.operand = Trim(inner.substr(op + 2));
     inner = Trim(inner.substr(0, op));
@@ -72,49 +44,64 @@ const KORSYPBinding::Expression& KORSYPBinding::Read(const std::string& iExpress
                           ((expression.converter != Converter::Equal && expression.converter != Converter::NotEqual) ||
                            !expression.operand.empty());
   expression.property = inner;
-  return read.emplace(iExpression, std::move(expression)).first->second;
+  return expression;
 }
 
-bool KORSYPBinding::Parse(const std::string& iExpression, std::string& oFault) {
-  const Expression& expression = Read(iExpression);
-  if (!expression.wellFormed) {
-    oFault = "malformed binding " + iExpression;
+KORSYPBinding::KORSYPBinding(KORVidCtl* iOwner, KORVidWidget* iControl)
+    : _ownerAdapter(iOwner->GetIntrospectableAdapter()),
+      _controlAdapter(iControl->GetIntrospectableAdapter()),
+      _control(iControl) {}
+
+KORSYPBinding::~KORSYPBinding() {
+  if (!_started) return;
+  _ownerAdapter->RemoveListener(this);
+  if (_twoWay && _control.IsAlive()) _controlAdapter->RemoveListener(this);
+}
+
+bool KORSYPBinding::Start(const KORSYPPropertyEntry* iControlEntry, std::string_view iText,
+                          const Expression& iExpression, const KORSYPPropertyEntry* iOwnerEntry, std::string& oFault) {
+  if (!Check(iControlEntry, iText, iExpression, iOwnerEntry, oFault)) return false;
+  _started = true;
+  // Both ends are being built: the first write needs no hold on them.
+  Write();
+  _ownerAdapter->AddListener(this);
+  if (_twoWay) _controlAdapter->AddListener(this);
+  return true;
+}
+
+bool KORSYPBinding::Check(const KORSYPPropertyEntry* iControlEntry, std::string_view iText,
+                          const Expression& iExpression, const KORSYPPropertyEntry* iOwnerEntry, std::string& oFault) {
+  if (!iExpression.wellFormed) {
+    oFault = "malformed binding " + std::string(iText);
     return false;
   }
-  _converter = expression.converter;
-  const std::string& operand = expression.operand;
-  _ownerProperty = expression.property;
-  const KORSYPPropertyEntry* source = _ownerEntry = _ownerAdapter->FindProperty(_ownerProperty);
+  _converter = iExpression.converter;
+  const std::string& operand = iExpression.operand;
+  const KORSYPPropertyEntry* source = _ownerEntry = iOwnerEntry;
   if (!source) {
-    oFault = "unknown property " + _ownerProperty + " of " + _owner.Peek()->IsA();
+    oFault = "unknown property " + iExpression.property + " of " + _ownerAdapter->GetObject()->IsA();
     return false;
   }
   if (!operand.empty()) {
-    _operand = KORSYPValue::FromText(source->type, operand);
-    if (_operand.IsNone()) {
-      oFault =
-          "type mismatch: " + operand + " is not a " + KORSYPValue::TypeName(source->type) + " for " + _ownerProperty;
+    _operand = std::make_unique<KORSYPValue>(KORSYPValue::FromText(source->type, operand));
+    if (_operand->IsNone()) {
+      oFault = "type mismatch: " + operand + " is not a " + KORSYPValue::TypeName(source->type) + " for " +
+               iExpression.property;
       return false;
     }
   }
   const KORSYPValueType given = _converter == Converter::None         ? source->type
                                 : _converter == Converter::MessageKey ? KORSYPValueType::UnicodeString
                                                                       : KORSYPValueType::Bool;
-  _controlEntry = _controlAdapter->FindProperty(_controlProperty);
+  _controlEntry = iControlEntry;
   const KORSYPValueType taken = _controlEntry->type;
   if ((given == KORSYPValueType::Widget) != (taken == KORSYPValueType::Widget)) {
-    oFault = "type mismatch: " + iExpression + " gives " + KORSYPValue::TypeName(given) + ", " + _controlProperty +
-             " takes " + KORSYPValue::TypeName(taken);
+    oFault = "type mismatch: " + std::string(iText) + " gives " + KORSYPValue::TypeName(given) + ", " +
+             _controlEntry->name + " takes " + KORSYPValue::TypeName(taken);
     return false;
   }
   _twoWay = _converter == Converter::None && !source->readOnly;
   return true;
-}
-
-void KORSYPBinding::Start() {
-  Refresh();
-  _ownerAdapter->AddListener(this);
-  if (_twoWay) _controlAdapter->AddListener(this);
 }
 
 KORSYPValue KORSYPBinding::ReadOwner() const {
@@ -126,8 +113,8 @@ KORSYPValue KORSYPBinding::ReadOwner() const {
       bool flag = false;
       return value.ToBool(flag) ? KORSYPValue(!flag) : KORSYPValue();
     }
-    case Converter::Equal: return KORSYPValue(value == _operand);
-    case Converter::NotEqual: return KORSYPValue(value != _operand);
+    case Converter::Equal: return KORSYPValue(value == *_operand);
+    case Converter::NotEqual: return KORSYPValue(value != *_operand);
     case Converter::MessageKey: {
       const KORUnicodeString key = value.ToText();
       return KORMsgCatalog::BuildResourceMessage(KORCast<KORVidWidget>(_ownerAdapter->GetObject()), key, key);
@@ -136,17 +123,25 @@ KORSYPValue KORSYPBinding::ReadOwner() const {
   return KORSYPValue();
 }
 
+bool KORSYPBinding::Hold(KORRef<KORBaseUnknown>& oOwner, KORRef<KORBaseUnknown>& oControl) const {
+  KORBaseUnknown* owner = _ownerAdapter->GetObject();
+  if (owner->GetRefCount() <= 0) return false;
+  oOwner = KORRef<KORBaseUnknown>::Share(owner);
+  oControl = KORRef<KORBaseUnknown>::Adopt(_control.Lock());
+  return static_cast<bool>(oControl);
+}
+
+void KORSYPBinding::Write() { _controlAdapter->SetProperty(_controlEntry, ReadOwner()); }
+
 void KORSYPBinding::Refresh() {
-  KORRef<KORBaseUnknown> owner = KORRef<KORBaseUnknown>::Adopt(_owner.Lock());
-  KORRef<KORBaseUnknown> control = KORRef<KORBaseUnknown>::Adopt(_control.Lock());
-  if (owner && control) _controlAdapter->SetProperty(_controlEntry, ReadOwner());
+  KORRef<KORBaseUnknown> owner, control;
+  if (Hold(owner, control)) Write();
 }
 
 void KORSYPBinding::Echo() {
-  KORRef<KORBaseUnknown> owner = KORRef<KORBaseUnknown>::Adopt(_owner.Lock());
-  KORRef<KORBaseUnknown> control = KORRef<KORBaseUnknown>::Adopt(_control.Lock());
+  KORRef<KORBaseUnknown> owner, control;
   KORSYPValue value;
-  if (owner && control && _controlAdapter->GetProperty(_controlEntry, value))
+  if (Hold(owner, control) && _controlAdapter->GetProperty(_controlEntry, value))
     _ownerAdapter->SetProperty(_ownerEntry, value);
 }
 

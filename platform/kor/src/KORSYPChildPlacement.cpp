@@ -9,23 +9,23 @@ void NoteFault(std::string& fault, const char* name, const char* type) {
 }
 }  // namespace
 
-void KORSYPChildPlacement::ReadInt(const std::map<std::string, std::string>& iPlacement, const char* iName,
-                                   int& ioValue, std::string& ioFault) {
-  auto it = iPlacement.find(iName);
-  if (it == iPlacement.end()) return;
+void KORSYPChildPlacement::ReadInt(const KORSYPPlacement& iPlacement, const char* iName, int& ioValue,
+                                   std::string& ioFault) {
+  const std::string_view* text = iPlacement.Find(iName);
+  if (!text) return;
   int value = 0;
-  if (KORSYPValue(KORUnicodeString(it->second)).ToInt(value))
+  if (KORSYPValue(KORUnicodeString(std::string(*text))).ToInt(value))
     ioValue = value;
   else
     NoteFault(ioFault, iName, "an int");
 }
 
-void KORSYPChildPlacement::ReadBool(const std::map<std::string, std::string>& iPlacement, const char* iName,
-                                    bool& ioValue, std::string& ioFault) {
-  auto it = iPlacement.find(iName);
-  if (it == iPlacement.end()) return;
+void KORSYPChildPlacement::ReadBool(const KORSYPPlacement& iPlacement, const char* iName, bool& ioValue,
+                                    std::string& ioFault) {
+  const std::string_view* text = iPlacement.Find(iName);
+  if (!text) return;
   bool value = false;
-  if (KORSYPValue(KORUnicodeString(it->second)).ToBool(value))
+  if (KORSYPValue(KORUnicodeString(std::string(*text))).ToBool(value))
     ioValue = value;
   else
     NoteFault(ioFault, iName, "a bool");

@@ -41,6 +41,11 @@ bool KORSYPIntrospectableAdapter::GetProperty(const KORSYPPropertyEntry* entry, 
 
 bool KORSYPIntrospectableAdapter::SetProperty(const KORSYPPropertyEntry* entry, const KORSYPValue& iValue) {
   if (!entry || entry->readOnly || !entry->setter) return false;
+  // Most values come with the entry's type already: they are passed without a copy.
+  if (iValue.GetType() == entry->type) {
+    entry->setter(_object, iValue);
+    return true;
+  }
   const KORSYPValue converted = iValue.ConvertTo(entry->type);
   if (converted.IsNone()) return false;
   entry->setter(_object, converted);
@@ -50,7 +55,7 @@ bool KORSYPIntrospectableAdapter::SetProperty(const KORSYPPropertyEntry* entry, 
 void KORSYPIntrospectableAdapter::DispatchModifyProperty(const char* iName) {
   if (!iName) return;
   // A misspelt name would leave every binding on it stale without a trace, listened to or not.
-  const KORSYPPropertyEntry* entry = FindProperty(iName);
+  const KORSYPPropertyEntry* entry = _builder ? _builder->FindAnnounced(iName) : nullptr;
   if (!entry) ReportUnpublished(iName);
   if (_listeners.empty()) return;
   // Listeners removed meanwhile leave a null slot and are skipped; those added meanwhile sit past
@@ -62,7 +67,9 @@ void KORSYPIntrospectableAdapter::DispatchModifyProperty(const char* iName) {
     for (size_t i = 0; i < count; ++i)
       if (KORSYPPropertyListener* listener = _listeners[i]) listener->PropertyEntryModified(this, entry, iName);
   }
-  if (_dispatchDepth == 0) std::erase(_listeners, nullptr);
+  if (_dispatchDepth == 0)
+    _listeners.truncate(
+        static_cast<size_t>(std::remove(_listeners.begin(), _listeners.end(), nullptr) - _listeners.begin()));
 }
 
 void KORSYPIntrospectableAdapter::ReportUnpublished(const char* iName) const {

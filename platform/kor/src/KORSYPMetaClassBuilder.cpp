@@ -44,6 +44,14 @@ const KORSYPPropertyEntry* KORSYPMetaClassBuilder::FindProperty(std::string_view
   return base ? base->FindProperty(iName) : nullptr;
 }
 
+const KORSYPPropertyEntry* KORSYPMetaClassBuilder::FindAnnounced(const char* iName) const {
+  Announced& slot = _announced[(reinterpret_cast<std::uintptr_t>(iName) >> 3) % _announced.size()];
+  if (slot.name == iName && std::strcmp(slot.entry->name.c_str(), iName) == 0) return slot.entry;
+  const KORSYPPropertyEntry* entry = FindProperty(std::string_view(iName));
+  if (entry) slot = {iName, entry};
+  return entry;
+}
+
 const KORSYPMetaClassBuilder::EventEntry* KORSYPMetaClassBuilder::FindEvent(std::string_view iName) const {
   if (const EventEntry* own = FindOwn(iName, _events, _eventIndex)) return own;
   const KORSYPMetaClassBuilder* base = GetBaseBuilder();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "KORSYPStyleFile.h"
@@ -14,8 +15,8 @@
 namespace {
 // Contents being instantiated, outermost first: a style that holds its own class would
 // otherwise nest without end.
-std::vector<const void*>& ActiveContents() {
-  static std::vector<const void*> active;
+std::vector<const KORSYPTemplateNode*>& ActiveContents() {
+  static std::vector<const KORSYPTemplateNode*> active;
   return active;
 }
 }  // namespace
@@ -28,28 +29,29 @@ bool KORSYPStyleEngine::Apply(KORVidCtl* iOwner, const char* iStyleFile, const c
     KOR_REPORT(file.GetFault().c_str());
     return false;
   }
-  const std::string styleName = iStyleName ? iStyleName : "";
-  const pugi::xml_node style = file.FindStyle(iOwner->GetMetaObject(), styleName);
+  const std::string_view styleName = iStyleName ? iStyleName : "";
+  const KORSYPTemplateNode* style = file.FindStyle(iOwner->GetMetaObject(), styleName);
   if (!style) {
-    const std::string fault = file.GetName() + ": no style " + styleName + " for " + iOwner->IsA();
+    const std::string fault = file.GetName() + ": no style " + std::string(styleName) + " for " + iOwner->IsA();
     KOR_REPORT(fault.c_str());
     return false;
   }
-  const std::string subStyleName = iSubStyleName ? iSubStyleName : "";
-  const pugi::xml_node content =
-      subStyleName.empty() ? style : style.find_child_by_attribute("template", "name", subStyleName.c_str());
+  const std::string_view subStyleName = iSubStyleName ? iSubStyleName : "";
+  const KORSYPTemplateNode* content = subStyleName.empty() ? style : style->FindTemplate(subStyleName);
   if (!content) {
-    KOR_REPORT(file.Describe(style, "no template " + subStyleName + " in style " + styleName).c_str());
+    KOR_REPORT(file.Describe(style->GetLine(),
+                             "no template " + std::string(subStyleName) + " in style " + std::string(styleName))
+                   .c_str());
     return false;
   }
   auto& active = ActiveContents();
-  if (std::find(active.begin(), active.end(), content.internal_object()) != active.end()) {
-    KOR_REPORT(file.Describe(content, "style " + styleName + " contains itself").c_str());
+  if (std::find(active.begin(), active.end(), content) != active.end()) {
+    KOR_REPORT(file.Describe(content->GetLine(), "style " + std::string(styleName) + " contains itself").c_str());
     return false;
   }
-  active.push_back(content.internal_object());
-  auto instance = std::make_unique<KORSYPTemplateInstance>();
-  KORSYPTemplateBuilder(iOwner, file, *instance).Build(content);
+  active.push_back(content);
+  auto instance = std::make_unique<KORSYPTemplateInstance>(content->GetBindingCount());
+  KORSYPTemplateBuilder(iOwner, file, *instance).Build(*content);
   active.pop_back();
   iOwner->SetTemplateInstance(std::move(instance));
   return true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
+#include <utility>
 
 #include "kor/KORFailureReport.h"
 #include "kor/KORInputFile.h"
@@ -9,29 +11,34 @@
 #include "kor/KORResourcePath.h"
 
 namespace {
-constexpr const char kSuffix[] = ".sypstyle";
+constexpr std::string_view kSuffix = ".sypstyle";
 
-std::string WithSuffix(const std::string& iName) {
-  const std::string suffix = kSuffix;
-  const bool has =
-      iName.size() >= suffix.size() && iName.compare(iName.size() - suffix.size(), suffix.size(), suffix) == 0;
-  return has ? iName : iName + suffix;
+std::string WithSuffix(std::string_view iName) {
+  return iName.ends_with(kSuffix) ? std::string(iName) : std::string(iName) + std::string(kSuffix);
+}
+
+KORSYPTemplateNode::Kind KindOf(std::string_view iTag) {
+  if (iTag == "template") return KORSYPTemplateNode::Kind::Template;
+  if (iTag == "place") return KORSYPTemplateNode::Kind::Place;
+  return KORSYPTemplateNode::Kind::Element;
 }
 }  // namespace
 
-std::unique_ptr<KORSYPStyleFile>& KORSYPStyleFile::Slot(const std::string& iName) {
-  static std::map<std::string, std::unique_ptr<KORSYPStyleFile>> files;
-  return files[iName];
+std::unique_ptr<KORSYPStyleFile>& KORSYPStyleFile::Slot(std::string_view iName) {
+  static std::map<std::string, std::unique_ptr<KORSYPStyleFile>, std::less<>> files;
+  auto found = files.find(iName);
+  if (found == files.end()) found = files.emplace(std::string(iName), nullptr).first;
+  return found->second;
 }
 
-const KORSYPStyleFile& KORSYPStyleFile::Get(const std::string& iFileName) {
-  const std::string name = WithSuffix(iFileName);
-  std::unique_ptr<KORSYPStyleFile>& slot = Slot(name);
+const KORSYPStyleFile& KORSYPStyleFile::Get(std::string_view iFileName) {
+  // Names given with their suffix, as the toolkit's own callers do, are found without a copy.
+  std::unique_ptr<KORSYPStyleFile>& slot = iFileName.ends_with(kSuffix) ? Slot(iFileName) : Slot(WithSuffix(iFileName));
   if (slot) return *slot;
-  slot.reset(new KORSYPStyleFile(name));
-  const std::string path = KORResourcePath::Find("styles/" + name);
+  slot.reset(new KORSYPStyleFile(WithSuffix(iFileName)));
+  const std::string path = KORResourcePath::Find("styles/" + slot->_name);
   if (path.empty()) {
-    slot->_fault = name + ": style file not found";
+    slot->_fault = slot->_name + ": style file not found";
     return *slot;
   }
   std::string content;
@@ -58,25 +65,23 @@ void KORSYPStyleFile::Load(const std::string& iContent) {
   _lineStarts.push_back(0);
   for (size_t i = 0; i < iContent.size(); ++i)
     if (iContent[i] == '\n') _lineStarts.push_back(static_cast<std::ptrdiff_t>(i + 1));
-  const pugi::xml_parse_result result = _document.load_buffer(iContent.data(), iContent.size());
+  pugi::xml_document document;
+  const pugi::xml_parse_result result = document.load_buffer(iContent.data(), iContent.size());
   if (!result) {
     _fault = _name + ":" + std::to_string(LineOf(result.offset)) + ": malformed XML (" + result.description() + ")";
-    _document.reset();
     return;
   }
-  _fault = FindCapFault();
-  if (!_fault.empty()) {
-    _document.reset();
-    return;
-  }
-  IndexStyles();
+  _fault = FindCapFault(document);
+  if (_fault.empty()) Compile(document);
+  // Compiled nodes keep their lines: the offsets are not needed any more.
+  std::vector<std::ptrdiff_t>().swap(_lineStarts);
 }
 
-std::string KORSYPStyleFile::FindCapFault() const {
+std::string KORSYPStyleFile::FindCapFault(const pugi::xml_document& iDocument) const {
   // Walked without recursion: the document may be nested far past the cap.
   std::size_t elements = 0;
   int depth = 0;
-  pugi::xml_node node = _document.first_child();
+  pugi::xml_node node = iDocument.first_child();
   while (node) {
     if (node.type() == pugi::node_element) {
       ++elements;
@@ -102,13 +107,15 @@ std::string KORSYPStyleFile::FindCapFault() const {
   return {};
 }
 
-void KORSYPStyleFile::IndexStyles() {
-  const pugi::xml_node root = _document.document_element();
+void KORSYPStyleFile::Compile(const pugi::xml_document& iDocument) {
+  const pugi::xml_node root = iDocument.document_element();
   if (std::string(root.name()) != "sypstyle") {
     _fault = Describe(root, "the root element must be <sypstyle>");
     return;
   }
   // Structural faults of single styles are reported once, here; the other styles stay usable.
+  std::vector<pugi::xml_node> usable;
+  std::set<std::pair<std::string, std::string>> seen;
   for (const pugi::xml_node& node : root.children()) {
     if (node.type() != pugi::node_element) continue;
     const std::string className = node.attribute("class").value();
@@ -117,9 +124,28 @@ void KORSYPStyleFile::IndexStyles() {
       KOR_REPORT(Describe(node, "expected <style class=\"...\" name=\"...\">").c_str());
       continue;
     }
-    if (!_styles[className].emplace(styleName, node).second)
+    if (!seen.emplace(className, styleName).second) {
       KOR_REPORT(Describe(node, "duplicate style " + className + "/" + styleName).c_str());
+      continue;
+    }
+    usable.push_back(node);
   }
+  _compiled.reserve(usable.size());
+  for (const pugi::xml_node& node : usable) {
+    _compiled.push_back(CompileNode(node, KORSYPTemplateNode::Kind::Style));
+    _compiled.back().CountContent();
+  }
+  for (std::size_t i = 0; i < usable.size(); ++i)
+    _styles[usable[i].attribute("class").value()].emplace(usable[i].attribute("name").value(), &_compiled[i]);
+}
+
+KORSYPTemplateNode KORSYPStyleFile::CompileNode(const pugi::xml_node& iNode, KORSYPTemplateNode::Kind iKind) const {
+  KORSYPTemplateNode compiled(iKind, iNode.name(), LineOf(iNode.offset_debug()));
+  for (const pugi::xml_attribute& attribute : iNode.attributes())
+    compiled.AddAttribute(attribute.name(), attribute.value());
+  for (const pugi::xml_node& child : iNode.children())
+    if (child.type() == pugi::node_element) compiled.AddChild(CompileNode(child, KindOf(child.name())));
+  return compiled;
 }
 
 int KORSYPStyleFile::LineOf(std::ptrdiff_t iOffset) const {
@@ -128,19 +154,27 @@ int KORSYPStyleFile::LineOf(std::ptrdiff_t iOffset) const {
 }
 
 std::string KORSYPStyleFile::Describe(const pugi::xml_node& iNode, const std::string& iFault) const {
-  return _name + ":" + std::to_string(LineOf(iNode.offset_debug())) + ": " + iFault;
+  return Describe(LineOf(iNode.offset_debug()), iFault);
 }
 
-pugi::xml_node KORSYPStyleFile::FindStyle(const KORMetaClass* iClass, const std::string& iStyleName) const {
+std::string KORSYPStyleFile::Describe(int iLine, const std::string& iFault) const {
+  return _name + ":" + std::to_string(iLine) + ": " + iFault;
+}
+
+const KORSYPTemplateNode* KORSYPStyleFile::FindStyle(const KORMetaClass* iClass, std::string_view iStyleName) const {
   for (const KORMetaClass* meta = iClass; meta; meta = meta->GetBase()) {
-    auto byClass = _styles.find(meta->GetName());
+    auto byClass = _styles.find(std::string_view(meta->GetName()));
     if (byClass == _styles.end()) continue;
     auto byName = byClass->second.find(iStyleName);
     if (byName != byClass->second.end()) return byName->second;
   }
-  return pugi::xml_node();
+  return nullptr;
 }
 
 bool KORSYPStyleFile::HasOwnStylesFor(const KORMetaClass* iClass) const {
-  return iClass && _styles.count(iClass->GetName()) != 0;
+  if (!iClass) return false;
+  auto it = _ownStyles.find(iClass);
+  if (it == _ownStyles.end())
+    it = _ownStyles.emplace(iClass, _styles.find(std::string_view(iClass->GetName())) != _styles.end()).first;
+  return it->second;
 }

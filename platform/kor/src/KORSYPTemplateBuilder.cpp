@@ -1,25 +1,20 @@
 #include "KORSYPTemplateBuilder.h"
 
 #include "KORSYPStyleFile.h"
-#include "kor/KORDictionary.h"
 #include "kor/KORFailureReport.h"
 #include "kor/KORMsgCatalog.h"
 #include "kor/KORSYPBindHandler.h"
-#include "kor/KORSYPBinding.h"
 #include "kor/KORSYPChildPlacement.h"
 #include "kor/KORSYPIntrospectableAdapter.h"
-#include "kor/KORSYPMetaClassBuilder.h"
 #include "kor/KORSYPTemplateInstance.h"
 #include "kor/KORVidCtl.h"
 
 namespace {
-constexpr const char kEventPrefix[] = "on.";
+using Role = KORSYPTemplateNode::Role;
 
-bool IsConnection(const std::string& iName) { return iName.rfind(kEventPrefix, 0) == 0; }
-
-const KORSYPPropertyEntry* FindProperty(KORVidWidget* iWidget, const std::string& iName) {
-  KORSYPIntrospectableAdapter* adapter = iWidget->GetIntrospectableAdapter();
-  return adapter ? adapter->FindProperty(iName) : nullptr;
+const KORSYPMetaClassBuilder* BuilderOf(KORVidWidget* iWidget) {
+  const KORSYPIntrospectableAdapter* adapter = iWidget->GetIntrospectableAdapter();
+  return adapter ? adapter->GetBuilder() : nullptr;
 }
 
 // Elements being built, counted on through the styles of nested templated controls: a chain of
@@ -39,176 +34,170 @@ class NestingLevel {
 
 KORSYPTemplateBuilder::KORSYPTemplateBuilder(KORVidCtl* iOwner, const KORSYPStyleFile& iFile,
                                              KORSYPTemplateInstance& iInstance)
-    : _owner(iOwner), _file(iFile), _instance(iInstance) {}
+    : _owner(iOwner), _ownerBuilder(BuilderOf(iOwner)), _file(iFile), _instance(iInstance) {}
 
-void KORSYPTemplateBuilder::Build(const pugi::xml_node& iContent) {
+void KORSYPTemplateBuilder::Build(const Node& iContent) {
+  _owner->ReserveSypNamedObjects(iContent.GetNameCount());
+  _owner->ReserveChildren(iContent.GetWidgetChildCount());
+  if (KORSYPIntrospectableAdapter* adapter = _owner->GetIntrospectableAdapter())
+    adapter->ReserveListeners(iContent.GetBindingCount());
   BuildChildren(iContent, nullptr);
   ResolveLabels();
 }
 
-void KORSYPTemplateBuilder::BuildChildren(const pugi::xml_node& iNode, KORVidWidget* iParent) {
-  for (const pugi::xml_node& child : iNode.children()) {
-    if (child.type() != pugi::node_element) continue;
-    const std::string name = child.name();
-    if (name == "template") {
-      // Sub-templates are instantiated only when asked for by name.
-      if (std::string(iNode.name()) != "style") Report(child, "a <template> belongs directly in a <style>");
-    } else if (name == "place") {
-      BuildPlace(child, iParent);
-    } else {
-      BuildElement(child, iParent);
+void KORSYPTemplateBuilder::BuildChildren(const Node& iNode, KORVidWidget* iParent) {
+  for (const Node& child : iNode.GetChildren()) {
+    switch (child.GetKind()) {
+      case Node::Kind::Template:
+        // Sub-templates are instantiated only when asked for by name.
+        if (iNode.GetTag() != "style") Report(child, "a <template> belongs directly in a <style>");
+        break;
+      case Node::Kind::Place: BuildPlace(child, iParent); break;
+      default: BuildElement(child, iParent); break;
     }
   }
 }
 
-void KORSYPTemplateBuilder::BuildElement(const pugi::xml_node& iNode, KORVidWidget* iParent) {
+bool KORSYPTemplateBuilder::IsSettable(const Attribute& iAttribute) {
+  return (iAttribute.role == Role::Value || iAttribute.role == Role::PlaceProperty) && !iAttribute.placed &&
+         iAttribute.entry && !iAttribute.entry->readOnly;
+}
+
+void KORSYPTemplateBuilder::BuildElement(const Node& iNode, KORVidWidget* iParent) {
   if (NestingLevel::Count() >= KORSYPStyleFile::kMaxDepth) {
     Report(iNode, "widgets nested deeper than " + std::to_string(KORSYPStyleFile::kMaxDepth) +
                       " levels through the styles of nested controls");
     return;
   }
   const NestingLevel level;
-  const std::string className = iNode.name();
-  const KORSYPMetaClassBuilder* builder = KORDictionary::GetBuilder(className);
+  const KORSYPMetaClassBuilder* builder = iNode.GetBuilder();
   if (!builder) {
-    Report(iNode, "unknown class " + className);
+    Report(iNode, "unknown class " + iNode.GetTag());
     return;
   }
   KORBaseUnknown* object = builder->CreateInstance();
   KORVidWidget* widget = KORCast<KORVidWidget>(object);
   if (!widget) {
-    Report(iNode, "class " + className + " cannot be created by a template");
+    Report(iNode, "class " + iNode.GetTag() + " cannot be created by a template");
     if (object) object->Release();
     return;
   }
-  const std::set<std::string> placement = Append(iNode, iParent, widget);
-  if (const pugi::xml_attribute name = iNode.attribute("name")) {
-    widget->SetName(name.value());
-    _owner->RegisterSypNamedObject(name.value(), widget);
+  Append(iNode, iParent, widget);
+  if (const Attribute* name = iNode.Find(Role::Name)) {
+    widget->SetName(name->value);
+    _owner->RegisterSypNamedObject(name->value, widget);
   }
-
-  std::vector<Attribute> constants, bindings, connections;
-  for (const pugi::xml_attribute& attribute : iNode.attributes()) {
-    Attribute entry{attribute.name(), attribute.value()};
-    if (entry.name == "name" || entry.name == "style" || entry.name == "label" || placement.count(entry.name)) continue;
-    if (IsConnection(entry.name)) {
-      connections.push_back(std::move(entry));
-      continue;
-    }
-    const KORSYPPropertyEntry* property = FindProperty(widget, entry.name);
-    if (!property)
-      Report(iNode, "unknown property " + entry.name + " of " + className);
-    else if (property->readOnly)
-      Report(iNode, "read-only property " + entry.name + " of " + className);
-    else
-      (KORSYPBinding::IsExpression(entry.value) ? bindings : constants).push_back(std::move(entry));
-  }
+  iNode.ForElement(BuilderOf(widget));
+  iNode.ForOwner(_ownerBuilder);
+  CheckProperties(iNode);
   SetLabel(iNode, widget);
+  const std::vector<Attribute>& attributes = iNode.GetAttributes();
   // Constants first: a nested control's own style and TemplateDataUpdated depend on them.
-  for (const Attribute& attribute : constants) SetConstant(iNode, widget, attribute);
+  for (const Attribute& attribute : attributes)
+    if (IsSettable(attribute) && !attribute.isBinding) SetConstant(iNode, widget, attribute);
   ApplyOwnStyle(iNode, widget);
-  for (const Attribute& attribute : bindings) Bind(iNode, widget, attribute);
-  for (const Attribute& attribute : connections) Connect(iNode, widget, attribute);
+  for (const Attribute& attribute : attributes)
+    if (IsSettable(attribute) && attribute.isBinding) Bind(iNode, widget, attribute);
+  for (const Attribute& attribute : attributes)
+    if (attribute.role == Role::Connection && !attribute.placed) Connect(iNode, widget, attribute);
+  widget->ReserveChildren(iNode.GetWidgetChildCount());
   BuildChildren(iNode, widget);
 }
 
-void KORSYPTemplateBuilder::BuildPlace(const pugi::xml_node& iNode, KORVidWidget* iParent) {
-  const std::string property = iNode.attribute("property").value();
-  const KORSYPPropertyEntry* entry = FindProperty(_owner, property);
+void KORSYPTemplateBuilder::CheckProperties(const Node& iNode) {
+  for (const Attribute& attribute : iNode.GetAttributes()) {
+    if ((attribute.role != Role::Value && attribute.role != Role::PlaceProperty) || attribute.placed) continue;
+    if (!attribute.entry)
+      Report(iNode, "unknown property " + attribute.name + " of " + iNode.GetTag());
+    else if (attribute.entry->readOnly)
+      Report(iNode, "read-only property " + attribute.name + " of " + iNode.GetTag());
+  }
+}
+
+void KORSYPTemplateBuilder::BuildPlace(const Node& iNode, KORVidWidget* iParent) {
+  iNode.ForOwner(_ownerBuilder);
+  const Attribute* property = iNode.Find(Role::PlaceProperty);
+  const std::string name = property ? property->value : std::string();
+  const KORSYPPropertyEntry* entry = property ? property->ownerEntry : nullptr;
   if (!entry) {
-    Report(iNode, "unknown property " + property + " of " + _owner->IsA());
+    Report(iNode, "unknown property " + name + " of " + _owner->IsA());
     return;
   }
   if (entry->type != KORSYPValueType::Widget) {
-    Report(iNode, "type mismatch: " + property + " is not a widget property");
+    Report(iNode, "type mismatch: " + name + " is not a widget property");
     return;
   }
   KORSYPValue value;
-  _owner->GetIntrospectableAdapter()->GetProperty(property, value);
+  _owner->GetIntrospectableAdapter()->GetProperty(entry, value);
   KORVidWidget* widget = value.ToWidget();
   if (!widget) return;
-  const std::set<std::string> placement = Append(iNode, iParent, widget);
-  for (const pugi::xml_attribute& attribute : iNode.attributes()) {
-    const std::string name = attribute.name();
-    if (name != "property" && !placement.count(name)) Report(iNode, "unknown attribute " + name + " of <place>");
-  }
+  Append(iNode, iParent, widget);
+  for (const Attribute& attribute : iNode.GetAttributes())
+    if (attribute.role != Role::PlaceProperty && !attribute.placed)
+      Report(iNode, "unknown attribute " + attribute.name + " of <place>");
 }
 
-std::set<std::string> KORSYPTemplateBuilder::Append(const pugi::xml_node& iNode, KORVidWidget* iParent,
-                                                    KORVidWidget* iChild) {
+void KORSYPTemplateBuilder::Append(const Node& iNode, KORVidWidget* iParent, KORVidWidget* iChild) {
   KORVidWidget* parent = iParent ? iParent : _owner;
-  auto* host = dynamic_cast<KORSYPChildPlacement*>(parent);
+  KORSYPChildPlacement* host = iNode.PlaceUnder(parent);
   if (!host) {
     parent->AppendChild(iChild);
-    return {};
-  }
-  std::set<std::string> names;
-  std::map<std::string, std::string> placement;
-  for (const pugi::xml_attribute& attribute : iNode.attributes()) {
-    if (!host->IsPlacementAttribute(attribute.name())) continue;
-    names.insert(attribute.name());
-    placement[attribute.name()] = attribute.value();
-  }
-  std::string fault;
-  if (!host->AppendPlacedChild(iChild, placement, fault)) Report(iNode, fault);
-  return names;
-}
-
-void KORSYPTemplateBuilder::SetConstant(const pugi::xml_node& iNode, KORVidWidget* iWidget,
-                                        const Attribute& iAttribute) {
-  std::string text = iAttribute.value;
-  if (!text.empty() && text.front() == '@') {
-    const KORUnicodeString key = text.substr(1);
-    text = KORMsgCatalog::BuildResourceMessage(_owner, key, key).str();
-  }
-  const KORSYPPropertyEntry* property = FindProperty(iWidget, iAttribute.name);
-  const KORSYPValue value = KORSYPValue::FromText(property->type, text);
-  if (value.IsNone()) {
-    Report(iNode, "type mismatch: \"" + text + "\" is not a " + KORSYPValue::TypeName(property->type) + " for " +
-                      iAttribute.name);
     return;
   }
-  iWidget->GetIntrospectableAdapter()->SetProperty(iAttribute.name, value);
+  std::string fault;
+  if (!host->AppendPlacedChild(iChild, iNode.GetPlacement(), fault)) Report(iNode, fault);
 }
 
-void KORSYPTemplateBuilder::ApplyOwnStyle(const pugi::xml_node& iNode, KORVidWidget* iWidget) {
-  const pugi::xml_attribute style = iNode.attribute("style");
+void KORSYPTemplateBuilder::SetConstant(const Node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute) {
+  const KORSYPPropertyEntry* property = iAttribute.entry;
+  // A message depends on the owner's catalogs, so it is read at each use; other texts once.
+  std::string message;
+  KORSYPValue read;
+  if (iAttribute.isMessage) {
+    message = KORMsgCatalog::BuildResourceMessage(_owner, iAttribute.tail, iAttribute.tail).str();
+    read = KORSYPValue::FromText(property->type, message);
+  }
+  const KORSYPValue& value = iAttribute.isMessage ? read : iAttribute.constant;
+  if (value.IsNone()) {
+    Report(iNode, "type mismatch: \"" + (iAttribute.isMessage ? message : iAttribute.value) + "\" is not a " +
+                      KORSYPValue::TypeName(property->type) + " for " + iAttribute.name);
+    return;
+  }
+  iWidget->GetIntrospectableAdapter()->SetProperty(property, value);
+}
+
+void KORSYPTemplateBuilder::ApplyOwnStyle(const Node& iNode, KORVidWidget* iWidget) {
+  const Attribute* style = iNode.Find(Role::Style);
   auto* control = KORCast<KORVidCtl>(iWidget);
   if (!control) {
-    if (style) Report(iNode, std::string("style given to ") + iNode.name() + ", which is not a templated control");
+    if (style) Report(iNode, "style given to " + iNode.GetTag() + ", which is not a templated control");
     return;
   }
   // Without a style attribute only a class with styles of its own here gets one: a toolkit
   // control must not pick up a style the file holds for one of its bases (KORVidCtl).
   if (!style && !_file.HasOwnStylesFor(control->GetMetaObject())) return;
-  const std::string styleName = style ? style.value() : "Default";
+  const char* styleName = style ? style->value.c_str() : "Default";
   if (!_file.FindStyle(control->GetMetaObject(), styleName)) {
-    Report(iNode, "unknown style " + std::string(iNode.name()) + "/" + styleName);
+    Report(iNode, "unknown style " + iNode.GetTag() + "/" + styleName);
     return;
   }
-  control->SetCustomStyle(_file.GetName().c_str(), styleName.c_str(), "");
+  control->SetCustomStyle(_file.GetName().c_str(), styleName, "");
 }
 
-void KORSYPTemplateBuilder::Bind(const pugi::xml_node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute) {
+void KORSYPTemplateBuilder::Bind(const Node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute) {
   std::string fault;
-  std::unique_ptr<KORSYPBinding> binding =
-      KORSYPBinding::Create(_owner, iWidget, iAttribute.name, iAttribute.value, fault);
-  if (binding)
-    _instance.AddBinding(std::move(binding));
-  else
+  if (!_instance.Bind(_owner, iWidget, iAttribute.entry, iAttribute.value, iAttribute.expression, iAttribute.ownerEntry,
+                      fault))
     Report(iNode, fault);
 }
 
-void KORSYPTemplateBuilder::Connect(const pugi::xml_node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute) {
-  const std::string eventName = iAttribute.name.substr(sizeof kEventPrefix - 1);
-  KORSYPIntrospectableAdapter* adapter = iWidget->GetIntrospectableAdapter();
-  const KORSYPMetaClassBuilder::EventEntry* event = adapter ? adapter->GetBuilder()->FindEvent(eventName) : nullptr;
+void KORSYPTemplateBuilder::Connect(const Node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute) {
+  const KORSYPMetaClassBuilder::EventEntry* event = iAttribute.event;
   if (!event) {
-    Report(iNode, "unknown event " + eventName + " of " + iNode.name());
+    Report(iNode, "unknown event " + iAttribute.tail.str() + " of " + iNode.GetTag());
     return;
   }
-  const KORSYPMetaClassBuilder::HandlerEntry* handler =
-      _owner->GetIntrospectableAdapter()->GetBuilder()->FindHandler(iAttribute.value);
+  const KORSYPMetaClassBuilder::HandlerEntry* handler = iAttribute.handler;
   if (!handler) {
     Report(iNode, "unknown handler " + iAttribute.value + " of " + _owner->IsA());
     return;
@@ -216,25 +205,24 @@ void KORSYPTemplateBuilder::Connect(const pugi::xml_node& iNode, KORVidWidget* i
   KORSYPBindWeakHandler(iWidget, event->accessor ? event->accessor() : nullptr, _owner, handler->method);
 }
 
-void KORSYPTemplateBuilder::SetLabel(const pugi::xml_node& iNode, KORVidWidget* iWidget) {
-  const std::string label = iNode.attribute("label").value();
-  if (label.empty()) return;
-  if (label.front() != '@') return _labels.push_back({iNode, iWidget});
-  const KORUnicodeString key = label.substr(1);
-  iWidget->SetLabel(KORMsgCatalog::BuildResourceMessage(_owner, key, key));
+void KORSYPTemplateBuilder::SetLabel(const Node& iNode, KORVidWidget* iWidget) {
+  const Attribute* label = iNode.Find(Role::Label);
+  if (!label || label->value.empty()) return;
+  if (!label->isMessage) return _labels.push_back({&iNode, label, iWidget});
+  iWidget->SetLabel(KORMsgCatalog::BuildResourceMessage(_owner, label->tail, label->tail));
 }
 
 void KORSYPTemplateBuilder::ResolveLabels() {
   for (const PendingLabel& pending : _labels) {
-    const std::string name = pending.node.attribute("label").value();
-    auto* label = KORCast<KORVidWidget>(_owner->TryRetrieveSypNamedObject(name));
+    const std::string& name = pending.label->value;
+    auto* label = KORCast<KORVidWidget>(_owner->TryRetrieveSypNamedObject(name.c_str()));
     if (label && label != pending.widget)
       pending.widget->SetLabelWidget(label);
     else
-      Report(pending.node, "unknown label " + name + " of " + pending.node.name());
+      Report(*pending.node, "unknown label " + name + " of " + pending.node->GetTag());
   }
 }
 
-void KORSYPTemplateBuilder::Report(const pugi::xml_node& iNode, const std::string& iFault) const {
-  KOR_REPORT(_file.Describe(iNode, iFault).c_str());
+void KORSYPTemplateBuilder::Report(const Node& iNode, const std::string& iFault) const {
+  KOR_REPORT(_file.Describe(iNode.GetLine(), iFault).c_str());
 }

@@ -1,10 +1,30 @@
 #include "kor/KORSYPTemplateInstance.h"
 
-#include "kor/KORSYPBinding.h"
+#include <new>
 
-KORSYPTemplateInstance::KORSYPTemplateInstance() = default;
-KORSYPTemplateInstance::~KORSYPTemplateInstance() = default;
+KORSYPTemplateInstance::KORSYPTemplateInstance(std::size_t iCapacity)
+    : _storage(iCapacity ? new std::byte[iCapacity * sizeof(KORSYPBinding)] : nullptr), _capacity(iCapacity) {}
 
-void KORSYPTemplateInstance::AddBinding(std::unique_ptr<KORSYPBinding> iBinding) {
-  if (iBinding) _bindings.push_back(std::move(iBinding));
+KORSYPTemplateInstance::~KORSYPTemplateInstance() {
+  for (std::size_t i = 0; i < _count; ++i) At(i)->~KORSYPBinding();
+}
+
+KORSYPBinding* KORSYPTemplateInstance::At(std::size_t iIndex) const {
+  return std::launder(reinterpret_cast<KORSYPBinding*>(_storage.get() + iIndex * sizeof(KORSYPBinding)));
+}
+
+bool KORSYPTemplateInstance::Bind(KORVidCtl* iOwner, KORVidWidget* iControl, const KORSYPPropertyEntry* iControlEntry,
+                                  std::string_view iText, const KORSYPBinding::Expression& iExpression,
+                                  const KORSYPPropertyEntry* iOwnerEntry, std::string& oFault) {
+  if (_count == _capacity) {
+    oFault = "more bindings than the style holds";
+    return false;
+  }
+  auto* binding = new (_storage.get() + _count * sizeof(KORSYPBinding)) KORSYPBinding(iOwner, iControl);
+  if (!binding->Start(iControlEntry, iText, iExpression, iOwnerEntry, oFault)) {
+    binding->~KORSYPBinding();
+    return false;
+  }
+  ++_count;
+  return true;
 }

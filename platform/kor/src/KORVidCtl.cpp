@@ -1,5 +1,7 @@
 #include "kor/KORVidCtl.h"
 
+#include <algorithm>
+
 #include "kor/KORDictionary.h"
 #include "kor/KORFailureReport.h"
 #include "kor/KORSYPMetaClassBuilder.h"
@@ -35,9 +37,26 @@ bool KORVidCtl::SetCustomStyle(const char* iStyleFile, const char* iStyleName, c
   return built;
 }
 
+namespace {
+template <class Entries>
+auto FindNamed(Entries& iEntries, std::string_view iName) {
+  return std::lower_bound(iEntries.begin(), iEntries.end(), iName,
+                          [](const auto& entry, std::string_view name) { return entry.first < name; });
+}
+
+template <class Entries>
+KORBaseUnknown* PeekNamed(const Entries& iEntries, std::string_view iName) {
+  auto it = FindNamed(iEntries, iName);
+  return it == iEntries.end() || it->first != iName ? nullptr : it->second.Peek();
+}
+}  // namespace
+
 KORBaseUnknown* KORVidCtl::TryRetrieveSypNamedObject(const KORUnicodeString& iName) const {
-  auto it = _namedObjects.find(iName.str());
-  return it == _namedObjects.end() ? nullptr : it->second.Peek();
+  return PeekNamed(_namedObjects, iName.str());
+}
+
+KORBaseUnknown* KORVidCtl::TryRetrieveSypNamedObject(const char* iName) const {
+  return PeekNamed(_namedObjects, iName ? iName : "");
 }
 
 KORBaseUnknown* KORVidCtl::RetrieveSypNamedObject(const KORUnicodeString& iName) const {
@@ -49,9 +68,13 @@ KORBaseUnknown* KORVidCtl::RetrieveSypNamedObject(const KORUnicodeString& iName)
   return object;
 }
 
-void KORVidCtl::RegisterSypNamedObject(const KORUnicodeString& iName, KORVidWidget* iObject) {
-  if (iName.IsEmpty() || !iObject) return;
-  _namedObjects[iName.str()] = KORBaseUnknown_WR(iObject);
+void KORVidCtl::RegisterSypNamedObject(std::string_view iName, KORVidWidget* iObject) {
+  if (iName.empty() || !iObject) return;
+  auto it = FindNamed(_namedObjects, iName);
+  if (it != _namedObjects.end() && it->first == iName)
+    it->second = KORBaseUnknown_WR(iObject);
+  else
+    _namedObjects.emplace(it, std::string(iName), KORBaseUnknown_WR(iObject));
 }
 
 std::vector<std::string> KORVidCtl::GetSypNamedObjectNames() const {

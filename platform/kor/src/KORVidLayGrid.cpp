@@ -30,7 +30,7 @@ KORVidLayGridConstraints KORVidLayGrid::GetGridConstraints(const KORVidWidget* i
   return constraints ? *constraints : KORVidLayGridConstraints();
 }
 
-bool KORVidLayGrid::IsPlacementAttribute(const std::string& iName) const {
+bool KORVidLayGrid::IsPlacementAttribute(std::string_view iName) const {
   static const char* const names[] = {"col",        "row",         "colSpan",   "rowSpan",
                                       "attachLeft", "attachRight", "attachTop", "attachBottom"};
   for (const char* name : names)
@@ -38,8 +38,7 @@ bool KORVidLayGrid::IsPlacementAttribute(const std::string& iName) const {
   return false;
 }
 
-bool KORVidLayGrid::AppendPlacedChild(KORVidWidget* iChild, const std::map<std::string, std::string>& iPlacement,
-                                      std::string& oFault) {
+bool KORVidLayGrid::AppendPlacedChild(KORVidWidget* iChild, const KORSYPPlacement& iPlacement, std::string& oFault) {
   KORVidLayGridConstraints cell;
   ReadInt(iPlacement, "col", cell.column, oFault);
   ReadInt(iPlacement, "row", cell.row, oFault);

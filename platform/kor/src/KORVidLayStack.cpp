@@ -39,8 +39,7 @@ KORVidLayStackConstraints KORVidLayStack::GetStackConstraints(const KORVidWidget
   return constraints ? *constraints : KORVidLayStackConstraints();
 }
 
-bool KORVidLayStack::AppendPlacedChild(KORVidWidget* iChild, const std::map<std::string, std::string>& iPlacement,
-                                       std::string& oFault) {
+bool KORVidLayStack::AppendPlacedChild(KORVidWidget* iChild, const KORSYPPlacement& iPlacement, std::string& oFault) {
   int attachment = 0;
   ReadInt(iPlacement, "attachment", attachment, oFault);
   Append(iChild, KORVidLayStackConstraints(attachment));

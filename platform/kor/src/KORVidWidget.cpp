@@ -51,8 +51,9 @@ KORVidWidget::KORVidWidget(KORBaseUnknown* iParent, const KORString& iName) : _n
 KORVidWidget::~KORVidWidget() {
   if (KORVidObservation::IsObserved()) KORVidObservation::AnnounceDestroying(this);
   UnregisterWindow(this);
-  std::vector<KORVidWidget*> children;
-  children.swap(_children);
+  // Taken out first: releasing a child must not find it here.
+  const std::vector<KORVidWidget*> children(_children.begin(), _children.end());
+  _children.truncate(0);
   for (KORVidWidget* child : children) {
     child->_parentWidget = nullptr;
     if (child->_parentCommand == this) child->_parentCommand = nullptr;
@@ -239,13 +240,13 @@ KORSYPIntrospectableAdapter* KORVidWidget::GetIntrospectableAdapter() {
   if (!_adapterLookedUp) {
     _adapterLookedUp = true;
     for (const KORMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBase()) {
-      if (const KORSYPMetaClassBuilder* builder = KORDictionary::GetBuilder(meta->GetName())) {
-        _adapter = std::make_unique<KORSYPIntrospectableAdapter>(this, builder);
+      if (const KORSYPMetaClassBuilder* builder = KORDictionary::GetBuilder(meta)) {
+        _adapter.emplace(this, builder);
         break;
       }
     }
   }
-  return _adapter.get();
+  return _adapter ? &*_adapter : nullptr;
 }
 
 void KORVidWidget::TellObservers(const char* iName) {

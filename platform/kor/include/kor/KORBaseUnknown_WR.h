@@ -1,11 +1,17 @@
 #pragma once
 // Weak reference: does not keep its object alive; Lock yields a strong reference (which the
 // caller releases) or null once the object's destruction has started.
+#include <cstddef>
+
 #include "kor/KORBaseUnknown.h"
 
-struct KORWeakBlock {
+struct KORWeakBlock final {
   KORBaseUnknown* object = nullptr;
   int holders = 0;  // the object itself while alive, plus each weak reference
+
+  // From a pool of the toolkit's own: nearly every widget a template makes gets one.
+  static void* operator new(std::size_t iSize);
+  static void operator delete(void* iBlock) noexcept;
 };
 
 class KORBaseUnknown_WR {

@@ -16,13 +16,15 @@
 //   {Prop == c}, {Prop != c} and {@Prop} (the property holds a message key, looked up along
 //   the owner's resource chain) are one-way.
 // - Re-entrant: an echo may reach a setter that notifies again, which refreshes again.
-// - Both ends are held weakly: once either's destruction has started the binding does nothing.
-//   It stops listening when destroyed (the owner destroys its template instance before its
-//   children).
+// - Once either end's destruction has started the binding does nothing. The control is held
+//   weakly; the owner by address, since it destroys its template instance before its children.
+//   The binding stops listening when destroyed.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "kor/KORBaseUnknown_WR.h"
+#include "kor/KORRef.h"
 #include "kor/KORSYPPropertyListener.h"
 #include "kor/KORSYPValue.h"
 
@@ -33,17 +35,33 @@ class KORVidWidget;
 
 class KORSYPBinding : public KORSYPPropertyListener {
  public:
+  enum class Converter { None, Negate, Equal, NotEqual, MessageKey };
+
+  // An expression text read once, before any binding uses it (templates are compiled once).
+  struct Expression {
+    Converter converter = Converter::None;
+    std::string property;
+    std::string operand;
+    bool wellFormed = false;
+  };
+  static Expression Read(std::string_view iText);
+
   // Whether an attribute value is a binding expression: "{...}".
-  static bool IsExpression(const std::string& iText);
-  // Binds the control's property to the expression and makes the first write. Null, with the
-  // fault in oFault, when the expression is malformed, names an unknown property, targets a
-  // read-only one or gives a value the control's property cannot take.
-  static std::unique_ptr<KORSYPBinding> Create(KORVidCtl* iOwner, KORVidWidget* iControl,
-                                               const std::string& iControlProperty, const std::string& iExpression,
-                                               std::string& oFault);
+  static bool IsExpression(std::string_view iText);
+
+  // Does nothing until started. The owner outlives the binding (it destroys its template
+  // instance before anything else); the control may die first.
+  KORSYPBinding(KORVidCtl* iOwner, KORVidWidget* iControl);
   ~KORSYPBinding() override;
   KORSYPBinding(const KORSYPBinding&) = delete;
   KORSYPBinding& operator=(const KORSYPBinding&) = delete;
+
+  // Binds the control's property (an entry of its class) to the expression iText was read into,
+  // iOwnerEntry being the owner's entry of the expression's property (null: unknown), and makes
+  // the first write. False, with the fault in oFault, when the expression is malformed, names
+  // an unknown property or gives a value the control's property cannot take.
+  bool Start(const KORSYPPropertyEntry* iControlEntry, std::string_view iText, const Expression& iExpression,
+             const KORSYPPropertyEntry* iOwnerEntry, std::string& oFault);
 
   bool IsTwoWay() const { return _twoWay; }
   void PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) override;
@@ -51,32 +69,24 @@ class KORSYPBinding : public KORSYPPropertyListener {
                              const char* iName) override;
 
  private:
-  enum class Converter { None, Negate, Equal, NotEqual, MessageKey };
-
-  struct Expression {
-    Converter converter = Converter::None;
-    std::string property;
-    std::string operand;
-    bool wellFormed = false;
-  };
-  static const Expression& Read(const std::string& iExpression);
-
-  KORSYPBinding(KORVidCtl* iOwner, KORVidWidget* iControl, std::string iControlProperty);
-  bool Parse(const std::string& iExpression, std::string& oFault);
-  void Start();
+  bool Check(const KORSYPPropertyEntry* iControlEntry, std::string_view iText, const Expression& iExpression,
+             const KORSYPPropertyEntry* iOwnerEntry, std::string& oFault);
+  // Both ends, held for one transfer; false once either's destruction has started.
+  bool Hold(KORRef<KORBaseUnknown>& oOwner, KORRef<KORBaseUnknown>& oControl) const;
   KORSYPValue ReadOwner() const;
+  // The owner's value into the control.
+  void Write();
   void Refresh();
   void Echo();
 
-  KORBaseUnknown_WR _owner;
-  KORBaseUnknown_WR _control;
+  // Kept small: a panel holds hundreds. The owner is the object of its adapter.
   KORSYPIntrospectableAdapter* _ownerAdapter;
   KORSYPIntrospectableAdapter* _controlAdapter;
-  std::string _controlProperty;
-  std::string _ownerProperty;
+  KORBaseUnknown_WR _control;
   const KORSYPPropertyEntry* _controlEntry = nullptr;
   const KORSYPPropertyEntry* _ownerEntry = nullptr;
+  std::unique_ptr<KORSYPValue> _operand;  // for == and != only
   Converter _converter = Converter::None;
-  KORSYPValue _operand;
   bool _twoWay = false;
+  bool _started = false;
 };

@@ -3,11 +3,13 @@
 // dispatch of property modifications to listeners (bindings, renderers, tests). Getters are
 // called at each read; nothing is cached. Dispatch is re-entrant: listeners may be added or
 // removed while it runs (removed ones are skipped).
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kor/KORSYPValue.h"
+#include "kor/KORSmallVector.h"
 
 class KORBaseUnknown;
 class KORSYPMetaClassBuilder;
@@ -37,12 +39,15 @@ class KORSYPIntrospectableAdapter {
   void DispatchModifyProperty(const char* iName);
   void AddListener(KORSYPPropertyListener* iListener);
   void RemoveListener(KORSYPPropertyListener* iListener);
+  // Room for that many more, as a template about to bind them asks.
+  void ReserveListeners(std::size_t iCount) { _listeners.reserve(_listeners.size() + iCount); }
 
  private:
   void ReportUnpublished(const char* iName) const;
 
   KORBaseUnknown* _object;
   const KORSYPMetaClassBuilder* _builder;
-  std::vector<KORSYPPropertyListener*> _listeners;
+  // A control has its two-way binding and perhaps a renderer.
+  KORSmallVector<KORSYPPropertyListener*, 2> _listeners;
   int _dispatchDepth = 0;
 };

@@ -6,6 +6,9 @@
 // Lookups by name go through a hashed index of each class's own entries, then the base's.
 // Entries are added while the builder is made, before any lookup, so an entry's address names
 // it for good.
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -124,6 +127,9 @@ class KORSYPMetaClassBuilder {
 
   // Lookups through the base chain.
   const KORSYPPropertyEntry* FindProperty(std::string_view iName) const;
+  // The same for the names widgets announce at each change (literals mostly): remembered by
+  // address, each hit checked against the text.
+  const KORSYPPropertyEntry* FindAnnounced(const char* iName) const;
   const EventEntry* FindEvent(std::string_view iName) const;
   const HandlerEntry* FindHandler(std::string_view iName) const;
   const KORSYPMetaClassBuilder* GetBaseBuilder() const;
@@ -171,4 +177,9 @@ class KORSYPMetaClassBuilder {
   mutable NameIndex<KORSYPPropertyEntry> _propertyIndex;
   mutable NameIndex<EventEntry> _eventIndex;
   mutable NameIndex<HandlerEntry> _handlerIndex;
+  struct Announced {
+    const char* name = nullptr;
+    const KORSYPPropertyEntry* entry = nullptr;
+  };
+  mutable std::array<Announced, 32> _announced{};
 };

@@ -2,21 +2,33 @@
 // What one applied style leaves behind on its owner: its bindings (event connections live on
 // the connected controls, as weak handlers). Destroyed with the owner (before its children) or
 // when the owner's style is applied again.
+//
+// The bindings sit side by side in one block, sized once for the most the style can make.
+#include <cstddef>
 #include <memory>
-#include <vector>
+#include <string>
+#include <string_view>
 
-class KORSYPBinding;
+#include "kor/KORSYPBinding.h"
 
 class KORSYPTemplateInstance {
  public:
-  KORSYPTemplateInstance();
+  explicit KORSYPTemplateInstance(std::size_t iCapacity = 0);
   ~KORSYPTemplateInstance();
   KORSYPTemplateInstance(const KORSYPTemplateInstance&) = delete;
   KORSYPTemplateInstance& operator=(const KORSYPTemplateInstance&) = delete;
 
-  void AddBinding(std::unique_ptr<KORSYPBinding> iBinding);
-  size_t GetBindingCount() const { return _bindings.size(); }
+  // Binds as KORSYPBinding::Start does and keeps the binding; false, with the fault, when it
+  // could not start or the block is full.
+  bool Bind(KORVidCtl* iOwner, KORVidWidget* iControl, const KORSYPPropertyEntry* iControlEntry, std::string_view iText,
+            const KORSYPBinding::Expression& iExpression, const KORSYPPropertyEntry* iOwnerEntry, std::string& oFault);
+  std::size_t GetBindingCount() const { return _count; }
 
  private:
-  std::vector<std::unique_ptr<KORSYPBinding>> _bindings;
+  KORSYPBinding* At(std::size_t iIndex) const;
+
+  // Room for _capacity bindings, of which the first _count live.
+  std::unique_ptr<std::byte[]> _storage;
+  std::size_t _capacity;
+  std::size_t _count = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Calls a member function of a receiver it holds only weakly: once the receiver's destruction
 // has started, the handler does nothing.
+#include <cstddef>
 #include <functional>
 
 #include "kor/KORBaseUnknown_WR.h"
@@ -22,6 +23,10 @@ class KORSYPWeakMethodHandler : public KORSYPEventHandler {
   }
 
   void Invoke(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs) override;
+
+  // From a pool of the toolkit's own: a panel connects hundreds of them.
+  static void* operator new(std::size_t iSize);
+  static void operator delete(void* iHandler, std::size_t iSize) noexcept;
   bool IsReceiverAlive() const { return _receiver.IsAlive(); }
 
  private:

@@ -2,9 +2,12 @@
 // Base of every templated control. SetCustomStyle instantiates a named style of a .sypstyle
 // file under the control (see KORSYPStyleEngine), registers its named children in this
 // control's own scope, installs bindings and connections, then calls TemplateDataUpdated.
-#include <map>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "kor/KORBaseUnknown_WR.h"
 #include "kor/KOREventSubscriber.h"
@@ -30,7 +33,11 @@ class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
   // ("RetrieveSypNamedObject(<name>)"); TryRetrieve is silent.
   KORBaseUnknown* RetrieveSypNamedObject(const KORUnicodeString& iName) const;
   KORBaseUnknown* TryRetrieveSypNamedObject(const KORUnicodeString& iName) const;
-  void RegisterSypNamedObject(const KORUnicodeString& iName, KORVidWidget* iObject);
+  // The same for a literal name, without a copy of it.
+  KORBaseUnknown* TryRetrieveSypNamedObject(const char* iName) const;
+  void RegisterSypNamedObject(std::string_view iName, KORVidWidget* iObject);
+  // Room for that many more, as a template about to register them asks.
+  void ReserveSypNamedObjects(std::size_t iCount) { _namedObjects.reserve(_namedObjects.size() + iCount); }
   std::vector<std::string> GetSypNamedObjectNames() const;
 
   // Keeps the bindings and connections of the applied style; replaces any previous one.
@@ -46,6 +53,7 @@ class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
 
  private:
   KORString _templateName;
-  std::map<std::string, KORBaseUnknown_WR> _namedObjects;
+  // Sorted by name: a template registers a handful, looked up far more often.
+  std::vector<std::pair<std::string, KORBaseUnknown_WR>> _namedObjects;
   std::unique_ptr<KORSYPTemplateInstance> _templateInstance;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // Base of the layouts: a container whose children each carry the layout's constraints. A child
 // placed without constraints (by its constructor or AppendChild) gets the layout's defaults.
-#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "kor/KORVidLayConstraints.h"
 #include "kor/KORVidWidget.h"
@@ -18,6 +19,7 @@ class KORVidLayCollection : public KORVidWidget {
   // Null for a child placed without constraints or not in this layout.
   const KORVidLayConstraints* GetConstraints(const KORVidWidget* iChild) const;
   KORVidWidget* RemoveChild(KORVidWidget* iChild) override;
+  void ReserveChildren(int iCount) override;
 
   // A new iterator over the children; the caller releases it.
   KORVidLayIterator* CreateIterator() const;
@@ -29,5 +31,6 @@ class KORVidLayCollection : public KORVidWidget {
   ~KORVidLayCollection() override = default;
 
  private:
-  std::map<const KORVidWidget*, std::unique_ptr<KORVidLayConstraints>> _constraints;
+  // In placing order: a layout holds a few children, found by a short walk.
+  std::vector<std::pair<const KORVidWidget*, std::unique_ptr<KORVidLayConstraints>>> _constraints;
 };

@@ -21,9 +21,8 @@ class KORVidLayGrid : public KORVidLayCollection, public KORSYPChildPlacement {
   // The child's cell, the default one (0, 0, 1, 1, no attachment) when it was placed without.
   KORVidLayGridConstraints GetGridConstraints(const KORVidWidget* iChild) const;
 
-  bool IsPlacementAttribute(const std::string& iName) const override;
-  bool AppendPlacedChild(KORVidWidget* iChild, const std::map<std::string, std::string>& iPlacement,
-                         std::string& oFault) override;
+  bool IsPlacementAttribute(std::string_view iName) const override;
+  bool AppendPlacedChild(KORVidWidget* iChild, const KORSYPPlacement& iPlacement, std::string& oFault) override;
 
   static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder();
 

@@ -27,9 +27,8 @@ class KORVidLayStack : public KORVidLayCollection, public KORSYPChildPlacement {
   // The child's constraints, the default ones when it was placed without.
   KORVidLayStackConstraints GetStackConstraints(const KORVidWidget* iChild) const;
 
-  bool IsPlacementAttribute(const std::string& iName) const override { return iName == "attachment"; }
-  bool AppendPlacedChild(KORVidWidget* iChild, const std::map<std::string, std::string>& iPlacement,
-                         std::string& oFault) override;
+  bool IsPlacementAttribute(std::string_view iName) const override { return iName == "attachment"; }
+  bool AppendPlacedChild(KORVidWidget* iChild, const KORSYPPlacement& iPlacement, std::string& oFault) override;
 
   static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder();
 

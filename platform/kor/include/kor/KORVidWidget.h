@@ -14,20 +14,20 @@
 //
 // Every change of a tree (a widget made, placed, taken out, destroyed, a published property
 // changed) is announced to the observers registered through KORVidObservation.
-#include <map>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "kor/KORBaseUnknown.h"
 #include "kor/KORBaseUnknown_WR.h"
 #include "kor/KORRef.h"
+#include "kor/KORSYPIntrospectableAdapter.h"
+#include "kor/KORSmallVector.h"
 #include "kor/KORString.h"
 #include "kor/KORUnicodeString.h"
 
 class KORSYPEvent;
 class KORSYPEventArgs;
 class KORSYPEventHandler;
-class KORSYPIntrospectableAdapter;
 class KORSYPMetaClassBuilder;
 
 class KORVidWidget : public KORBaseUnknown {
@@ -47,6 +47,8 @@ class KORVidWidget : public KORBaseUnknown {
   // the child out of its previous container); RemoveChild hands it back to the caller.
   KORVidWidget* GetParentWidget() const { return _parentWidget; }
   int GetChildCount() const { return static_cast<int>(_children.size()); }
+  // Room for that many more, as a template about to place them asks.
+  virtual void ReserveChildren(int iCount) { _children.reserve(_children.size() + static_cast<size_t>(iCount)); }
   KORVidWidget* GetChild(int iIndex) const;
   int IndexOfChild(const KORVidWidget* iChild) const;
   virtual void AppendChild(KORVidWidget* iChild);
@@ -142,9 +144,9 @@ class KORVidWidget : public KORBaseUnknown {
   KORString _name;
   KORBaseUnknown* _parentCommand = nullptr;
   KORVidWidget* _parentWidget = nullptr;
-  std::vector<KORVidWidget*> _children;
-  std::vector<HandlerBinding> _handlers;
-  std::unique_ptr<KORSYPIntrospectableAdapter> _adapter;
+  KORSmallVector<KORVidWidget*, 2> _children;
+  KORSmallVector<HandlerBinding, 2> _handlers;
+  std::optional<KORSYPIntrospectableAdapter> _adapter;  // inside: every templated widget has one
   bool _adapterLookedUp = false;
   bool _visible = true;
   bool _enabled = true;

@@ -1,0 +1,56 @@
+#pragma once
+// A vector of plain values with room inside for the usual few: the listeners, children and
+// event handlers of one widget are mostly one or two, and a panel has hundreds of widgets.
+// More go to the heap, growing by doubling.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+template <class T, std::size_t N>
+class KORSmallVector {
+  static_assert(std::is_trivially_copyable_v<T>, "values are moved as bytes");
+
+ public:
+  KORSmallVector() = default;
+  ~KORSmallVector() {
+    if (_data != _inline) delete[] _data;
+  }
+  KORSmallVector(const KORSmallVector&) = delete;
+  KORSmallVector& operator=(const KORSmallVector&) = delete;
+
+  bool empty() const { return _size == 0; }
+  std::size_t size() const { return _size; }
+  T& operator[](std::size_t iIndex) { return _data[iIndex]; }
+  const T& operator[](std::size_t iIndex) const { return _data[iIndex]; }
+  T* begin() { return _data; }
+  T* end() { return _data + _size; }
+  const T* begin() const { return _data; }
+  const T* end() const { return _data + _size; }
+
+  void reserve(std::size_t iCapacity) {
+    if (iCapacity <= _capacity) return;
+    T* data = new T[iCapacity];
+    std::copy(_data, _data + _size, data);
+    if (_data != _inline) delete[] _data;
+    _data = data;
+    _capacity = static_cast<std::uint32_t>(iCapacity);
+  }
+  void push_back(const T& iValue) {
+    if (_size == _capacity) reserve(std::size_t{_capacity} * 2);
+    _data[_size++] = iValue;
+  }
+  void erase(T* iAt) {
+    std::copy(iAt + 1, end(), iAt);
+    --_size;
+  }
+  // Keeps the first iSize values.
+  void truncate(std::size_t iSize) { _size = static_cast<std::uint32_t>(std::min<std::size_t>(_size, iSize)); }
+
+ private:
+  T* _data = _inline;
+  // Counts of 32 bits: a widget has hundreds of children at most, and is made by the hundred.
+  std::uint32_t _size = 0;
+  std::uint32_t _capacity = N;
+  T _inline[N] = {};
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Blocks of one size for small objects made by the hundred with every panel (weak blocks, event
+// handlers), carved from chunks that live as long as the process; freed blocks are reused first.
+// No lock: the toolkit runs on one thread (its reference counts are plain ints).
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class KORBlockPool {
+ public:
+  explicit KORBlockPool(std::size_t iBlockSize);
+  KORBlockPool(const KORBlockPool&) = delete;
+  KORBlockPool& operator=(const KORBlockPool&) = delete;
+
+  std::size_t GetBlockSize() const { return _blockSize; }
+  void* Take();
+  void Give(void* iBlock);
+
+ private:
+  static constexpr std::size_t kBlocksPerChunk = 256;
+  void Grow();
+
+  std::size_t _blockSize;
+  void* _free = nullptr;
+  std::vector<std::unique_ptr<std::max_align_t[]>> _chunks;
+};
