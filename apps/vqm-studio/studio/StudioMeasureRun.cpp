@@ -16,8 +16,12 @@ std::string Fixed(double iValue, int iWidth, int iDecimals) {
   return text;
 }
 
+// A right-aligned column of iWidth characters that keeps a space before it when its value is
+// wider, so that scripts can still split the row.
+std::string Column(double iValue, int iWidth, int iDecimals) { return " " + Fixed(iValue, iWidth - 1, iDecimals); }
+
 std::string Padded(std::string iText, std::size_t iWidth) {
-  if (iText.size() < iWidth) iText.append(iWidth - iText.size(), ' ');
+  iText.append(iText.size() < iWidth ? iWidth - iText.size() : 1, ' ');
   return iText;
 }
 
@@ -29,8 +33,8 @@ void PrintTable(std::ostream& iOut, const VisQualityCostTable& iTable, VisQualit
   for (const auto& [id, cost] : iTable.Get(iMode)) {
     const bool memoryFits = !iVideoMiB || cost.videoMiB <= *iVideoMiB;
     const bool within = cost.frameMs <= budget && memoryFits;
-    iOut << "  " << Padded(VisQualityTools::GetPresetDisplayName(id, iMode).str(), 12) << Fixed(cost.frameMs, 10, 2)
-         << Fixed(cost.frameMs > 0 ? 1000.0 / cost.frameMs : 0, 9, 1) << Fixed(cost.videoMiB, 11, 1) << "  "
+    iOut << "  " << Padded(VisQualityTools::GetPresetDisplayName(id, iMode).str(), 12) << Column(cost.frameMs, 10, 2)
+         << Column(cost.frameMs > 0 ? 1000.0 / cost.frameMs : 0, 9, 1) << Column(cost.videoMiB, 11, 1) << "  "
          << (within ? "within" : "over") << "\n";
   }
 }
@@ -40,7 +44,7 @@ void PrintSavings(std::ostream& iOut, const StudioPresetMeasurer& iMeasurer, Vis
   if (savings == iMeasurer.Savings().end()) return;
   iOut << "  parameter at Low              saving ms      %\n";
   for (const StudioParameterSavings::Saving& saving : savings->second)
-    iOut << "  " << Padded(saving.parameter, 28) << Fixed(saving.ms, 11, 2) << Fixed(saving.percent, 7, 1) << "\n";
+    iOut << StudioMeasureRun::SavingsRow(saving) << "\n";
 }
 
 // Without a viewer of its own, each mode's parameters are measured against its Ultra preset,
@@ -52,6 +56,10 @@ StudioPresetMeasurer::InForce UltraValues() {
   return inForce;
 }
 }  // namespace
+
+std::string StudioMeasureRun::SavingsRow(const StudioParameterSavings::Saving& iSaving) {
+  return "  " + Padded(iSaving.parameter, 28) + Column(iSaving.ms, 11, 2) + Column(iSaving.percent, 7, 1);
+}
 
 int StudioMeasureRun::Run(const QString& iSceneFile, StudioPresetMeasurer::Frames iFrames, std::ostream& iOut,
                           std::ostream& iErr) {

@@ -5,6 +5,7 @@
 // scripts that check a renderer or a device.
 #include <QString>
 #include <iosfwd>
+#include <string>
 
 #include "StudioPresetMeasurer.h"
 
@@ -17,4 +18,7 @@ class StudioMeasureRun {
   // The exit status: 0 once printed, 1 (the reason on iErr) when nothing could be measured.
   static int Run(const QString& iSceneFile, StudioPresetMeasurer::Frames iFrames, std::ostream& iOut,
                  std::ostream& iErr);
+  // One row of a mode's savings table: name, saving in ms, share in %, each column kept apart by
+  // a space however wide its value.
+  static std::string SavingsRow(const StudioParameterSavings::Saving& iSaving);
 };
