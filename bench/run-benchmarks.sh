@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every benchmark configuration on one pinned core and writes one JSON file each, plus the
-# fresh-process figures, into OUT_DIR (the Qt renderer's figures too where it was built):
+# fresh-process figures, into OUT_DIR (the Qt renderer's and the studio's figures too where they were built):
 #   bench/run-benchmarks.sh BUILD_DIR OUT_DIR [CORE] [extra panel_bench options...]
 # Each figure is the median of three repetitions.
 set -euo pipefail
@@ -21,5 +21,10 @@ if [[ -x $build/bin/panel_qt_bench ]]; then
       --benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
   QT_QPA_PLATFORM=offscreen "${qt[@]}" --benchmark_out="$out/qt-new-default.json"
   OldQualityManager=1 QT_QPA_PLATFORM=offscreen "${qt[@]}" --benchmark_out="$out/qt-old-default.json"
+fi
+# The studio's actions under a virtual X server with Mesa, where the studio was built.
+if [[ -x $build/bin/studio_bench ]] && command -v xvfb-run >/dev/null; then
+  LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a taskset -c "$core" "$build/bin/studio_bench" --benchmark_min_time=0.05 \
+    --benchmark_repetitions=3 --benchmark_report_aggregates_only=true --benchmark_out="$out/studio.json" >/dev/null
 fi
 taskset -c "$core" "$build/bin/panel_first_open" --runs 20 | tee "$out/first-open.txt"

@@ -10,7 +10,7 @@ import json
 import os
 import sys
 
-CONFIGS = ["new-default", "old-default", "new-7x", "old-7x", "qt-new-default", "qt-old-default"]
+CONFIGS = ["new-default", "old-default", "new-7x", "old-7x", "qt-new-default", "qt-old-default", "studio"]
 
 
 def medians(path):
@@ -23,9 +23,12 @@ def medians(path):
         if entry.get("aggregate_name") != "median":
             continue
         parts = entry["run_name"].split("/")
-        measure = parts[2]
-        panels = next((p.split(":")[1] for p in parts if p.startswith("panels:")), "1")
-        rows[(measure, panels)] = (entry["real_time"], entry.get("allocs"), entry.get("heap_KiB"))
+        # The panel's measures begin with their generation and catalogue; the studio's do not,
+        # and count viewer tabs where those count panels.
+        measure = parts[2] if len(parts) > 2 and not parts[1].startswith("tabs:") else parts[0]
+        panels = next((p.split(":")[1] for p in parts if p.startswith(("panels:", "tabs:"))), "1")
+        time = entry["real_time"] * (1000.0 if entry.get("time_unit") == "ms" else 1.0)
+        rows[(measure, panels)] = (time, entry.get("allocs"), entry.get("heap_KiB"))
     return rows
 
 
@@ -48,7 +51,8 @@ def main():
         if not before and not after:
             continue
         print(f"\n#### {config}\n")
-        print("| measure | panels | before µs | after µs | after/before |")
+        count = "tabs" if config == "studio" else "panels"
+        print(f"| measure | {count} | before µs | after µs | after/before |")
         print("|---|---:|---:|---:|---:|")
         for key in list(after) + [k for k in before if k not in after]:
             ratio = ""
