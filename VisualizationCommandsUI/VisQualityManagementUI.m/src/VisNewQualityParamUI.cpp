@@ -139,8 +139,13 @@ const char* VisNewQualityParamUI::GetResourceFilename(int iLevel) const {
 }
 
 void VisNewQualityParamUI::TemplateDataUpdated() {
-  // The template's bindings have just read every flag.
-  ForgetAnnouncedFlags();
+  // The template's bindings have just read every flag; only a change needs announcing.
+  TakeAsAnnounced(Flag::IsEnabled, GetIsEnabled());
+  TakeAsAnnounced(Flag::IsDisabled, GetIsDisabled());
+  TakeAsAnnounced(Flag::IsDynEnabled, GetIsDynEnabled());
+  TakeAsAnnounced(Flag::IsDynDisabled, GetIsDynDisabled());
+  TakeAsAnnounced(Flag::IsVisible, GetIsVisible());
+  TakeAsAnnounced(Flag::IsDynVisible, GetIsDynVisible());
   static const KORUnicodeString catalog = kCatalog;
   const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _name.str() + "Control.Tooltip", "");
   SetShortHelp(tooltip);

@@ -85,8 +85,10 @@ const char* VisQualityParamUI::GetResourceFilename(int iLevel) const {
 }
 
 void VisQualityParamUI::TemplateDataUpdated() {
-  // The template's bindings have just read every flag.
-  ForgetAnnouncedFlags();
+  // The template's bindings have just read every flag; only a change needs announcing.
+  TakeAsAnnounced(Flag::IsEnabled, GetIsEnabled());
+  TakeAsAnnounced(Flag::IsDisabled, GetIsDisabled());
+  TakeAsAnnounced(Flag::IsVisible, GetIsVisible());
   static const KORUnicodeString catalog = kCatalog;
   const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _name.str() + "Control.Tooltip", "");
   SetShortHelp(tooltip);
