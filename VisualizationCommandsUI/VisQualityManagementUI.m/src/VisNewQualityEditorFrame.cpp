@@ -340,6 +340,8 @@ void VisNewQualityEditorFrame::UpdateUI(bool iDynamic) {
 
 bool VisNewQualityEditorFrame::UpdateAllGroups(VisQuality::RenderMode iMode, bool iDynamic, bool iLinked) {
   const VisQualityData& data = iDynamic ? _currentDynData : _currentData;
+  // Read once for all the groups: a refresh without notifications writes no override.
+  const VisQualityOverrides overrides(iMode);
   return ForEachChild<VisNewQualityParamGroupUI>(_pGroupStack, [&](VisNewQualityParamGroupUI* pGroupUI) {
     pGroupUI->SetPresetLinked(iLinked);
     pGroupUI->SetVRMode(_renderMode == VisQuality::VRMode);
@@ -350,7 +352,7 @@ bool VisNewQualityEditorFrame::UpdateAllGroups(VisQuality::RenderMode iMode, boo
       pGroupUI->RefillDynCombo();
       pGroupUI->RefillStaticCombo();
     }
-    if (!_savePreset) pGroupUI->UpdateParamValues(iMode, data, false);
+    if (!_savePreset) pGroupUI->UpdateParamValues(iMode, data, false, overrides);
     ShowGroupPreset(pGroupUI, iDynamic);
     if (_deletePreset && !data.IsEmpty()) iDynamic ? pGroupUI->RefillDynCombo() : pGroupUI->RefillStaticCombo();
   });

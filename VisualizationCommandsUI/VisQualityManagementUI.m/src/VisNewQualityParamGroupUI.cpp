@@ -251,10 +251,15 @@ void VisNewQualityParamGroupUI::UpdateConditions() {
 
 void VisNewQualityParamGroupUI::UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData,
                                                   bool iNotify) {
+  UpdateParamValues(iMode, iData, iNotify, VisQualityOverrides(iMode));
+}
+
+void VisNewQualityParamGroupUI::UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData,
+                                                  bool iNotify, const VisQualityOverrides& iOverrides) {
   if (!KOR_CHECK(_pParamGrid)) return;
-  const VisQualityOverrides overrides(iMode);
-  VisQualityEditorHelpers::ForEachChild<VisNewQualityParamUI>(
-      _pParamGrid, [&](VisNewQualityParamUI* paramUI) { UpdateParamValue(paramUI, iMode, iData, iNotify, overrides); });
+  VisQualityEditorHelpers::ForEachChild<VisNewQualityParamUI>(_pParamGrid, [&](VisNewQualityParamUI* paramUI) {
+    UpdateParamValue(paramUI, iMode, iData, iNotify, iOverrides);
+  });
 }
 
 void VisNewQualityParamGroupUI::UpdateParamValue(VisNewQualityParamUI* iParamUI, VisQuality::RenderMode iMode,

@@ -45,6 +45,9 @@ class VisNewQualityParamGroupUI : public VisQualityItemUI {
   void UpdateGroupState(VisQuality::RenderMode iMode);
   // iNotify goes to the parameters' value setters: with it, each changed value raises its event.
   void UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData, bool iNotify);
+  // The same with the overrides of that mode already read by the caller.
+  void UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData, bool iNotify,
+                         const VisQualityOverrides& iOverrides);
   // One parameter of the group, as UpdateParamValues refreshes each.
   void UpdateParamValue(VisNewQualityParamUI* iParamUI, VisQuality::RenderMode iMode, const VisQualityData& iData,
                         bool iNotify, const VisQualityOverrides& iOverrides);

@@ -14,6 +14,7 @@
 #include "kor/KORVidCtlSimpleCombo.h"
 #include "kor/KORVidCtlSlider.h"
 #include "kor/KORVidCtlSpinBox.h"
+#include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityData.h"
 #include "visquality/VisQualityOverrides.h"
 #include "visquality/VisQualityServices.h"
@@ -106,14 +107,18 @@ void SetSliderPairRange(const KORVidCtl* iOwner, const char* iName,
 // Construction and template
 
 VisNewQualityParamUI::VisNewQualityParamUI(const KORUnicodeString& iName, VisQuality::RenderMode iMode)
+    : VisNewQualityParamUI(iName, VisQualityBackEnd::GetCatalog().FindParameter(iName, iMode)) {}
+
+VisNewQualityParamUI::VisNewQualityParamUI(const KORUnicodeString& iName,
+                                           const VisQualityCatalog::Parameter* iParameter)
     : VisQualityItemUI(iName),
-      _paramType(VisQualitySettings::GetParamType(iName, iMode)),
-      _range(VisQualitySettings::GetParamRange(iName, iMode)),
-      _softRange(VisQualitySettings::GetParamSoftRange(iName, iMode)),
+      _paramType(iParameter ? iParameter->type : VisQuality::UnknownType),
+      _range(iParameter ? iParameter->range : KORUnicodeString()),
+      _softRange(iParameter ? iParameter->softRange : KORUnicodeString()),
       _sliders(iName, _paramType, _range, _softRange, VisQualitySliderRange::Generation::New),
-      _name(iName) {
-  _linkMode = VisQualitySettings::GetDynamicLinkedToStaticMode(iName, iMode);
-  _rangeMergedWithPreset = VisQualitySettings::IsParamRangeMergedWithPreset(iName, iMode);
+      _name(iName),
+      _linkMode(iParameter ? iParameter->linkMode : VisQualityParamList::Independent),
+      _rangeMergedWithPreset(iParameter && iParameter->mergedWithPreset) {
   if (_linkMode == VisQualityParamList::FollowStaticDisabled) AddDependent(this);
 }
 
@@ -121,9 +126,11 @@ VisNewQualityParamUI::~VisNewQualityParamUI() = default;
 
 VisNewQualityParamUI* VisNewQualityParamUI::Create(const KORUnicodeString& iName, VisQuality::RenderMode iMode,
                                                    const KORUnicodeString& iTemplateName) {
-  const char* controlTemplate = NamesOf(VisQualitySettings::GetParamType(iName, iMode)).controlTemplate;
+  // The catalogue entry is found once and read by the constructor.
+  const VisQualityCatalog::Parameter* parameter = VisQualityBackEnd::GetCatalog().FindParameter(iName, iMode);
+  const char* controlTemplate = NamesOf(parameter ? parameter->type : VisQuality::UnknownType).controlTemplate;
   if (!controlTemplate) return nullptr;
-  auto* paramUI = new VisNewQualityParamUI(iName, iMode);
+  auto* paramUI = new VisNewQualityParamUI(iName, parameter);
   // A hidden parameter takes no room.
   paramUI->SetLayoutWhenUnvisibleFlag(false);
   if (paramUI->_paramType == VisQuality::Bool) {
@@ -139,8 +146,13 @@ const char* VisNewQualityParamUI::GetResourceFilename(int iLevel) const {
 }
 
 void VisNewQualityParamUI::TemplateDataUpdated() {
-  // The template's bindings have just read every flag.
-  ForgetAnnouncedFlags();
+  // The template's bindings have just read every flag; only a change needs announcing.
+  TakeAsAnnounced(Flag::IsEnabled, GetIsEnabled());
+  TakeAsAnnounced(Flag::IsDisabled, GetIsDisabled());
+  TakeAsAnnounced(Flag::IsDynEnabled, GetIsDynEnabled());
+  TakeAsAnnounced(Flag::IsDynDisabled, GetIsDynDisabled());
+  TakeAsAnnounced(Flag::IsVisible, GetIsVisible());
+  TakeAsAnnounced(Flag::IsDynVisible, GetIsDynVisible());
   static const KORUnicodeString catalog = kCatalog;
   const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _name.str() + "Control.Tooltip", "");
   SetShortHelp(tooltip);

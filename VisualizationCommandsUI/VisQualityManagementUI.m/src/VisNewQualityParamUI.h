@@ -19,6 +19,7 @@
 #include "kor/KORListValKORUnicodeString.h"
 #include "kor/KORString.h"
 #include "visquality/VisQuality.h"
+#include "visquality/VisQualityCatalog.h"
 #include "visquality/VisQualityParamList.h"
 
 class KORSYPEvent;
@@ -117,6 +118,9 @@ class VisNewQualityParamUI : public VisQualityItemUI {
   ~VisNewQualityParamUI() override;
 
  private:
+  // Null when the mode does not hold the parameter.
+  VisNewQualityParamUI(const KORUnicodeString& iName, const VisQualityCatalog::Parameter* iParameter);
+
   enum class Column { Static, Dynamic };
   enum class Decimals { One, Two, Three };
 

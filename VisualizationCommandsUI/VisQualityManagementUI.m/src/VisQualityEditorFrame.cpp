@@ -263,13 +263,15 @@ void VisQualityEditorFrame::UpdateUI(bool iOutlineCheck, KORString iEnvironment)
   } else {
     auto itr = KORRef<KORVidLayIterator>::Adopt(new KORVidLayIterator(_pGroupStack));
     if (!KOR_CHECK(itr)) return;
+    // Read once for all the groups: a refresh without notifications writes no override.
+    const VisQualityOverrides overrides(_renderMode);
     while (KORVidWidget* child = itr->Next()) {
       auto* pGroupUI = KORCast<VisQualityParamGroupUI>(child);
       if (!pGroupUI) continue;
       pGroupUI->UpdateWarningButtons(_environmentName, outline, _renderMode);
       pGroupUI->SetVRMode(_renderMode == VisQuality::VRMode);
       // Refreshes the parameters' states even before the owner gave the frame any values.
-      pGroupUI->UpdateParamValues(_renderMode, _currentData, false);
+      pGroupUI->UpdateParamValues(_renderMode, _currentData, false, overrides);
       ShowGroupPreset(pGroupUI);
     }
   }

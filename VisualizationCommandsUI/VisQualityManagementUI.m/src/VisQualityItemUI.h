@@ -51,10 +51,10 @@ class VisQualityItemUI : public KORVidCtl {
   // The flags a parameter computes from its state; read-only, so their bindings are one-way and
   // show the value last announced.
   enum class Flag : uint8_t { IsEnabled, IsDisabled, IsDynEnabled, IsDynDisabled, IsVisible, IsDynVisible };
-  // Announces the flag only when it differs from the value last announced; after a template is
-  // applied nothing counts as announced.
+  // Announces the flag only when it differs from the value last announced.
   void AnnounceFlag(Flag iFlag, bool iValue);
-  void ForgetAnnouncedFlags() { _announcedFlags.fill(kNotAnnounced); }
+  // A template's bindings have just read the flag: that value counts as announced.
+  void TakeAsAnnounced(Flag iFlag, bool iValue) { _announcedFlags[static_cast<size_t>(iFlag)] = iValue ? 1 : 0; }
 
   bool _conditionDisabled = false;
   bool _conditionHidden = false;

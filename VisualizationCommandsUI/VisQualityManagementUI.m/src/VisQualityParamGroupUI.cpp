@@ -154,11 +154,15 @@ void VisQualityParamGroupUI::SetGroupPresetID(VisQuality::PresetID iID, bool iRa
 
 void VisQualityParamGroupUI::UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData,
                                                bool iNotify) {
+  UpdateParamValues(iMode, iData, iNotify, VisQualityOverrides(iMode));
+}
+
+void VisQualityParamGroupUI::UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData, bool iNotify,
+                                               const VisQualityOverrides& iOverrides) {
   if (!KOR_CHECK(_pParamStack)) return;
-  const VisQualityOverrides overrides(iMode);
   auto itr = KORRef<KORVidLayIterator>::Adopt(new KORVidLayIterator(_pParamStack));
   while (KORVidWidget* child = itr->Next())
-    if (auto* paramUI = KORCast<VisQualityParamUI>(child)) UpdateParamValue(paramUI, iMode, iData, iNotify, overrides);
+    if (auto* paramUI = KORCast<VisQualityParamUI>(child)) UpdateParamValue(paramUI, iMode, iData, iNotify, iOverrides);
 }
 
 void VisQualityParamGroupUI::UpdateParamValue(VisQualityParamUI* iParamUI, VisQuality::RenderMode iMode,

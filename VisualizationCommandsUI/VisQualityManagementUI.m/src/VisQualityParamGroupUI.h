@@ -38,6 +38,9 @@ class VisQualityParamGroupUI : public VisQualityItemUI {
   // Refreshes each parameter's state for the mode, then loads the values the data holds
   // (forced, notifying as asked); parameters absent from the data keep theirs.
   void UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData, bool iNotify);
+  // The same with the overrides of that mode already read by the caller.
+  void UpdateParamValues(VisQuality::RenderMode iMode, const VisQualityData& iData, bool iNotify,
+                         const VisQualityOverrides& iOverrides);
   // One parameter of the group, as UpdateParamValues refreshes each.
   static void UpdateParamValue(VisQualityParamUI* iParamUI, VisQuality::RenderMode iMode, const VisQualityData& iData,
                                bool iNotify, const VisQualityOverrides& iOverrides);

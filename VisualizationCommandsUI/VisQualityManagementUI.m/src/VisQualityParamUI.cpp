@@ -15,6 +15,7 @@
 #include "kor/KORVidCtlSimpleCombo.h"
 #include "kor/KORVidCtlSlider.h"
 #include "kor/KORVidCtlSpinBox.h"
+#include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityOverrides.h"
 #include "visquality/VisQualityServices.h"
 #include "visquality/VisQualitySettings.h"
@@ -55,9 +56,13 @@ VisQuality::ParamType TypeOfControl(const KORUnicodeString& iControlName) {
 
 VisQualityParamUI::VisQualityParamUI(const KORUnicodeString& iName, const KORUnicodeString& iControlName,
                                      VisQuality::RenderMode iMode)
+    : VisQualityParamUI(iName, iControlName, iMode, VisQualityBackEnd::GetCatalog().FindParameter(iName, iMode)) {}
+
+VisQualityParamUI::VisQualityParamUI(const KORUnicodeString& iName, const KORUnicodeString& iControlName,
+                                     VisQuality::RenderMode iMode, const VisQualityCatalog::Parameter* iParameter)
     : VisQualityItemUI(iName),
-      _range(VisQualitySettings::GetParamRange(iName, iMode)),
-      _softRange(VisQualitySettings::GetParamSoftRange(iName, iMode)),
+      _range(iParameter ? iParameter->range : KORUnicodeString()),
+      _softRange(iParameter ? iParameter->softRange : KORUnicodeString()),
       _name(iName),
       _controlName(iControlName),
       _sliders(iName, TypeOfControl(iControlName), _range, _softRange, VisQualitySliderRange::Generation::Old),
@@ -68,11 +73,12 @@ VisQualityParamUI::~VisQualityParamUI() = default;
 VisQualityParamUI* VisQualityParamUI::Create(const KORUnicodeString& iName, VisQuality::RenderMode iMode,
                                              const KORUnicodeString& iTemplateName) {
   // Each parameter type has the control template of the same stem; a group has none.
-  const VisQuality::ParamType type = VisQualitySettings::GetParamType(iName, iMode);
+  const VisQualityCatalog::Parameter* parameter = VisQualityBackEnd::GetCatalog().FindParameter(iName, iMode);
+  const VisQuality::ParamType type = parameter ? parameter->type : VisQuality::UnknownType;
   const KORUnicodeString typeName = VisQuality::Convert(type);
   if (typeName.IsEmpty() || type == VisQuality::Group) return nullptr;
   const KORUnicodeString controlName = typeName + "Control";
-  auto* paramUI = new VisQualityParamUI(iName, controlName, iMode);
+  auto* paramUI = new VisQualityParamUI(iName, controlName, iMode, parameter);
   // A hidden parameter takes no room.
   paramUI->SetLayoutWhenUnvisibleFlag(false);
   if (type == VisQuality::Bool) paramUI->SetValue("true", true, false);
@@ -85,8 +91,10 @@ const char* VisQualityParamUI::GetResourceFilename(int iLevel) const {
 }
 
 void VisQualityParamUI::TemplateDataUpdated() {
-  // The template's bindings have just read every flag.
-  ForgetAnnouncedFlags();
+  // The template's bindings have just read every flag; only a change needs announcing.
+  TakeAsAnnounced(Flag::IsEnabled, GetIsEnabled());
+  TakeAsAnnounced(Flag::IsDisabled, GetIsDisabled());
+  TakeAsAnnounced(Flag::IsVisible, GetIsVisible());
   static const KORUnicodeString catalog = kCatalog;
   const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _name.str() + "Control.Tooltip", "");
   SetShortHelp(tooltip);

@@ -15,6 +15,7 @@
 #include "kor/KORListValKORUnicodeString.h"
 #include "kor/KORString.h"
 #include "visquality/VisQuality.h"
+#include "visquality/VisQualityCatalog.h"
 
 class KORSYPEvent;
 class KORSYPEventArgs;
@@ -82,6 +83,9 @@ class VisQualityParamUI : public VisQualityItemUI {
 
  protected:
   VisQualityParamUI(const KORUnicodeString& iName, const KORUnicodeString& iControlName, VisQuality::RenderMode iMode);
+  // iParameter: the catalogue entry, null when the mode does not hold the parameter.
+  VisQualityParamUI(const KORUnicodeString& iName, const KORUnicodeString& iControlName, VisQuality::RenderMode iMode,
+                    const VisQualityCatalog::Parameter* iParameter);
   ~VisQualityParamUI() override;
 
  private:

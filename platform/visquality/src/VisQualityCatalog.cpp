@@ -1,7 +1,7 @@
 #include "visquality/VisQualityCatalog.h"
 
 const VisQualityCatalog::Parameter* VisQualityCatalog::FindParameter(const KORUnicodeString& name) const {
-  const auto found = _parameterIndex.find(name);
+  const auto found = _parameterIndex.find(std::string_view(name.str()));
   return found == _parameterIndex.end() ? nullptr : &_parameters[found->second];
 }
 

@@ -90,7 +90,7 @@ class VisQualityCatalogLoader::Builder {
     VisQualityCatalog::Parameter p;
     p.name = Text(Required(entry, path, "name"), path + ".name");
     if (p.name.IsEmpty()) Fail(path + ".name", "must not be empty");
-    if (_c._parameterIndex.count(p.name)) Fail(path + ".name", Quoted(p.name.str()) + " is declared twice");
+    if (_c._parameterIndex.contains(p.name.str())) Fail(path + ".name", Quoted(p.name.str()) + " is declared twice");
     const std::string typeName = Text(Required(entry, path, "type"), path + ".type");
     if (!VisQuality::Convert(KORUnicodeString(typeName), p.type))
       Fail(path + ".type", Quoted(typeName) + " is not a parameter type");
@@ -143,7 +143,7 @@ class VisQualityCatalogLoader::Builder {
     for (int mode = 1; mode < VisQuality::RenderModeCount; ++mode) {
       if (p.inMode[mode]) _c._lists[mode].Append(p.name);
     }
-    _c._parameterIndex[p.name] = static_cast<int>(_c._parameters.size());
+    _c._parameterIndex[p.name.str()] = static_cast<int>(_c._parameters.size());
     _c._parameters.push_back(std::move(p));
   }
 

@@ -3,8 +3,12 @@
 // metadata, and the presets. Immutable; VisQualityCatalogLoader builds it. Per-mode questions
 // asked for NoMode are answered for StaticMode.
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "kor/KORListValKORUnicodeString.h"
@@ -68,8 +72,14 @@ class VisQualityCatalog {
  private:
   friend class VisQualityCatalogLoader;
 
+  // Names are looked up as views: a lookup hashes the text in place, never copies it.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view iName) const { return std::hash<std::string_view>{}(iName); }
+  };
+
   std::vector<Parameter> _parameters;
-  std::map<KORUnicodeString, int> _parameterIndex;
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> _parameterIndex;
   PerMode<KORListValKORUnicodeString> _lists;
   std::map<int, Preset> _presets;
   PerMode<ModeDefaults> _modeDefaults;
