@@ -14,7 +14,7 @@
 //
 // Every change of a tree (a widget made, placed, taken out, destroyed, a published property
 // changed) is announced to the observers registered through KORVidObservation.
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "kor/KORBaseUnknown.h"
@@ -62,9 +62,9 @@ class KORVidWidget : public KORBaseUnknown {
   void SetLayoutWhenUnvisibleFlag(bool iLayout);
   bool GetLayoutWhenUnvisibleFlag() const { return _layoutWhenUnvisible; }
   void SetShortHelp(const KORUnicodeString& iText);
-  const KORUnicodeString& GetShortHelp() const { return _shortHelp; }
+  const KORUnicodeString& GetShortHelp() const { return _rare ? _rare->shortHelp : NoText(); }
   void SetLongHelp(const KORUnicodeString& iText);
-  const KORUnicodeString& GetLongHelp() const { return _longHelp; }
+  const KORUnicodeString& GetLongHelp() const { return _rare ? _rare->longHelp : NoText(); }
   // What names the control to a person who cannot see it (a screen reader): a label widget
   // beside it, whose text follows, or else a text of its own. Either change is told to the
   // renderers (KORVidWidgetObserver) as "Label". Not published, so not announced to bindings:
@@ -72,10 +72,10 @@ class KORVidWidget : public KORBaseUnknown {
   void SetLabelWidget(KORVidWidget* iLabel);
   KORVidWidget* GetLabelWidget() const { return static_cast<KORVidWidget*>(_labelWidget.Peek()); }
   void SetLabel(const KORUnicodeString& iText);
-  const KORUnicodeString& GetLabel() const { return _label; }
+  const KORUnicodeString& GetLabel() const { return _rare ? _rare->label : NoText(); }
   void SetMinimumSize(int iWidth, int iHeight);
-  int GetMinimumWidth() const { return _minWidth; }
-  int GetMinimumHeight() const { return _minHeight; }
+  int GetMinimumWidth() const { return _rare ? _rare->minWidth : 0; }
+  int GetMinimumHeight() const { return _rare ? _rare->minHeight : 0; }
 
   // Whether a child is shown by this container (a tab shows only its selected page).
   virtual bool IsChildShown(const KORVidWidget* iChild) const;
@@ -136,6 +136,17 @@ class KORVidWidget : public KORBaseUnknown {
   // Links the child last, without announcing it; false when it cannot be placed or is here.
   bool Link(KORVidWidget* iChild);
 
+  // What few widgets of a panel set, made at the first set: a panel has hundreds of widgets.
+  struct RareState {
+    KORUnicodeString shortHelp;
+    KORUnicodeString longHelp;
+    KORUnicodeString label;
+    int minWidth = 0;
+    int minHeight = 0;
+  };
+  static const KORUnicodeString& NoText();
+  RareState& Rare();
+
   struct HandlerBinding {
     KORSYPEvent* event;
     KORSYPEventHandler* handler;
@@ -146,17 +157,14 @@ class KORVidWidget : public KORBaseUnknown {
   KORVidWidget* _parentWidget = nullptr;
   KORSmallVector<KORVidWidget*, 2> _children;
   KORSmallVector<HandlerBinding, 2> _handlers;
-  std::optional<KORSYPIntrospectableAdapter> _adapter;  // inside: every templated widget has one
+  // Inside: every templated widget has one; without a builder until looked up, or when none exists.
+  KORSYPIntrospectableAdapter _adapter{this, nullptr};
   bool _adapterLookedUp = false;
   bool _visible = true;
   bool _enabled = true;
   bool _layoutWhenUnvisible = true;
   bool _destructionRequested = false;
   bool _ownershipReleased = false;
-  KORUnicodeString _shortHelp;
-  KORUnicodeString _longHelp;
   KORBaseUnknown_WR _labelWidget;
-  KORUnicodeString _label;
-  int _minWidth = 0;
-  int _minHeight = 0;
+  std::unique_ptr<RareState> _rare;
 };
