@@ -4,6 +4,7 @@
 
 #include "kor/KORDictionary.h"
 #include "kor/KORFailureReport.h"
+#include "kor/KORNameTable.h"
 #include "kor/KORSYPMetaClassBuilder.h"
 #include "kor/KORSYPStyleEngine.h"
 #include "kor/KORSYPTemplateInstance.h"
@@ -51,14 +52,14 @@ namespace {
 template <class Entries>
 auto FindNamed(Entries& iEntries, std::string_view iName) {
   return std::lower_bound(iEntries.begin(), iEntries.end(), iName,
-                          [](const auto& entry, std::string_view name) { return entry.first < name; });
+                          [](const auto& entry, std::string_view name) { return entry.first->str() < name; });
 }
 }  // namespace
 
 KORBaseUnknown* KORVidCtl::PeekNamedObject(std::string_view iName) const {
   if (!_template) return nullptr;
   auto it = FindNamed(_template->namedObjects, iName);
-  return it == _template->namedObjects.end() || it->first != iName ? nullptr : it->second.Peek();
+  return it == _template->namedObjects.end() || it->first->str() != iName ? nullptr : it->second.Peek();
 }
 
 KORBaseUnknown* KORVidCtl::TryRetrieveSypNamedObject(const KORUnicodeString& iName) const {
@@ -82,10 +83,10 @@ void KORVidCtl::RegisterSypNamedObject(std::string_view iName, KORVidWidget* iOb
   if (iName.empty() || !iObject) return;
   NamedObjects& named = Template().namedObjects;
   auto it = FindNamed(named, iName);
-  if (it != named.end() && it->first == iName)
+  if (it != named.end() && it->first->str() == iName)
     it->second = KORBaseUnknown_WR(iObject);
   else
-    named.emplace(it, std::string(iName), KORBaseUnknown_WR(iObject));
+    named.emplace(it, &KORNameTable::Intern(iName), KORBaseUnknown_WR(iObject));
 }
 
 void KORVidCtl::ReserveSypNamedObjects(std::size_t iCount) {
@@ -98,7 +99,7 @@ std::vector<std::string> KORVidCtl::GetSypNamedObjectNames() const {
   std::vector<std::string> names;
   if (!_template) return names;
   for (const auto& [name, object] : _template->namedObjects)
-    if (object.IsAlive()) names.push_back(name);
+    if (object.IsAlive()) names.push_back(name->str());
   return names;
 }
 

@@ -43,7 +43,8 @@ KORSYPMetaClassBuilder* KORVidWidget::CreateSYPMetaClassBuilder() {
   return builder;
 }
 
-KORVidWidget::KORVidWidget(KORBaseUnknown* iParent, const KORString& iName) : _name(iName), _parentCommand(iParent) {
+KORVidWidget::KORVidWidget(KORBaseUnknown* iParent, const KORString& iName)
+    : _name(&KORNameTable::Intern(iName.str())), _parentCommand(iParent) {
   if (auto* owner = KORCast<KORVidWidget>(iParent)) owner->Link(this);
   if (KORVidObservation::IsObserved()) KORVidObservation::AnnounceCreated(this);
 }

@@ -52,7 +52,8 @@ class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
   ~KORVidCtl() override;
 
  private:
-  using NamedObjects = std::vector<std::pair<std::string, KORBaseUnknown_WR>>;
+  // Names from KORNameTable.
+  using NamedObjects = std::vector<std::pair<const KORString*, KORBaseUnknown_WR>>;
   // Made at the first style or named object: most controls of a panel are placed by their
   // owner's template and have none of their own.
   struct TemplateState {

@@ -19,6 +19,7 @@
 
 #include "kor/KORBaseUnknown.h"
 #include "kor/KORBaseUnknown_WR.h"
+#include "kor/KORNameTable.h"
 #include "kor/KORRef.h"
 #include "kor/KORSYPIntrospectableAdapter.h"
 #include "kor/KORSmallVector.h"
@@ -35,8 +36,8 @@ class KORVidWidget : public KORBaseUnknown {
  public:
   explicit KORVidWidget(KORBaseUnknown* iParent = nullptr, const KORString& iName = KORString());
 
-  const KORString& GetName() const { return _name; }
-  void SetName(const KORString& iName) { _name = iName; }
+  const KORString& GetName() const { return *_name; }
+  void SetName(const KORString& iName) { _name = &KORNameTable::Intern(iName.str()); }
 
   // The parent given at construction: a host command, a widget or null. Not owning unless it is
   // a widget, which then owns this one.
@@ -152,7 +153,7 @@ class KORVidWidget : public KORBaseUnknown {
     KORSYPEventHandler* handler;
   };
 
-  KORString _name;
+  const KORString* _name;  // shared by every widget of that name
   KORBaseUnknown* _parentCommand = nullptr;
   KORVidWidget* _parentWidget = nullptr;
   KORSmallVector<KORVidWidget*, 2> _children;
