@@ -153,6 +153,13 @@ class KORVidWidget : public KORBaseUnknown {
     KORSYPEventHandler* handler;
   };
 
+  // One byte, first: it fits in the room the base class leaves after its counts.
+  bool _adapterLookedUp : 1 = false;
+  bool _visible : 1 = true;
+  bool _enabled : 1 = true;
+  bool _layoutWhenUnvisible : 1 = true;
+  bool _destructionRequested : 1 = false;
+  bool _ownershipReleased : 1 = false;
   const KORString* _name;  // shared by every widget of that name
   KORBaseUnknown* _parentCommand = nullptr;
   KORVidWidget* _parentWidget = nullptr;
@@ -160,12 +167,6 @@ class KORVidWidget : public KORBaseUnknown {
   KORSmallVector<HandlerBinding, 2> _handlers;
   // Inside: every templated widget has one; without a builder until looked up, or when none exists.
   KORSYPIntrospectableAdapter _adapter{this, nullptr};
-  bool _adapterLookedUp = false;
-  bool _visible = true;
-  bool _enabled = true;
-  bool _layoutWhenUnvisible = true;
-  bool _destructionRequested = false;
-  bool _ownershipReleased = false;
   KORBaseUnknown_WR _labelWidget;
   std::unique_ptr<RareState> _rare;
 };
