@@ -4,7 +4,6 @@
 
 #include "kor/KORDictionary.h"
 #include "kor/KORFailureReport.h"
-#include "kor/KORNameTable.h"
 #include "kor/KORSYPMetaClassBuilder.h"
 #include "kor/KORSYPStyleEngine.h"
 #include "kor/KORSYPTemplateInstance.h"
@@ -36,13 +35,10 @@ KORVidCtl::TemplateState& KORVidCtl::Template() {
   return *_template;
 }
 
-const KORString& KORVidCtl::GetTemplateName() const {
-  static const KORString none;
-  return _template ? _template->name : none;
-}
+const KORString& KORVidCtl::GetTemplateName() const { return _template ? *_template->name : KORNameTable::Intern({}); }
 
 bool KORVidCtl::SetCustomStyle(const char* iStyleFile, const char* iStyleName, const char* iSubStyleName) {
-  Template().name = iStyleName ? iStyleName : "";
+  Template().name = &KORNameTable::Intern(iStyleName ? iStyleName : "");
   const bool built = KORSYPStyleEngine::Apply(this, iStyleFile, iStyleName, iSubStyleName ? iSubStyleName : "");
   TemplateDataUpdated();
   return built;

@@ -11,6 +11,7 @@
 
 #include "kor/KORBaseUnknown_WR.h"
 #include "kor/KOREventSubscriber.h"
+#include "kor/KORNameTable.h"
 #include "kor/KORVidWidget.h"
 
 class KORSYPTemplateInstance;
@@ -27,7 +28,7 @@ class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
 
   // The style name given to SetCustomStyle (or by the owner's template), handed to children.
   const KORString& GetTemplateName() const;
-  void SetTemplateName(const KORString& iName) { Template().name = iName; }
+  void SetTemplateName(const KORString& iName) { Template().name = &KORNameTable::Intern(iName.str()); }
 
   // Named objects of this control's template scope. Retrieve reports a missing name
   // ("RetrieveSypNamedObject(<name>)"); TryRetrieve is silent.
@@ -57,7 +58,7 @@ class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
   // Made at the first style or named object: most controls of a panel are placed by their
   // owner's template and have none of their own.
   struct TemplateState {
-    KORString name;
+    const KORString* name = &KORNameTable::Intern({});
     // Sorted by name: a template registers a handful, looked up far more often.
     NamedObjects namedObjects;
     std::unique_ptr<KORSYPTemplateInstance> instance;
