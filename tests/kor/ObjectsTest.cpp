@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "kor/KORBaseUnknown_WR.h"
 #include "kor/KORRef.h"
 #include "kor/KORVidCtl.h"
@@ -65,4 +67,18 @@ TEST(Objects, MetaClassesAnswerKindAndCheckedCast) {
   EXPECT_EQ(KORCast<Probe>(static_cast<KORBaseUnknown*>(nullptr)), nullptr);
   EXPECT_EQ(KORMetaClass::Find("Probe"), Probe::ClassMetaObject());
   EXPECT_EQ(KORMetaClass::Find("KORVidCtl")->GetBase(), KORVidWidget::ClassMetaObject());
+}
+
+TEST(Objects, WidgetsOfOneNameShareItAndANameReadBeforeARenameStaysReadable) {
+  auto first = KORRef<KORVidWidget>::Adopt(new KORVidWidget(nullptr, "SharedName"));
+  auto second = KORRef<KORVidWidget>::Adopt(new KORVidWidget());
+  EXPECT_TRUE(second->GetName().IsEmpty());
+  second->SetName(KORString(std::string("Shared") + "Name"));
+  EXPECT_EQ(&first->GetName(), &second->GetName());
+
+  const KORString& before = first->GetName();
+  first->SetName("Renamed");
+  EXPECT_EQ(first->GetName(), "Renamed");
+  EXPECT_EQ(before, "SharedName");
+  EXPECT_EQ(second->GetName(), "SharedName");
 }

@@ -48,14 +48,12 @@ KORSYPBinding::Expression KORSYPBinding::Read(std::string_view iText) {
 }
 
 KORSYPBinding::KORSYPBinding(KORVidCtl* iOwner, KORVidWidget* iControl)
-    : _ownerAdapter(iOwner->GetIntrospectableAdapter()),
-      _controlAdapter(iControl->GetIntrospectableAdapter()),
-      _control(iControl) {}
+    : _ownerAdapter(iOwner->GetIntrospectableAdapter()), _control(iControl) {}
 
 KORSYPBinding::~KORSYPBinding() {
   if (!_started) return;
   _ownerAdapter->RemoveListener(this);
-  if (_twoWay && _control.IsAlive()) _controlAdapter->RemoveListener(this);
+  if (_twoWay && _control.IsAlive()) ControlAdapter()->RemoveListener(this);
 }
 
 bool KORSYPBinding::Start(const KORSYPPropertyEntry* iControlEntry, std::string_view iText,
@@ -65,7 +63,7 @@ bool KORSYPBinding::Start(const KORSYPPropertyEntry* iControlEntry, std::string_
   // Both ends are being built: the first write needs no hold on them.
   Write();
   _ownerAdapter->AddListener(this);
-  if (_twoWay) _controlAdapter->AddListener(this);
+  if (_twoWay) ControlAdapter()->AddListener(this);
   return true;
 }
 
@@ -131,7 +129,11 @@ bool KORSYPBinding::Hold(KORRef<KORBaseUnknown>& oOwner, KORRef<KORBaseUnknown>&
   return static_cast<bool>(oControl);
 }
 
-void KORSYPBinding::Write() { _controlAdapter->SetProperty(_controlEntry, ReadOwner()); }
+KORSYPIntrospectableAdapter* KORSYPBinding::ControlAdapter() const {
+  return static_cast<KORVidWidget*>(_control.Peek())->GetIntrospectableAdapter();
+}
+
+void KORSYPBinding::Write() { ControlAdapter()->SetProperty(_controlEntry, ReadOwner()); }
 
 void KORSYPBinding::Refresh() {
   KORRef<KORBaseUnknown> owner, control;
@@ -141,7 +143,7 @@ void KORSYPBinding::Refresh() {
 void KORSYPBinding::Echo() {
   KORRef<KORBaseUnknown> owner, control;
   KORSYPValue value;
-  if (Hold(owner, control) && _controlAdapter->GetProperty(_controlEntry, value))
+  if (Hold(owner, control) && ControlAdapter()->GetProperty(_controlEntry, value))
     _ownerAdapter->SetProperty(_ownerEntry, value);
 }
 
@@ -154,6 +156,6 @@ void KORSYPBinding::PropertyEntryModified(KORSYPIntrospectableAdapter* iAdapter,
   if (!iEntry) return;
   if (iAdapter == _ownerAdapter && iEntry == _ownerEntry)
     Refresh();
-  else if (iAdapter == _controlAdapter && iEntry == _controlEntry)
+  else if (iEntry == _controlEntry && iAdapter->GetObject() == _control.Peek())
     Echo();
 }

@@ -27,11 +27,18 @@ KORVidCtl::KORVidCtl(KORBaseUnknown* iParent, const KORString& iName) : KORVidWi
 
 KORVidCtl::~KORVidCtl() {
   // Bindings listen on this control and its children: they go first.
-  _templateInstance.reset();
+  if (_template) _template->instance.reset();
 }
 
+KORVidCtl::TemplateState& KORVidCtl::Template() {
+  if (!_template) _template = std::make_unique<TemplateState>();
+  return *_template;
+}
+
+const KORString& KORVidCtl::GetTemplateName() const { return _template ? *_template->name : KORNameTable::Intern({}); }
+
 bool KORVidCtl::SetCustomStyle(const char* iStyleFile, const char* iStyleName, const char* iSubStyleName) {
-  _templateName = iStyleName ? iStyleName : "";
+  Template().name = &KORNameTable::Intern(iStyleName ? iStyleName : "");
   const bool built = KORSYPStyleEngine::Apply(this, iStyleFile, iStyleName, iSubStyleName ? iSubStyleName : "");
   TemplateDataUpdated();
   return built;
@@ -41,22 +48,22 @@ namespace {
 template <class Entries>
 auto FindNamed(Entries& iEntries, std::string_view iName) {
   return std::lower_bound(iEntries.begin(), iEntries.end(), iName,
-                          [](const auto& entry, std::string_view name) { return entry.first < name; });
-}
-
-template <class Entries>
-KORBaseUnknown* PeekNamed(const Entries& iEntries, std::string_view iName) {
-  auto it = FindNamed(iEntries, iName);
-  return it == iEntries.end() || it->first != iName ? nullptr : it->second.Peek();
+                          [](const auto& entry, std::string_view name) { return entry.first->str() < name; });
 }
 }  // namespace
 
+KORBaseUnknown* KORVidCtl::PeekNamedObject(std::string_view iName) const {
+  if (!_template) return nullptr;
+  auto it = FindNamed(_template->namedObjects, iName);
+  return it == _template->namedObjects.end() || it->first->str() != iName ? nullptr : it->second.Peek();
+}
+
 KORBaseUnknown* KORVidCtl::TryRetrieveSypNamedObject(const KORUnicodeString& iName) const {
-  return PeekNamed(_namedObjects, iName.str());
+  return PeekNamedObject(iName.str());
 }
 
 KORBaseUnknown* KORVidCtl::TryRetrieveSypNamedObject(const char* iName) const {
-  return PeekNamed(_namedObjects, iName ? iName : "");
+  return PeekNamedObject(iName ? iName : "");
 }
 
 KORBaseUnknown* KORVidCtl::RetrieveSypNamedObject(const KORUnicodeString& iName) const {
@@ -70,22 +77,31 @@ KORBaseUnknown* KORVidCtl::RetrieveSypNamedObject(const KORUnicodeString& iName)
 
 void KORVidCtl::RegisterSypNamedObject(std::string_view iName, KORVidWidget* iObject) {
   if (iName.empty() || !iObject) return;
-  auto it = FindNamed(_namedObjects, iName);
-  if (it != _namedObjects.end() && it->first == iName)
+  NamedObjects& named = Template().namedObjects;
+  auto it = FindNamed(named, iName);
+  if (it != named.end() && it->first->str() == iName)
     it->second = KORBaseUnknown_WR(iObject);
   else
-    _namedObjects.emplace(it, std::string(iName), KORBaseUnknown_WR(iObject));
+    named.emplace(it, &KORNameTable::Intern(iName), KORBaseUnknown_WR(iObject));
+}
+
+void KORVidCtl::ReserveSypNamedObjects(std::size_t iCount) {
+  if (iCount == 0) return;
+  NamedObjects& named = Template().namedObjects;
+  named.reserve(named.size() + iCount);
 }
 
 std::vector<std::string> KORVidCtl::GetSypNamedObjectNames() const {
   std::vector<std::string> names;
-  for (const auto& [name, object] : _namedObjects)
-    if (object.IsAlive()) names.push_back(name);
+  if (!_template) return names;
+  for (const auto& [name, object] : _template->namedObjects)
+    if (object.IsAlive()) names.push_back(name->str());
   return names;
 }
 
 void KORVidCtl::SetTemplateInstance(std::unique_ptr<KORSYPTemplateInstance> iInstance) {
-  _templateInstance = std::move(iInstance);
+  if (!iInstance && !_template) return;
+  Template().instance = std::move(iInstance);
 }
 
 const char* KORVidCtl::GetResourceFilename(int iLevel) const {

@@ -43,7 +43,8 @@ KORSYPMetaClassBuilder* KORVidWidget::CreateSYPMetaClassBuilder() {
   return builder;
 }
 
-KORVidWidget::KORVidWidget(KORBaseUnknown* iParent, const KORString& iName) : _name(iName), _parentCommand(iParent) {
+KORVidWidget::KORVidWidget(KORBaseUnknown* iParent, const KORString& iName)
+    : _name(&KORNameTable::Intern(iName.str())), _parentCommand(iParent) {
   if (auto* owner = KORCast<KORVidWidget>(iParent)) owner->Link(this);
   if (KORVidObservation::IsObserved()) KORVidObservation::AnnounceCreated(this);
 }
@@ -121,15 +122,25 @@ void KORVidWidget::SetLayoutWhenUnvisibleFlag(bool iLayout) {
   NotifyProperty("LayoutWhenUnvisible");
 }
 
+const KORUnicodeString& KORVidWidget::NoText() {
+  static const KORUnicodeString empty;
+  return empty;
+}
+
+KORVidWidget::RareState& KORVidWidget::Rare() {
+  if (!_rare) _rare = std::make_unique<RareState>();
+  return *_rare;
+}
+
 void KORVidWidget::SetShortHelp(const KORUnicodeString& iText) {
-  if (_shortHelp == iText) return;
-  _shortHelp = iText;
+  if (GetShortHelp() == iText) return;
+  Rare().shortHelp = iText;
   NotifyProperty("ShortHelp");
 }
 
 void KORVidWidget::SetLongHelp(const KORUnicodeString& iText) {
-  if (_longHelp == iText) return;
-  _longHelp = iText;
+  if (GetLongHelp() == iText) return;
+  Rare().longHelp = iText;
   NotifyProperty("LongHelp");
 }
 
@@ -140,16 +151,18 @@ void KORVidWidget::SetLabelWidget(KORVidWidget* iLabel) {
 }
 
 void KORVidWidget::SetLabel(const KORUnicodeString& iText) {
-  if (_label == iText) return;
-  _label = iText;
+  if (GetLabel() == iText) return;
+  Rare().label = iText;
   TellObservers("Label");
 }
 
 void KORVidWidget::SetMinimumSize(int iWidth, int iHeight) {
-  const bool widthChanged = _minWidth != iWidth;
-  const bool heightChanged = _minHeight != iHeight;
-  _minWidth = iWidth;
-  _minHeight = iHeight;
+  const bool widthChanged = GetMinimumWidth() != iWidth;
+  const bool heightChanged = GetMinimumHeight() != iHeight;
+  if (!widthChanged && !heightChanged) return;
+  RareState& rare = Rare();
+  rare.minWidth = iWidth;
+  rare.minHeight = iHeight;
   if (widthChanged) NotifyProperty("MinimumWidth");
   if (heightChanged) NotifyProperty("MinimumHeight");
 }
@@ -241,12 +254,12 @@ KORSYPIntrospectableAdapter* KORVidWidget::GetIntrospectableAdapter() {
     _adapterLookedUp = true;
     for (const KORMetaClass* meta = GetMetaObject(); meta; meta = meta->GetBase()) {
       if (const KORSYPMetaClassBuilder* builder = KORDictionary::GetBuilder(meta)) {
-        _adapter.emplace(this, builder);
+        _adapter.SetBuilder(builder);
         break;
       }
     }
   }
-  return _adapter ? &*_adapter : nullptr;
+  return _adapter.GetBuilder() ? &_adapter : nullptr;
 }
 
 void KORVidWidget::TellObservers(const char* iName) {

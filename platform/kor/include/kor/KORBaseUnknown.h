@@ -28,9 +28,10 @@ class KORBaseUnknown {
   virtual ~KORBaseUnknown();
 
  private:
+  // The counts last: a subclass's first small members fill the room after them.
+  KORWeakBlock* _weakBlock = nullptr;
   int _refCount = 1;
   bool _destroying = false;
-  KORWeakBlock* _weakBlock = nullptr;
 };
 
 // Checked cast by meta-class: null for a null input or an object of another class.

@@ -78,10 +78,12 @@ class KORSYPBinding : public KORSYPPropertyListener {
   void Write();
   void Refresh();
   void Echo();
+  // Only while the control lives.
+  KORSYPIntrospectableAdapter* ControlAdapter() const;
 
-  // Kept small: a panel holds hundreds. The owner is the object of its adapter.
+  // Kept small: a panel holds hundreds. The owner is the object of its adapter; the control's
+  // adapter is the control's own.
   KORSYPIntrospectableAdapter* _ownerAdapter;
-  KORSYPIntrospectableAdapter* _controlAdapter;
   KORBaseUnknown_WR _control;
   const KORSYPPropertyEntry* _controlEntry = nullptr;
   const KORSYPPropertyEntry* _ownerEntry = nullptr;

@@ -24,6 +24,8 @@ class KORSYPIntrospectableAdapter {
 
   KORBaseUnknown* GetObject() const { return _object; }
   const KORSYPMetaClassBuilder* GetBuilder() const { return _builder; }
+  // For an adapter made with its object before the class's builder was looked up.
+  void SetBuilder(const KORSYPMetaClassBuilder* iBuilder) { _builder = iBuilder; }
   const KORSYPPropertyEntry* FindProperty(std::string_view iName) const;
   // Every property of the class, base classes first, in declaration order.
   std::vector<const KORSYPPropertyEntry*> GetAllProperties() const;

@@ -14,31 +14,31 @@ class KORSmallVector {
  public:
   KORSmallVector() = default;
   ~KORSmallVector() {
-    if (_data != _inline) delete[] _data;
+    if (OnHeap()) delete[] _heap;
   }
   KORSmallVector(const KORSmallVector&) = delete;
   KORSmallVector& operator=(const KORSmallVector&) = delete;
 
   bool empty() const { return _size == 0; }
   std::size_t size() const { return _size; }
-  T& operator[](std::size_t iIndex) { return _data[iIndex]; }
-  const T& operator[](std::size_t iIndex) const { return _data[iIndex]; }
-  T* begin() { return _data; }
-  T* end() { return _data + _size; }
-  const T* begin() const { return _data; }
-  const T* end() const { return _data + _size; }
+  T& operator[](std::size_t iIndex) { return begin()[iIndex]; }
+  const T& operator[](std::size_t iIndex) const { return begin()[iIndex]; }
+  T* begin() { return OnHeap() ? _heap : _inline; }
+  T* end() { return begin() + _size; }
+  const T* begin() const { return OnHeap() ? _heap : _inline; }
+  const T* end() const { return begin() + _size; }
 
   void reserve(std::size_t iCapacity) {
     if (iCapacity <= _capacity) return;
     T* data = new T[iCapacity];
-    std::copy(_data, _data + _size, data);
-    if (_data != _inline) delete[] _data;
-    _data = data;
+    std::copy(begin(), end(), data);
+    if (OnHeap()) delete[] _heap;
+    _heap = data;
     _capacity = static_cast<std::uint32_t>(iCapacity);
   }
   void push_back(const T& iValue) {
     if (_size == _capacity) reserve(std::size_t{_capacity} * 2);
-    _data[_size++] = iValue;
+    begin()[_size++] = iValue;
   }
   void erase(T* iAt) {
     std::copy(iAt + 1, end(), iAt);
@@ -48,9 +48,15 @@ class KORSmallVector {
   void truncate(std::size_t iSize) { _size = static_cast<std::uint32_t>(std::min<std::size_t>(_size, iSize)); }
 
  private:
-  T* _data = _inline;
+  // The capacity only grows: past the inside room, the values are on the heap for good.
+  bool OnHeap() const { return _capacity > N; }
+
   // Counts of 32 bits: a widget has hundreds of children at most, and is made by the hundred.
   std::uint32_t _size = 0;
   std::uint32_t _capacity = N;
-  T _inline[N] = {};
+  // The values inside, or the heap block once they outgrew the room.
+  union {
+    T _inline[N];
+    T* _heap = nullptr;
+  };
 };

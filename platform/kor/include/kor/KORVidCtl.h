@@ -11,6 +11,7 @@
 
 #include "kor/KORBaseUnknown_WR.h"
 #include "kor/KOREventSubscriber.h"
+#include "kor/KORNameTable.h"
 #include "kor/KORVidWidget.h"
 
 class KORSYPTemplateInstance;
@@ -26,8 +27,8 @@ class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
   virtual void TemplateDataUpdated() {}
 
   // The style name given to SetCustomStyle (or by the owner's template), handed to children.
-  const KORString& GetTemplateName() const { return _templateName; }
-  void SetTemplateName(const KORString& iName) { _templateName = iName; }
+  const KORString& GetTemplateName() const;
+  void SetTemplateName(const KORString& iName) { Template().name = &KORNameTable::Intern(iName.str()); }
 
   // Named objects of this control's template scope. Retrieve reports a missing name
   // ("RetrieveSypNamedObject(<name>)"); TryRetrieve is silent.
@@ -37,12 +38,12 @@ class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
   KORBaseUnknown* TryRetrieveSypNamedObject(const char* iName) const;
   void RegisterSypNamedObject(std::string_view iName, KORVidWidget* iObject);
   // Room for that many more, as a template about to register them asks.
-  void ReserveSypNamedObjects(std::size_t iCount) { _namedObjects.reserve(_namedObjects.size() + iCount); }
+  void ReserveSypNamedObjects(std::size_t iCount);
   std::vector<std::string> GetSypNamedObjectNames() const;
 
   // Keeps the bindings and connections of the applied style; replaces any previous one.
   void SetTemplateInstance(std::unique_ptr<KORSYPTemplateInstance> iInstance);
-  KORSYPTemplateInstance* GetTemplateInstance() const { return _templateInstance.get(); }
+  KORSYPTemplateInstance* GetTemplateInstance() const { return _template ? _template->instance.get() : nullptr; }
 
   const char* GetResourceFilename(int iLevel) const override;
 
@@ -52,8 +53,18 @@ class KORVidCtl : public KORVidWidget, public KOREventSubscriber {
   ~KORVidCtl() override;
 
  private:
-  KORString _templateName;
-  // Sorted by name: a template registers a handful, looked up far more often.
-  std::vector<std::pair<std::string, KORBaseUnknown_WR>> _namedObjects;
-  std::unique_ptr<KORSYPTemplateInstance> _templateInstance;
+  // Names from KORNameTable.
+  using NamedObjects = std::vector<std::pair<const KORString*, KORBaseUnknown_WR>>;
+  // Made at the first style or named object: most controls of a panel are placed by their
+  // owner's template and have none of their own.
+  struct TemplateState {
+    const KORString* name = &KORNameTable::Intern({});
+    // Sorted by name: a template registers a handful, looked up far more often.
+    NamedObjects namedObjects;
+    std::unique_ptr<KORSYPTemplateInstance> instance;
+  };
+  TemplateState& Template();
+  KORBaseUnknown* PeekNamedObject(std::string_view iName) const;
+
+  std::unique_ptr<TemplateState> _template;
 };

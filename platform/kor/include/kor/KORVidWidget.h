@@ -14,11 +14,12 @@
 //
 // Every change of a tree (a widget made, placed, taken out, destroyed, a published property
 // changed) is announced to the observers registered through KORVidObservation.
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "kor/KORBaseUnknown.h"
 #include "kor/KORBaseUnknown_WR.h"
+#include "kor/KORNameTable.h"
 #include "kor/KORRef.h"
 #include "kor/KORSYPIntrospectableAdapter.h"
 #include "kor/KORSmallVector.h"
@@ -35,8 +36,8 @@ class KORVidWidget : public KORBaseUnknown {
  public:
   explicit KORVidWidget(KORBaseUnknown* iParent = nullptr, const KORString& iName = KORString());
 
-  const KORString& GetName() const { return _name; }
-  void SetName(const KORString& iName) { _name = iName; }
+  const KORString& GetName() const { return *_name; }
+  void SetName(const KORString& iName) { _name = &KORNameTable::Intern(iName.str()); }
 
   // The parent given at construction: a host command, a widget or null. Not owning unless it is
   // a widget, which then owns this one.
@@ -62,9 +63,9 @@ class KORVidWidget : public KORBaseUnknown {
   void SetLayoutWhenUnvisibleFlag(bool iLayout);
   bool GetLayoutWhenUnvisibleFlag() const { return _layoutWhenUnvisible; }
   void SetShortHelp(const KORUnicodeString& iText);
-  const KORUnicodeString& GetShortHelp() const { return _shortHelp; }
+  const KORUnicodeString& GetShortHelp() const { return _rare ? _rare->shortHelp : NoText(); }
   void SetLongHelp(const KORUnicodeString& iText);
-  const KORUnicodeString& GetLongHelp() const { return _longHelp; }
+  const KORUnicodeString& GetLongHelp() const { return _rare ? _rare->longHelp : NoText(); }
   // What names the control to a person who cannot see it (a screen reader): a label widget
   // beside it, whose text follows, or else a text of its own. Either change is told to the
   // renderers (KORVidWidgetObserver) as "Label". Not published, so not announced to bindings:
@@ -72,10 +73,10 @@ class KORVidWidget : public KORBaseUnknown {
   void SetLabelWidget(KORVidWidget* iLabel);
   KORVidWidget* GetLabelWidget() const { return static_cast<KORVidWidget*>(_labelWidget.Peek()); }
   void SetLabel(const KORUnicodeString& iText);
-  const KORUnicodeString& GetLabel() const { return _label; }
+  const KORUnicodeString& GetLabel() const { return _rare ? _rare->label : NoText(); }
   void SetMinimumSize(int iWidth, int iHeight);
-  int GetMinimumWidth() const { return _minWidth; }
-  int GetMinimumHeight() const { return _minHeight; }
+  int GetMinimumWidth() const { return _rare ? _rare->minWidth : 0; }
+  int GetMinimumHeight() const { return _rare ? _rare->minHeight : 0; }
 
   // Whether a child is shown by this container (a tab shows only its selected page).
   virtual bool IsChildShown(const KORVidWidget* iChild) const;
@@ -136,27 +137,36 @@ class KORVidWidget : public KORBaseUnknown {
   // Links the child last, without announcing it; false when it cannot be placed or is here.
   bool Link(KORVidWidget* iChild);
 
+  // What few widgets of a panel set, made at the first set: a panel has hundreds of widgets.
+  struct RareState {
+    KORUnicodeString shortHelp;
+    KORUnicodeString longHelp;
+    KORUnicodeString label;
+    int minWidth = 0;
+    int minHeight = 0;
+  };
+  static const KORUnicodeString& NoText();
+  RareState& Rare();
+
   struct HandlerBinding {
     KORSYPEvent* event;
     KORSYPEventHandler* handler;
   };
 
-  KORString _name;
+  // One byte, first: it fits in the room the base class leaves after its counts.
+  bool _adapterLookedUp : 1 = false;
+  bool _visible : 1 = true;
+  bool _enabled : 1 = true;
+  bool _layoutWhenUnvisible : 1 = true;
+  bool _destructionRequested : 1 = false;
+  bool _ownershipReleased : 1 = false;
+  const KORString* _name;  // shared by every widget of that name
   KORBaseUnknown* _parentCommand = nullptr;
   KORVidWidget* _parentWidget = nullptr;
   KORSmallVector<KORVidWidget*, 2> _children;
   KORSmallVector<HandlerBinding, 2> _handlers;
-  std::optional<KORSYPIntrospectableAdapter> _adapter;  // inside: every templated widget has one
-  bool _adapterLookedUp = false;
-  bool _visible = true;
-  bool _enabled = true;
-  bool _layoutWhenUnvisible = true;
-  bool _destructionRequested = false;
-  bool _ownershipReleased = false;
-  KORUnicodeString _shortHelp;
-  KORUnicodeString _longHelp;
+  // Inside: every templated widget has one; without a builder until looked up, or when none exists.
+  KORSYPIntrospectableAdapter _adapter{this, nullptr};
   KORBaseUnknown_WR _labelWidget;
-  KORUnicodeString _label;
-  int _minWidth = 0;
-  int _minHeight = 0;
+  std::unique_ptr<RareState> _rare;
 };
