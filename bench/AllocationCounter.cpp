@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "kor/KORBlockPool.h"
+
 namespace {
 // Plain counters: the benchmarks run on one thread.
 std::size_t gCount = 0;
@@ -26,7 +28,12 @@ void Release(void* iBlock) noexcept {
 }  // namespace
 
 std::size_t AllocationCounter::Count() { return gCount; }
-std::size_t AllocationCounter::LiveBytes() { return gLiveBytes; }
+// The toolkit's pools carve small objects from chunks counted here when made: what a panel holds
+// is the blocks it took, not the chunks' room.
+std::size_t AllocationCounter::LiveBytes() {
+  return gLiveBytes - KORBlockPool::GetBytesReserved() + KORBlockPool::GetBytesInUse();
+}
+std::size_t AllocationCounter::PooledBlocks() { return KORBlockPool::GetBlocksTaken(); }
 
 // The standard library's nothrow forms allocate through these.
 

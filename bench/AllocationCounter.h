@@ -7,6 +7,10 @@ class AllocationCounter {
  public:
   // Allocations made since the process started.
   static std::size_t Count();
-  // Bytes held by live allocations (as the allocator rounds them).
+  // Bytes held by live allocations (as the allocator rounds them) and by the toolkit's pooled
+  // blocks in use; the pools' unused room is left out.
   static std::size_t LiveBytes();
+  // Blocks the toolkit's pools handed out since the process started: objects made without an
+  // allocation of their own.
+  static std::size_t PooledBlocks();
 };

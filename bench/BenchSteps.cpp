@@ -82,10 +82,17 @@ bool Prepare(benchmark::State& state, bool iOpen) {
   return !iOpen || Must(state, Session().Open() != nullptr, "the panel did not open");
 }
 
-void AllocationTally::Begin() { _start = AllocationCounter::Count(); }
-void AllocationTally::End() { _total += AllocationCounter::Count() - _start; }
+void AllocationTally::Begin() {
+  _start = AllocationCounter::Count();
+  _pooledStart = AllocationCounter::PooledBlocks();
+}
+void AllocationTally::End() {
+  _total += AllocationCounter::Count() - _start;
+  _pooled += AllocationCounter::PooledBlocks() - _pooledStart;
+}
 void AllocationTally::Report(benchmark::State& state) const {
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(_total), benchmark::Counter::kAvgIterations);
+  state.counters["pooled"] = benchmark::Counter(static_cast<double>(_pooled), benchmark::Counter::kAvgIterations);
 }
 
 void Between(benchmark::State& state, const std::function<bool()>& iSetUp, const std::function<bool()>& iAction,

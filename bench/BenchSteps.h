@@ -45,7 +45,8 @@ bool PickBasicPreset(benchmark::State& state);
 // The panel count of the benchmark's argument, then a fresh measured panel.
 bool Prepare(benchmark::State& state, bool iOpen = true);
 
-// Counts what the measured part allocates, iteration by iteration.
+// Counts what the measured part allocates, iteration by iteration, and the blocks it takes from
+// the toolkit's pools ("pooled": objects made without an allocation of their own).
 class AllocationTally {
  public:
   void Begin();
@@ -55,6 +56,8 @@ class AllocationTally {
  private:
   std::size_t _start = 0;
   std::size_t _total = 0;
+  std::size_t _pooledStart = 0;
+  std::size_t _pooled = 0;
 };
 
 // Each iteration: an untimed set-up, the measured action, an untimed tear-down. iSettle runs

@@ -1,6 +1,6 @@
 #include "kor/KORBaseUnknown_WR.h"
 
-#include "KORBlockPool.h"
+#include "kor/KORBlockPool.h"
 
 namespace {
 // Never destroyed: weak references held by static objects are let go after exit began.

@@ -1,10 +1,17 @@
-#include "KORBlockPool.h"
+#include "kor/KORBlockPool.h"
 
 #include <algorithm>
 
 namespace {
 constexpr std::size_t kAlign = alignof(std::max_align_t);
-}
+std::size_t bytesInUse = 0;
+std::size_t bytesReserved = 0;
+std::size_t blocksTaken = 0;
+}  // namespace
+
+std::size_t KORBlockPool::GetBytesInUse() { return bytesInUse; }
+std::size_t KORBlockPool::GetBytesReserved() { return bytesReserved; }
+std::size_t KORBlockPool::GetBlocksTaken() { return blocksTaken; }
 
 // Room for the free-list link, rounded up so that every block stays aligned.
 KORBlockPool::KORBlockPool(std::size_t iBlockSize)
@@ -14,10 +21,17 @@ void* KORBlockPool::Take() {
   if (!_free) Grow();
   void* block = _free;
   _free = *static_cast<void**>(block);
+  bytesInUse += _blockSize;
+  ++blocksTaken;
   return block;
 }
 
 void KORBlockPool::Give(void* iBlock) {
+  Free(iBlock);
+  bytesInUse -= _blockSize;
+}
+
+void KORBlockPool::Free(void* iBlock) {
   *static_cast<void**>(iBlock) = _free;
   _free = iBlock;
 }
@@ -26,5 +40,6 @@ void KORBlockPool::Grow() {
   const std::size_t units = _blockSize / kAlign * kBlocksPerChunk;
   _chunks.push_back(std::make_unique<std::max_align_t[]>(units));
   auto* bytes = reinterpret_cast<unsigned char*>(_chunks.back().get());
-  for (std::size_t i = kBlocksPerChunk; i-- > 0;) Give(bytes + i * _blockSize);
+  for (std::size_t i = kBlocksPerChunk; i-- > 0;) Free(bytes + i * _blockSize);
+  bytesReserved += _blockSize * kBlocksPerChunk;
 }

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "KORBlockPool.h"
+#include "kor/KORBlockPool.h"
 #include "kor/KORRef.h"
 
 KOR_DEFINE_METACLASS(KORSYPWeakMethodHandler, KORSYPEventHandler, "KOR")

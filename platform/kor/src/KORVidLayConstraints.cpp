@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "KORBlockPool.h"
+#include "kor/KORBlockPool.h"
 
 namespace {
 constexpr std::size_t kPooledSize = 32;  // a grid cell's constraints fit

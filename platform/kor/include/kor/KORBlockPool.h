@@ -16,9 +16,18 @@ class KORBlockPool {
   void* Take();
   void Give(void* iBlock);
 
+  // Over every pool of the process, for memory accounting: the bytes of the blocks taken and not
+  // given back, and the bytes of the chunks carved so far (heap the pools hold whether used or not).
+  static std::size_t GetBytesInUse();
+  static std::size_t GetBytesReserved();
+  // Blocks handed out since the process started.
+  static std::size_t GetBlocksTaken();
+
  private:
   static constexpr std::size_t kBlocksPerChunk = 256;
   void Grow();
+  // Onto the free list, without counting it as given back.
+  void Free(void* iBlock);
 
   std::size_t _blockSize;
   void* _free = nullptr;
