@@ -1,6 +1,9 @@
 #include "kor/KORSYPBinding.h"
 
 #include <cctype>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "kor/KORMsgCatalog.h"
 #include "kor/KORRef.h"
@@ -47,72 +50,80 @@ KORSYPBinding::Expression KORSYPBinding::Read(std::string_view iText) {
   return expression;
 }
 
+const KORSYPBinding::Rule* KORSYPBinding::MakeRule(const KORSYPPropertyEntry* iControlEntry, std::string_view iText,
+                                                   const Expression& iExpression,
+                                                   const KORSYPPropertyEntry* iOwnerEntry, const char* iOwnerClass,
+                                                   std::string& oFault) {
+  if (!iExpression.wellFormed) {
+    oFault = "malformed binding " + std::string(iText);
+    return nullptr;
+  }
+  const Converter converter = iExpression.converter;
+  const std::string& operand = iExpression.operand;
+  const KORSYPPropertyEntry* source = iOwnerEntry;
+  if (!source) {
+    oFault = "unknown property " + iExpression.property + " of " + iOwnerClass;
+    return nullptr;
+  }
+  KORSYPValue operandValue;
+  if (!operand.empty()) {
+    operandValue = KORSYPValue::FromText(source->type, operand);
+    if (operandValue.IsNone()) {
+      oFault = "type mismatch: " + operand + " is not a " + KORSYPValue::TypeName(source->type) + " for " +
+               iExpression.property;
+      return nullptr;
+    }
+  }
+  const KORSYPValueType given = converter == Converter::None         ? source->type
+                                : converter == Converter::MessageKey ? KORSYPValueType::UnicodeString
+                                                                     : KORSYPValueType::Bool;
+  const KORSYPValueType taken = iControlEntry->type;
+  if ((given == KORSYPValueType::Widget) != (taken == KORSYPValueType::Widget)) {
+    oFault = "type mismatch: " + std::string(iText) + " gives " + KORSYPValue::TypeName(given) + ", " +
+             iControlEntry->name + " takes " + KORSYPValue::TypeName(taken);
+    return nullptr;
+  }
+  // Entries live as long as their class builders, that is for the process; so do the rules.
+  using Key = std::tuple<const KORSYPPropertyEntry*, const KORSYPPropertyEntry*, Converter, std::string>;
+  static std::mutex guard;
+  static std::map<Key, const Rule> rules;
+  const std::lock_guard<std::mutex> lock(guard);
+  return &rules
+              .try_emplace(Key{iControlEntry, source, converter, operand},
+                           Rule{iControlEntry, source, converter, converter == Converter::None && !source->readOnly,
+                                std::move(operandValue)})
+              .first->second;
+}
+
 KORSYPBinding::KORSYPBinding(KORVidCtl* iOwner, KORVidWidget* iControl)
     : _ownerAdapter(iOwner->GetIntrospectableAdapter()), _control(iControl) {}
 
 KORSYPBinding::~KORSYPBinding() {
   if (!_started) return;
   _ownerAdapter->RemoveListener(this);
-  if (_twoWay && _control.IsAlive()) ControlAdapter()->RemoveListener(this);
+  if (_rule->twoWay && _control.IsAlive()) ControlAdapter()->RemoveListener(this);
 }
 
-bool KORSYPBinding::Start(const KORSYPPropertyEntry* iControlEntry, std::string_view iText,
-                          const Expression& iExpression, const KORSYPPropertyEntry* iOwnerEntry, std::string& oFault) {
-  if (!Check(iControlEntry, iText, iExpression, iOwnerEntry, oFault)) return false;
+void KORSYPBinding::Start(const Rule* iRule) {
+  _rule = iRule;
   _started = true;
   // Both ends are being built: the first write needs no hold on them.
   Write();
   _ownerAdapter->AddListener(this);
-  if (_twoWay) ControlAdapter()->AddListener(this);
-  return true;
-}
-
-bool KORSYPBinding::Check(const KORSYPPropertyEntry* iControlEntry, std::string_view iText,
-                          const Expression& iExpression, const KORSYPPropertyEntry* iOwnerEntry, std::string& oFault) {
-  if (!iExpression.wellFormed) {
-    oFault = "malformed binding " + std::string(iText);
-    return false;
-  }
-  _converter = iExpression.converter;
-  const std::string& operand = iExpression.operand;
-  const KORSYPPropertyEntry* source = _ownerEntry = iOwnerEntry;
-  if (!source) {
-    oFault = "unknown property " + iExpression.property + " of " + _ownerAdapter->GetObject()->IsA();
-    return false;
-  }
-  if (!operand.empty()) {
-    _operand = std::make_unique<KORSYPValue>(KORSYPValue::FromText(source->type, operand));
-    if (_operand->IsNone()) {
-      oFault = "type mismatch: " + operand + " is not a " + KORSYPValue::TypeName(source->type) + " for " +
-               iExpression.property;
-      return false;
-    }
-  }
-  const KORSYPValueType given = _converter == Converter::None         ? source->type
-                                : _converter == Converter::MessageKey ? KORSYPValueType::UnicodeString
-                                                                      : KORSYPValueType::Bool;
-  _controlEntry = iControlEntry;
-  const KORSYPValueType taken = _controlEntry->type;
-  if ((given == KORSYPValueType::Widget) != (taken == KORSYPValueType::Widget)) {
-    oFault = "type mismatch: " + std::string(iText) + " gives " + KORSYPValue::TypeName(given) + ", " +
-             _controlEntry->name + " takes " + KORSYPValue::TypeName(taken);
-    return false;
-  }
-  _twoWay = _converter == Converter::None && !source->readOnly;
-  return true;
+  if (_rule->twoWay) ControlAdapter()->AddListener(this);
 }
 
 KORSYPValue KORSYPBinding::ReadOwner() const {
   KORSYPValue value;
-  if (!_ownerAdapter->GetProperty(_ownerEntry, value)) return KORSYPValue();
-  switch (_converter) {
+  if (!_ownerAdapter->GetProperty(_rule->ownerEntry, value)) return KORSYPValue();
+  switch (_rule->converter) {
     case Converter::None: return value;
     case Converter::Negate: {
       bool flag = false;
       return value.ToBool(flag) ? KORSYPValue(!flag) : KORSYPValue();
     }
-    case Converter::Equal: return KORSYPValue(value == *_operand);
-    case Converter::NotEqual: return KORSYPValue(value != *_operand);
+    case Converter::Equal: return KORSYPValue(value == _rule->operand);
+    case Converter::NotEqual: return KORSYPValue(value != _rule->operand);
     case Converter::MessageKey: {
       const KORUnicodeString key = value.ToText();
       return KORMsgCatalog::BuildResourceMessage(KORCast<KORVidWidget>(_ownerAdapter->GetObject()), key, key);
@@ -133,7 +144,7 @@ KORSYPIntrospectableAdapter* KORSYPBinding::ControlAdapter() const {
   return static_cast<KORVidWidget*>(_control.Peek())->GetIntrospectableAdapter();
 }
 
-void KORSYPBinding::Write() { ControlAdapter()->SetProperty(_controlEntry, ReadOwner()); }
+void KORSYPBinding::Write() { ControlAdapter()->SetProperty(_rule->controlEntry, ReadOwner()); }
 
 void KORSYPBinding::Refresh() {
   KORRef<KORBaseUnknown> owner, control;
@@ -143,8 +154,8 @@ void KORSYPBinding::Refresh() {
 void KORSYPBinding::Echo() {
   KORRef<KORBaseUnknown> owner, control;
   KORSYPValue value;
-  if (Hold(owner, control) && ControlAdapter()->GetProperty(_controlEntry, value))
-    _ownerAdapter->SetProperty(_ownerEntry, value);
+  if (Hold(owner, control) && ControlAdapter()->GetProperty(_rule->controlEntry, value))
+    _ownerAdapter->SetProperty(_rule->ownerEntry, value);
 }
 
 void KORSYPBinding::PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) {
@@ -154,8 +165,8 @@ void KORSYPBinding::PropertyModified(KORSYPIntrospectableAdapter* iAdapter, cons
 void KORSYPBinding::PropertyEntryModified(KORSYPIntrospectableAdapter* iAdapter, const KORSYPPropertyEntry* iEntry,
                                           const char*) {
   if (!iEntry) return;
-  if (iAdapter == _ownerAdapter && iEntry == _ownerEntry)
+  if (iAdapter == _ownerAdapter && iEntry == _rule->ownerEntry)
     Refresh();
-  else if (iEntry == _controlEntry && iAdapter->GetObject() == _control.Peek())
+  else if (iEntry == _rule->controlEntry && iAdapter->GetObject() == _control.Peek())
     Echo();
 }

@@ -187,7 +187,7 @@ void KORSYPTemplateBuilder::ApplyOwnStyle(const Node& iNode, KORVidWidget* iWidg
 void KORSYPTemplateBuilder::Bind(const Node& iNode, KORVidWidget* iWidget, const Attribute& iAttribute) {
   std::string fault;
   if (!_instance.Bind(_owner, iWidget, iAttribute.entry, iAttribute.value, iAttribute.expression, iAttribute.ownerEntry,
-                      fault))
+                      iAttribute.rule, fault))
     Report(iNode, fault);
 }
 

@@ -42,6 +42,8 @@ class KORSYPTemplateNode {
     // Resolved for the owner's class (ForOwner):
     mutable const KORSYPPropertyEntry* ownerEntry = nullptr;
     mutable const KORSYPMetaClassBuilder::HandlerEntry* handler = nullptr;
+    // The binding rule last made for these ends:
+    mutable const KORSYPBinding::Rule* rule = nullptr;
     // Resolved for the parent's class (PlaceUnder):
     mutable bool placed = false;
   };

@@ -132,6 +132,12 @@ KORVidWidget::RareState& KORVidWidget::Rare() {
   return *_rare;
 }
 
+KORVidWidget::LabelAndSize& KORVidWidget::RareLabelAndSize() {
+  RareState& rare = Rare();
+  if (!rare.labelAndSize) rare.labelAndSize = std::make_unique<LabelAndSize>();
+  return *rare.labelAndSize;
+}
+
 void KORVidWidget::SetShortHelp(const KORUnicodeString& iText) {
   if (GetShortHelp() == iText) return;
   Rare().shortHelp = iText;
@@ -152,7 +158,7 @@ void KORVidWidget::SetLabelWidget(KORVidWidget* iLabel) {
 
 void KORVidWidget::SetLabel(const KORUnicodeString& iText) {
   if (GetLabel() == iText) return;
-  Rare().label = iText;
+  RareLabelAndSize().label = iText;
   TellObservers("Label");
 }
 
@@ -160,7 +166,7 @@ void KORVidWidget::SetMinimumSize(int iWidth, int iHeight) {
   const bool widthChanged = GetMinimumWidth() != iWidth;
   const bool heightChanged = GetMinimumHeight() != iHeight;
   if (!widthChanged && !heightChanged) return;
-  RareState& rare = Rare();
+  LabelAndSize& rare = RareLabelAndSize();
   rare.minWidth = iWidth;
   rare.minHeight = iHeight;
   if (widthChanged) NotifyProperty("MinimumWidth");

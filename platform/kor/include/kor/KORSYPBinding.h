@@ -19,7 +19,6 @@
 // - Once either end's destruction has started the binding does nothing. The control is held
 //   weakly; the owner by address, since it destroys its template instance before its children.
 //   The binding stops listening when destroyed.
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -49,6 +48,23 @@ class KORSYPBinding : public KORSYPPropertyListener {
   // Whether an attribute value is a binding expression: "{...}".
   static bool IsExpression(std::string_view iText);
 
+  // What every binding of one template attribute between one pair of classes shares; made once
+  // and kept for the process, so a binding holds only its two ends and this.
+  struct Rule {
+    const KORSYPPropertyEntry* controlEntry;
+    const KORSYPPropertyEntry* ownerEntry;
+    Converter converter;
+    bool twoWay;
+    KORSYPValue operand;  // for == and != only
+  };
+  // The rule binding the control's property (an entry of its class) to the expression iText was
+  // read into, iOwnerEntry being the owner's entry of the expression's property (null: unknown,
+  // iOwnerClass naming the owner's class). Null, with the fault in oFault, when the expression is
+  // malformed, names an unknown property or gives a value the control's property cannot take.
+  static const Rule* MakeRule(const KORSYPPropertyEntry* iControlEntry, std::string_view iText,
+                              const Expression& iExpression, const KORSYPPropertyEntry* iOwnerEntry,
+                              const char* iOwnerClass, std::string& oFault);
+
   // Does nothing until started. The owner outlives the binding (it destroys its template
   // instance before anything else); the control may die first.
   KORSYPBinding(KORVidCtl* iOwner, KORVidWidget* iControl);
@@ -56,21 +72,15 @@ class KORSYPBinding : public KORSYPPropertyListener {
   KORSYPBinding(const KORSYPBinding&) = delete;
   KORSYPBinding& operator=(const KORSYPBinding&) = delete;
 
-  // Binds the control's property (an entry of its class) to the expression iText was read into,
-  // iOwnerEntry being the owner's entry of the expression's property (null: unknown), and makes
-  // the first write. False, with the fault in oFault, when the expression is malformed, names
-  // an unknown property or gives a value the control's property cannot take.
-  bool Start(const KORSYPPropertyEntry* iControlEntry, std::string_view iText, const Expression& iExpression,
-             const KORSYPPropertyEntry* iOwnerEntry, std::string& oFault);
+  // Binds the ends by the rule and makes the first write.
+  void Start(const Rule* iRule);
 
-  bool IsTwoWay() const { return _twoWay; }
+  bool IsTwoWay() const { return _rule->twoWay; }
   void PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) override;
   void PropertyEntryModified(KORSYPIntrospectableAdapter* iAdapter, const KORSYPPropertyEntry* iEntry,
                              const char* iName) override;
 
  private:
-  bool Check(const KORSYPPropertyEntry* iControlEntry, std::string_view iText, const Expression& iExpression,
-             const KORSYPPropertyEntry* iOwnerEntry, std::string& oFault);
   // Both ends, held for one transfer; false once either's destruction has started.
   bool Hold(KORRef<KORBaseUnknown>& oOwner, KORRef<KORBaseUnknown>& oControl) const;
   KORSYPValue ReadOwner() const;
@@ -85,10 +95,6 @@ class KORSYPBinding : public KORSYPPropertyListener {
   // adapter is the control's own.
   KORSYPIntrospectableAdapter* _ownerAdapter;
   KORBaseUnknown_WR _control;
-  const KORSYPPropertyEntry* _controlEntry = nullptr;
-  const KORSYPPropertyEntry* _ownerEntry = nullptr;
-  std::unique_ptr<KORSYPValue> _operand;  // for == and != only
-  Converter _converter = Converter::None;
-  bool _twoWay = false;
+  const Rule* _rule = nullptr;
   bool _started = false;
 };

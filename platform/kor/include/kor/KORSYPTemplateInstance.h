@@ -18,10 +18,12 @@ class KORSYPTemplateInstance {
   KORSYPTemplateInstance(const KORSYPTemplateInstance&) = delete;
   KORSYPTemplateInstance& operator=(const KORSYPTemplateInstance&) = delete;
 
-  // Binds as KORSYPBinding::Start does and keeps the binding; false, with the fault, when it
-  // could not start or the block is full.
+  // Binds by the rule KORSYPBinding::MakeRule makes of these and keeps the binding; false, with
+  // the fault, when there is no such rule or the block is full. ioRule is the rule last made
+  // for the same attribute: used when made for these entries, else made again and kept there.
   bool Bind(KORVidCtl* iOwner, KORVidWidget* iControl, const KORSYPPropertyEntry* iControlEntry, std::string_view iText,
-            const KORSYPBinding::Expression& iExpression, const KORSYPPropertyEntry* iOwnerEntry, std::string& oFault);
+            const KORSYPBinding::Expression& iExpression, const KORSYPPropertyEntry* iOwnerEntry,
+            const KORSYPBinding::Rule*& ioRule, std::string& oFault);
   std::size_t GetBindingCount() const { return _count; }
 
  private:

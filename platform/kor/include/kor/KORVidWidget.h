@@ -73,10 +73,10 @@ class KORVidWidget : public KORBaseUnknown {
   void SetLabelWidget(KORVidWidget* iLabel);
   KORVidWidget* GetLabelWidget() const { return static_cast<KORVidWidget*>(_labelWidget.Peek()); }
   void SetLabel(const KORUnicodeString& iText);
-  const KORUnicodeString& GetLabel() const { return _rare ? _rare->label : NoText(); }
+  const KORUnicodeString& GetLabel() const { return FindLabelAndSize() ? FindLabelAndSize()->label : NoText(); }
   void SetMinimumSize(int iWidth, int iHeight);
-  int GetMinimumWidth() const { return _rare ? _rare->minWidth : 0; }
-  int GetMinimumHeight() const { return _rare ? _rare->minHeight : 0; }
+  int GetMinimumWidth() const { return FindLabelAndSize() ? FindLabelAndSize()->minWidth : 0; }
+  int GetMinimumHeight() const { return FindLabelAndSize() ? FindLabelAndSize()->minHeight : 0; }
 
   // Whether a child is shown by this container (a tab shows only its selected page).
   virtual bool IsChildShown(const KORVidWidget* iChild) const;
@@ -138,15 +138,21 @@ class KORVidWidget : public KORBaseUnknown {
   bool Link(KORVidWidget* iChild);
 
   // What few widgets of a panel set, made at the first set: a panel has hundreds of widgets.
-  struct RareState {
-    KORUnicodeString shortHelp;
-    KORUnicodeString longHelp;
+  // Fewer still set a label text or a minimum size, which sit in a block of their own.
+  struct LabelAndSize {
     KORUnicodeString label;
     int minWidth = 0;
     int minHeight = 0;
   };
+  struct RareState {
+    KORUnicodeString shortHelp;
+    KORUnicodeString longHelp;
+    std::unique_ptr<LabelAndSize> labelAndSize;
+  };
   static const KORUnicodeString& NoText();
   RareState& Rare();
+  LabelAndSize& RareLabelAndSize();
+  const LabelAndSize* FindLabelAndSize() const { return _rare ? _rare->labelAndSize.get() : nullptr; }
 
   struct HandlerBinding {
     KORSYPEvent* event;
