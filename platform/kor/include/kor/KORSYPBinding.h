@@ -75,7 +75,6 @@ class KORSYPBinding : public KORSYPPropertyListener {
   // Binds the ends by the rule and makes the first write.
   void Start(const Rule* iRule);
 
-  bool IsTwoWay() const { return _rule->twoWay; }
   void PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) override;
   void PropertyEntryModified(KORSYPIntrospectableAdapter* iAdapter, const KORSYPPropertyEntry* iEntry,
                              const char* iName) override;
