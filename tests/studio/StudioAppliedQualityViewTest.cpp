@@ -44,3 +44,24 @@ TEST_F(StudioTest, TheAppliedQualityShowsModesParametersAndPresetsByTheirNames) 
   Run("check panel:V1/PresetEditor/AllowSSAO/BoolCheckBox off");
   EXPECT_EQ(Child(view->ModeItem("StaticMode"), "LightingGr")->text(1), "Mixed");
 }
+
+TEST_F(StudioTest, ACollapsedModeShowsTheValuesInForceOnceExpanded) {
+  Run("start V1");
+  StudioAppliedQualityView* view = Page()->AppliedView();
+  QTreeWidgetItem* moving = nullptr;
+  for (int i = 0; i < view->topLevelItemCount(); ++i)
+    if (view->topLevelItem(i)->data(0, Qt::UserRole).toString() == "DynamicMode") moving = view->topLevelItem(i);
+  ASSERT_TRUE(moving);
+  ASSERT_FALSE(moving->isExpanded());
+  Run("check panel:V1/PresetLinkedCheck off");
+  Run("select panel:V1/DynamicCombo 0");
+  const QString low = Page()->AppliedView()->ValueOf("DynamicMode", "MaxBloomQuality");
+  Run("select panel:V1/DynamicCombo 3");
+  Page()->AppliedView();
+  moving->setExpanded(true);
+  QTreeWidgetItem* bloom = Child(moving, "MaxBloomQuality");
+  ASSERT_TRUE(bloom);
+  EXPECT_NE(bloom->text(1), low);
+  EXPECT_EQ(bloom->text(1), view->ValueOf("DynamicMode", "MaxBloomQuality"));
+  EXPECT_EQ(moving->text(1), "Ultra");
+}

@@ -25,11 +25,12 @@ StudioAppliedQualityView::StudioAppliedQualityView(QWidget* iParent) : QTreeWidg
     auto* item = new QTreeWidgetItem(this);
     item->setExpanded(slot == 0);
   }
+  connect(this, &QTreeWidget::itemExpanded, this, &StudioAppliedQualityView::CatchUp);
 }
 
 void StudioAppliedQualityView::Refresh(KORVizViewer& iViewer) {
+  _viewer = &iViewer;
   const int stillView = StudioSlotQuality::StillViewSlot(iViewer);
-  const VisQualityCatalog& catalog = VisQualityBackEnd::GetCatalog();
   for (int slot = 0; slot < KORVizViewer::SlotCount; ++slot) {
     const StudioSlotQuality quality = StudioSlotQuality::Read(iViewer, slot);
     QTreeWidgetItem* item = topLevelItem(slot);
@@ -44,33 +45,51 @@ void StudioAppliedQualityView::Refresh(KORVizViewer& iViewer) {
       item->setFont(0, font);
       item->setFont(1, font);
     }
-    // Rows are kept and rewritten, so that what the user expanded stays expanded; a row that
-    // shows the same parameter keeps its label.
-    int row = 0;
-    for (const auto& [name, value] : quality.values) {
-      QTreeWidgetItem* child = row < item->childCount() ? item->child(row) : new QTreeWidgetItem(item);
-      const QString identifier = ToQt(name);
-      if (child->data(0, kIdentifierRole).toString() != identifier) {
-        child->setData(0, kIdentifierRole, identifier);
-        child->setText(0, StudioQualityWords::Parameter(name));
-      }
-      const VisQualityCatalog::Parameter* parameter = catalog.FindParameter(name);
-      const bool group = parameter && parameter->type == VisQuality::Group;
-      const QString shown = group ? StudioQualityWords::Preset(VisQuality::Convert(value), quality.mode) : ToQt(value);
-      if (child->text(1) != shown) child->setText(1, shown);
-      ++row;
-    }
-    while (item->childCount() > row) delete item->takeChild(row);
+    // The first refresh fills every mode, so that each shows it can be expanded.
+    const bool shown = item->isExpanded() || item->childCount() == 0;
+    _staleValues[slot] = !shown;
+    if (shown) ShowValues(item, quality);
   }
 }
 
-QTreeWidgetItem* StudioAppliedQualityView::ModeItem(const QString& iMode) const {
+void StudioAppliedQualityView::ShowValues(QTreeWidgetItem* ioItem, const StudioSlotQuality& iQuality) {
+  const VisQualityCatalog& catalog = VisQualityBackEnd::GetCatalog();
+  // Rows are kept and rewritten, so that what the user expanded stays expanded; a row that
+  // shows the same parameter keeps its label.
+  int row = 0;
+  for (const auto& [name, value] : iQuality.values) {
+    QTreeWidgetItem* child = row < ioItem->childCount() ? ioItem->child(row) : new QTreeWidgetItem(ioItem);
+    const QString identifier = ToQt(name);
+    if (child->data(0, kIdentifierRole).toString() != identifier) {
+      child->setData(0, kIdentifierRole, identifier);
+      child->setText(0, StudioQualityWords::Parameter(name));
+    }
+    const VisQualityCatalog::Parameter* parameter = catalog.FindParameter(name);
+    const bool group = parameter && parameter->type == VisQuality::Group;
+    const QString shown = group ? StudioQualityWords::Preset(VisQuality::Convert(value), iQuality.mode) : ToQt(value);
+    if (child->text(1) != shown) child->setText(1, shown);
+    ++row;
+  }
+  while (ioItem->childCount() > row) delete ioItem->takeChild(row);
+}
+
+void StudioAppliedQualityView::CatchUp(QTreeWidgetItem* iItem) {
+  const int slot = indexOfTopLevelItem(iItem);
+  if (slot < 0 || !_viewer || !_staleValues[slot]) return;
+  _staleValues[slot] = false;
+  ShowValues(iItem, StudioSlotQuality::Read(*_viewer, slot));
+}
+
+QTreeWidgetItem* StudioAppliedQualityView::ModeItem(const QString& iMode) {
   for (int i = 0; i < topLevelItemCount(); ++i)
-    if (topLevelItem(i)->data(0, kIdentifierRole).toString() == iMode) return topLevelItem(i);
+    if (topLevelItem(i)->data(0, kIdentifierRole).toString() == iMode) {
+      CatchUp(topLevelItem(i));
+      return topLevelItem(i);
+    }
   return nullptr;
 }
 
-QString StudioAppliedQualityView::ValueOf(const QString& iMode, const QString& iParameter) const {
+QString StudioAppliedQualityView::ValueOf(const QString& iMode, const QString& iParameter) {
   const QTreeWidgetItem* mode = ModeItem(iMode);
   for (int i = 0; mode && i < mode->childCount(); ++i)
     if (mode->child(i)->data(0, kIdentifierRole).toString() == iParameter) return mode->child(i)->text(1);
