@@ -230,17 +230,23 @@ TEST_F(EditorTest, AnOverrideIsListedOnce) {
   EXPECT_EQ(failures.Count("0 < _overrideParamList.Locate(pCtl->GetParamName())"), 1);
 }
 
-// Before its owner gives it values a frame has none, yet its parameters still follow the
-// repository's overrides.
-TEST_F(EditorTest, AFrameWithoutValuesStillShowsTheOverrides) {
-  VisNewQualityEditorFrame* frame = MakeFrame(VQ::StaticMode, false);
-  VisNewQualityParamUI* lod = Param(Group(frame, "PerformanceGr"), "LODQuality");
+namespace {
+// The user overrides LODQuality (static) in the repository, outside the frame: its parameter shows it.
+void ExpectAnOverrideSetElsewhereShows(VisNewQualityParamUI* iLod) {
   VisQualityData overrides;
   overrides.SetValue("LODQuality", "1.7");
   VisQualityRepository::SetOverrideData(VQ::StaticMode, overrides);
   VisQualityRepository::SetOverrideParameters({"LODQuality"}, VQ::StaticMode);
-  EXPECT_EQ(lod->GetValue(), "1.7");
-  EXPECT_TRUE(lod->GetOverride());
+  EXPECT_EQ(iLod->GetValue(), "1.7");
+  EXPECT_TRUE(iLod->GetOverride());
+}
+}  // namespace
+
+// Before its owner gives it values a frame has none, yet its parameters still follow the
+// repository's overrides.
+TEST_F(EditorTest, AFrameWithoutValuesStillShowsTheOverrides) {
+  VisNewQualityEditorFrame* frame = MakeFrame(VQ::StaticMode, false);
+  ExpectAnOverrideSetElsewhereShows(Param(Group(frame, "PerformanceGr"), "LODQuality"));
   EXPECT_TRUE(frame->GetPresetData(VQ::StaticMode).IsEmpty());
   EXPECT_FALSE(failures.Has("0 == _currentData.GetValue(pGroupUI->GetGroupName(), val)"));
 }
@@ -261,11 +267,5 @@ TEST_F(EditorTest, LaterRefreshesShowTheDependentsOfChangedValuesAndOverridesSet
   frame->SetPresetData(values, VQ::DynamicMode);
   EXPECT_TRUE(blur->GetIsDynDisabled());
 
-  VisNewQualityParamUI* lod = Param(Group(frame, "PerformanceGr"), "LODQuality");
-  VisQualityData overrides;
-  overrides.SetValue("LODQuality", "1.7");
-  VisQualityRepository::SetOverrideData(VQ::StaticMode, overrides);
-  VisQualityRepository::SetOverrideParameters({"LODQuality"}, VQ::StaticMode);
-  EXPECT_EQ(lod->GetValue(), "1.7");
-  EXPECT_TRUE(lod->GetOverride());
+  ExpectAnOverrideSetElsewhereShows(Param(Group(frame, "PerformanceGr"), "LODQuality"));
 }
