@@ -26,13 +26,13 @@
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "DisplayBench.h"
 #include "StudioJournalDock.h"
 #include "StudioMainWindow.h"
 #include "StudioSession.h"
 #include "StudioViewerPage.h"
 #include "korqt/KORQtRenderer.h"
 #include "viewer3d/Viewer3DView.h"
-#include "visquality/VisQualityRepository.h"
 
 namespace {
 constexpr int kJournalLines = 10000;
@@ -223,17 +223,10 @@ void JournalLines(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "xcb", 0);
-  setenv("VQM_REPOSITORY", ":memory:", 0);
-  QApplication application(argc, argv);
-  if (!Viewer3DView::CanRender()) return 0;
-  VisQualityRepository::Open(":memory:");
-  using Case = std::pair<const char*, void (*)(benchmark::State&)>;
-  for (const auto& [name, run] : {Case{"Pick", Pick}, Case{"Edit", Edit}, Case{"Advanced", Advanced}})
-    benchmark::RegisterBenchmark(name, run)->Arg(1)->Arg(4)->ArgName("tabs")->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("JournalLines", JournalLines)->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunOnDisplay(argc, argv, [] {
+    using Case = std::pair<const char*, void (*)(benchmark::State&)>;
+    for (const auto& [name, run] : {Case{"Pick", Pick}, Case{"Edit", Edit}, Case{"Advanced", Advanced}})
+      benchmark::RegisterBenchmark(name, run)->Arg(1)->Arg(4)->ArgName("tabs")->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("JournalLines", JournalLines)->Unit(benchmark::kMillisecond);
+  });
 }

@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "DisplayBench.h"
 #include "kor/KORRef.h"
 #include "viewer3d/Viewer3DView.h"
 #include "visquality/KORVizViewer.h"
-#include "visquality/VisQualityRepository.h"
 #include "visquality/VisQualityTools.h"
 
 namespace {
@@ -101,19 +101,12 @@ void AppliedChange(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "xcb", 0);
-  setenv("VQM_REPOSITORY", ":memory:", 0);
-  QApplication application(argc, argv);
-  if (!Viewer3DView::CanRender()) return 0;
-  VisQualityRepository::Open(":memory:");
-  for (const BenchCase& c : kCases)
-    benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& state) { Frame(state, c); })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-  benchmark::RegisterBenchmark("FirstFrame", FirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-  benchmark::RegisterBenchmark("AppliedChange", AppliedChange)->Unit(benchmark::kMillisecond)->UseRealTime();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunOnDisplay(argc, argv, [] {
+    for (const BenchCase& c : kCases)
+      benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& state) { Frame(state, c); })
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+    benchmark::RegisterBenchmark("FirstFrame", FirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("AppliedChange", AppliedChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+  });
 }
