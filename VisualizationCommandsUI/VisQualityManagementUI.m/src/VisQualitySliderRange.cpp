@@ -19,15 +19,6 @@ bool IsOneOf(const KORUnicodeString& iName, std::initializer_list<std::string_vi
   return false;
 }
 
-bool HasLogIntScale(const KORUnicodeString& iName) {
-  return IsOneOf(iName, {"FinalNoOfPhotons", "CausticNoOfPhotons", "PathDepth", "CausticPathDepth"});
-}
-bool HasOffsetOneDecimalScale(const KORUnicodeString& iName) {
-  return IsOneOf(iName, {"GIDownsamplingFactor", "DownsamplingFactor", "LODQuality"});
-}
-bool SwitchesOneDecimalRange(const KORUnicodeString& iName) { return IsOneOf(iName, {"GaussSize", "GaussWeight"}); }
-bool HasLogOneDecimalScale(const KORUnicodeString& iName) { return IsOneOf(iName, {"PhotonRadius", "CausticRadius"}); }
-
 template <class T>
 bool InBounds(T iValue, T iLow, T iHigh) {
   return iLow <= iValue && iValue <= iHigh;
@@ -49,7 +40,19 @@ Bounds Scaled(double iLow, double iHigh, double iFactor) {
 VisQualitySliderRange::VisQualitySliderRange(const KORUnicodeString& iName, VisQuality::ParamType iType,
                                              const KORUnicodeString& iRange, const KORUnicodeString& iSoftRange,
                                              Generation iGeneration)
-    : _name(iName), _generation(iGeneration) {
+    : _oldGeneration(iGeneration == Generation::Old),
+      _minPathDepth(iName == "MinPathDepth"),
+      _logInt(IsOneOf(iName, {"FinalNoOfPhotons", "CausticNoOfPhotons", "PathDepth", "CausticPathDepth"})),
+      _fullInitialIntRange(IsOneOf(iName, {"CullMinPixelSize", "SSAOMaxBlurLevel", "MaxBloomQuality"})),
+      _softInitialIntRange(iName == "MaxPathDepth"),
+      _offsetOneDecimal(IsOneOf(iName, {"GIDownsamplingFactor", "DownsamplingFactor", "LODQuality"})),
+      _switchesOneDecimalRange(IsOneOf(iName, {"GaussSize", "GaussWeight"})),
+      _logOneDecimal(IsOneOf(iName, {"PhotonRadius", "CausticRadius"})),
+      _logTwoDecimals(IsOneOf(iName, {"MaxSampleLuminance", "CausticRadius"}) ||
+                      (!_oldGeneration &&
+                       IsOneOf(iName, {"WavefrontCausticPhotonsRadius", "SamplingFactor", "RoughnessThreshold"}))),
+      _samplingFactorScale(_oldGeneration && iName == "SamplingFactor"),
+      _glossyThreshold(iName == "GlossyThreshold") {
   const auto decimalBounds = [&](double iStep) {
     VisQualityServices::GetMinMax(iRange, _min, _max);
     VisQualityServices::GetMinMax(iSoftRange, _softMin, _softMax);
@@ -90,22 +93,12 @@ VisQualitySliderScale VisQualitySliderRange::SamplingFactorScale(const RangeChoi
   return iChoice.useSoftRange ? Scale(_softMin, _softMax, _softLogOffset) : Scale(_softMin, _max, _logOffset);
 }
 
-bool VisQualitySliderRange::HasLogTwoDecimalScale() const {
-  if (IsOneOf(_name, {"MaxSampleLuminance", "CausticRadius"})) return true;
-  return _generation == Generation::New &&
-         IsOneOf(_name, {"WavefrontCausticPhotonsRadius", "SamplingFactor", "RoughnessThreshold"});
-}
-
-bool VisQualitySliderRange::HasSamplingFactorScale() const {
-  return _generation == Generation::Old && _name == "SamplingFactor";
-}
-
 // ---------------------------------------------------------------------------------------------
 // Initial ranges
 
 std::optional<Bounds> VisQualitySliderRange::InitialIntRange() const {
-  if (IsOneOf(_name, {"CullMinPixelSize", "SSAOMaxBlurLevel", "MaxBloomQuality"})) return Bounds{_intMin, _intMax};
-  if (_name == "MaxPathDepth") return Bounds{_intSoftMin, _intSoftMax};
+  if (_fullInitialIntRange) return Bounds{_intMin, _intMax};
+  if (_softInitialIntRange) return Bounds{_intSoftMin, _intSoftMax};
   return std::nullopt;
 }
 
@@ -114,13 +107,13 @@ Bounds VisQualitySliderRange::InitialPowerOfTwoRange() const {
 }
 
 std::optional<Bounds> VisQualitySliderRange::InitialOneDecimalRange() const {
-  if (HasOffsetOneDecimalScale(_name)) return Bounds{0, Scale::Truncate((_max - _min) * 10)};
-  if (SwitchesOneDecimalRange(_name)) return Scaled(_softMin, _softMax, 10);
+  if (_offsetOneDecimal) return Bounds{0, Scale::Truncate((_max - _min) * 10)};
+  if (_switchesOneDecimalRange) return Scaled(_softMin, _softMax, 10);
   return std::nullopt;
 }
 
 std::optional<Bounds> VisQualitySliderRange::InitialTwoDecimalRange() const {
-  if (_name == "GlossyThreshold") return Scaled(_min, _max, 100);
+  if (_glossyThreshold) return Scaled(_min, _max, 100);
   return std::nullopt;
 }
 
@@ -130,7 +123,7 @@ std::optional<Bounds> VisQualitySliderRange::InitialTwoDecimalRange() const {
 VisQualitySliderRange::Placement VisQualitySliderRange::ShowInt(int iValue, RangeChoice& ioChoice) const {
   ioChoice.useSoftRange = InBounds(iValue, _intSoftMin, _intSoftMax);
   Placement placement{std::nullopt, iValue, Move::WhenDifferent};
-  if (_name == "MinPathDepth") {
+  if (_minPathDepth) {
     if (iValue == 0) {
       placement.position = 0;
     } else if (ioChoice.useSoftRange) {
@@ -139,7 +132,7 @@ VisQualitySliderRange::Placement VisQualitySliderRange::ShowInt(int iValue, Rang
       placement.range = Bounds{0, Scale::kLogPositions};
       placement.position = MinPathDepthScale().ValueToPosition(iValue);
     }
-  } else if (HasLogIntScale(_name)) {
+  } else if (_logInt) {
     placement.position = IntScale(ioChoice).ValueToPosition(iValue);
   } else {
     placement.range = ioChoice.useSoftRange ? Bounds{_intSoftMin, _intSoftMax} : Bounds{_intMin, _intMax};
@@ -149,8 +142,8 @@ VisQualitySliderRange::Placement VisQualitySliderRange::ShowInt(int iValue, Rang
 
 VisQualitySliderRange::Placement VisQualitySliderRange::ShowOneDecimal(double iValue, RangeChoice& ioChoice) const {
   ioChoice.useSoftRange = InBounds(iValue, _softMin, _softMax);
-  if (HasOffsetOneDecimalScale(_name)) return {std::nullopt, Scale::Round((iValue - _min) / kOneDecimal), Move::Always};
-  if (SwitchesOneDecimalRange(_name)) {
+  if (_offsetOneDecimal) return {std::nullopt, Scale::Round((iValue - _min) / kOneDecimal), Move::Always};
+  if (_switchesOneDecimalRange) {
     Placement placement{std::nullopt, Scale::Round(iValue / kOneDecimal), Move::Always};
     if (ioChoice.useSoftRange != ioChoice.softRangeApplied) {
       ioChoice.softRangeApplied = ioChoice.useSoftRange;
@@ -158,17 +151,15 @@ VisQualitySliderRange::Placement VisQualitySliderRange::ShowOneDecimal(double iV
     }
     return placement;
   }
-  if (HasLogOneDecimalScale(_name))
-    return {std::nullopt, DecimalScale(ioChoice).ValueToPosition(iValue), LogDecimalMove()};
+  if (_logOneDecimal) return {std::nullopt, DecimalScale(ioChoice).ValueToPosition(iValue), LogDecimalMove()};
   // Other one-decimal parameters leave their slider where it is.
   return {std::nullopt, 0, Move::Never};
 }
 
 VisQualitySliderRange::Placement VisQualitySliderRange::ShowTwoDecimals(double iValue, RangeChoice& ioChoice) const {
   ioChoice.useSoftRange = InBounds(iValue, _softMin, _softMax);
-  if (HasLogTwoDecimalScale())
-    return {std::nullopt, DecimalScale(ioChoice).ValueToPosition(iValue), Move::WhenDifferent};
-  if (HasSamplingFactorScale()) {
+  if (_logTwoDecimals) return {std::nullopt, DecimalScale(ioChoice).ValueToPosition(iValue), Move::WhenDifferent};
+  if (_samplingFactorScale) {
     const int position = iValue == 0 ? 0 : SamplingFactorScale(ioChoice).ValueToPosition(iValue);
     return {std::nullopt, position, Move::WhenDifferent};
   }
@@ -207,26 +198,26 @@ VisQualitySliderRange::PowerOfTwoEdit VisQualitySliderRange::EditPowerOfTwo(int 
 // Reading back
 
 int VisQualitySliderRange::IntAt(int iPosition, const RangeChoice& iChoice) const {
-  if (_name == "MinPathDepth") {
+  if (_minPathDepth) {
     if (iChoice.useSoftRange) return iPosition;
     const double value = iPosition == 0 ? 0 : MinPathDepthScale().PositionToValue(iPosition);
     return Scale::Round(ClampToBounds(value, _intMin, _intMax));
   }
-  if (!HasLogIntScale(_name)) return iPosition;
+  if (!_logInt) return iPosition;
   const double value = IntScale(iChoice).PositionToValue(iPosition);
   return iChoice.useSoftRange ? Scale::Round(ClampToBounds(value, _intSoftMin, _intSoftMax))
                               : Scale::Round(ClampToBounds(value, _intMin, _intMax));
 }
 
 double VisQualitySliderRange::OneDecimalAt(int iPosition, const RangeChoice& iChoice) const {
-  if (HasOffsetOneDecimalScale(_name)) return iPosition * kOneDecimal + _min;
-  if (HasLogOneDecimalScale(_name)) return DecimalScale(iChoice).PositionToValue(iPosition);
+  if (_offsetOneDecimal) return iPosition * kOneDecimal + _min;
+  if (_logOneDecimal) return DecimalScale(iChoice).PositionToValue(iPosition);
   return iPosition * kOneDecimal;
 }
 
 double VisQualitySliderRange::TwoDecimalsAt(int iPosition, const RangeChoice& iChoice) const {
-  if (HasLogTwoDecimalScale()) return DecimalScale(iChoice).PositionToValue(iPosition);
-  if (HasSamplingFactorScale()) {
+  if (_logTwoDecimals) return DecimalScale(iChoice).PositionToValue(iPosition);
+  if (_samplingFactorScale) {
     if (!iChoice.useSoftRange && iPosition == 0) return 0;
     return SamplingFactorScale(iChoice).PositionToValue(iPosition);
   }

@@ -28,8 +28,8 @@ class VisQualitySliderRange {
   // Whether the value last shown lies in the soft range, and which range a slider whose scale
   // switches between them was last given.
   struct RangeChoice {
-    bool useSoftRange = true;
-    bool softRangeApplied = true;
+    bool useSoftRange : 1 = true;
+    bool softRangeApplied : 1 = true;
   };
 
   enum class Move { Never, Always, WhenDifferent };
@@ -90,13 +90,22 @@ class VisQualitySliderRange {
   VisQualitySliderScale MinPathDepthScale() const;
   // SamplingFactor's scale in the old generation: its lower end is the soft minimum on both.
   VisQualitySliderScale SamplingFactorScale(const RangeChoice& iChoice) const;
-  bool HasLogTwoDecimalScale() const;
-  bool HasSamplingFactorScale() const;
   // The moves of the old generation that go on even when the slider is in place.
-  Move LogDecimalMove() const { return _generation == Generation::Old ? Move::Always : Move::WhenDifferent; }
+  Move LogDecimalMove() const { return _oldGeneration ? Move::Always : Move::WhenDifferent; }
 
-  KORUnicodeString _name;
-  Generation _generation;
+  // What the parameter's name and the generation decide, read once: a widget per parameter
+  // keeps these bits rather than a copy of the name.
+  bool _oldGeneration : 1 = false;
+  bool _minPathDepth : 1 = false;
+  bool _logInt : 1 = false;
+  bool _fullInitialIntRange : 1 = false;
+  bool _softInitialIntRange : 1 = false;
+  bool _offsetOneDecimal : 1 = false;
+  bool _switchesOneDecimalRange : 1 = false;
+  bool _logOneDecimal : 1 = false;
+  bool _logTwoDecimals : 1 = false;
+  bool _samplingFactorScale : 1 = false;
+  bool _glossyThreshold : 1 = false;
   int32_t _intMin = 0;
   int32_t _intMax = 0;
   int32_t _intSoftMin = 0;
