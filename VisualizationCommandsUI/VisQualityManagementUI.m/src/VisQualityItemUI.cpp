@@ -1,5 +1,8 @@
 #include "VisQualityItemUI.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "kor/KORFailureReport.h"
 #include "kor/KORRef.h"
 #include "kor/KORSYPEventArgs.h"
@@ -30,7 +33,10 @@ void VisQualityItemUI::AddCondition(const std::vector<Requirement>& iRequirement
   _conditions.push_back(ItemCondition{iRequirements, iEffect});
 }
 
-void VisQualityItemUI::AddDependent(VisQualityItemUI* iItem) { _dependents.insert(iItem); }
+void VisQualityItemUI::AddDependent(VisQualityItemUI* iItem) {
+  const auto place = std::lower_bound(_dependents.begin(), _dependents.end(), iItem, std::less<>());
+  if (place == _dependents.end() || *place != iItem) _dependents.insert(place, iItem);
+}
 
 void VisQualityItemUI::ClearConditions() { _conditions.clear(); }
 

@@ -5,7 +5,6 @@
 // value accessors those conditions compare against. Never instantiated by itself.
 #include <array>
 #include <cstdint>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -31,8 +30,8 @@ class VisQualityItemUI : public KORVidCtl {
   // Leaves the dependents and the last evaluation's flags as they are.
   void ClearConditions();
   void NotifyDependents();
-  // The items whose conditions name this one.
-  const std::set<VisQualityItemUI*>& GetDependents() const { return _dependents; }
+  // The items whose conditions name this one, in address order.
+  const std::vector<VisQualityItemUI*>& GetDependents() const { return _dependents; }
 
   virtual void UpdateConditions();
   virtual const KORUnicodeString& GetValue() const;
@@ -56,14 +55,15 @@ class VisQualityItemUI : public KORVidCtl {
   // A template's bindings have just read the flag: that value counts as announced.
   void TakeAsAnnounced(Flag iFlag, bool iValue) { _announcedFlags[static_cast<size_t>(iFlag)] = iValue ? 1 : 0; }
 
-  bool _conditionDisabled = false;
-  bool _conditionHidden = false;
-  bool _conditionDynDisabled = false;
+  bool _conditionDisabled : 1 = false;
+  bool _conditionHidden : 1 = false;
+  bool _conditionDynDisabled : 1 = false;
 
  private:
-  std::vector<ItemCondition> _conditions;
-  std::set<VisQualityItemUI*> _dependents;
   static constexpr int8_t kNotAnnounced = -1;
   std::array<int8_t, 6> _announcedFlags{kNotAnnounced, kNotAnnounced, kNotAnnounced,
                                         kNotAnnounced, kNotAnnounced, kNotAnnounced};
+  std::vector<ItemCondition> _conditions;
+  // A sorted vector rather than a set: a few entries at most, and no node each.
+  std::vector<VisQualityItemUI*> _dependents;
 };
