@@ -33,7 +33,7 @@ KORSYPMetaClassBuilder* VisQualityParamUI::CreateSYPMetaClassBuilder() {
   builder->AddHandler<C>("TwoDecimalSliderValueChanged", &C::TwoDecimalSliderValueChanged);
   builder->AddHandler<C>("ThreeDecimalSliderValueChanged", &C::ThreeDecimalSliderValueChanged);
 
-  builder->SetCreateFunction([]() -> KORBaseUnknown* { return new C("", "", VisQuality::NoMode); });
+  builder->SetCreateFunction([]() -> KORBaseUnknown* { return new C("", VisQuality::NoMode); });
   return builder;
 }
 

@@ -29,7 +29,7 @@ using Placement = VisQualitySliderRange::Placement;
 
 constexpr const char* kCatalog = "VisNewQualityParamUI";
 
-using DepthGuard = KORDepthGuard<uint32_t>;
+using DepthGuard = KORDepthGuard<uint16_t>;
 
 struct KindNames {
   const char* controlTemplate;
@@ -112,14 +112,11 @@ VisNewQualityParamUI::VisNewQualityParamUI(const KORUnicodeString& iName, VisQua
 VisNewQualityParamUI::VisNewQualityParamUI(const KORUnicodeString& iName,
                                            const VisQualityCatalog::Parameter* iParameter)
     : VisQualityItemUI(iName),
-      _paramType(iParameter ? iParameter->type : VisQuality::UnknownType),
-      _range(iParameter ? iParameter->range : KORUnicodeString()),
-      _softRange(iParameter ? iParameter->softRange : KORUnicodeString()),
-      _sliders(iName, _paramType, _range, _softRange, VisQualitySliderRange::Generation::New),
-      _name(iName),
-      _linkMode(iParameter ? iParameter->linkMode : VisQualityParamList::Independent),
-      _rangeMergedWithPreset(iParameter && iParameter->mergedWithPreset) {
-  if (_linkMode == VisQualityParamList::FollowStaticDisabled) AddDependent(this);
+      _parameter(iParameter ? iParameter : &VisQualityCatalog::Missing()),
+      _name(iParameter ? &iParameter->name : &VisQualityBackEnd::KeepName(iName)),
+      _sliders(iName, _parameter->type, _parameter->range, _parameter->softRange,
+               VisQualitySliderRange::Generation::New) {
+  if (_parameter->linkMode == VisQualityParamList::FollowStaticDisabled) AddDependent(this);
 }
 
 VisNewQualityParamUI::~VisNewQualityParamUI() = default;
@@ -133,7 +130,7 @@ VisNewQualityParamUI* VisNewQualityParamUI::Create(const KORUnicodeString& iName
   auto* paramUI = new VisNewQualityParamUI(iName, parameter);
   // A hidden parameter takes no room.
   paramUI->SetLayoutWhenUnvisibleFlag(false);
-  if (paramUI->_paramType == VisQuality::Bool) {
+  if (paramUI->_parameter->type == VisQuality::Bool) {
     paramUI->SetValue("true", true, false);
     paramUI->SetDynValue("true", true, false);
   }
@@ -154,12 +151,12 @@ void VisNewQualityParamUI::TemplateDataUpdated() {
   TakeAsAnnounced(Flag::IsVisible, GetIsVisible());
   TakeAsAnnounced(Flag::IsDynVisible, GetIsDynVisible());
   static const KORUnicodeString catalog = kCatalog;
-  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _name.str() + "Control.Tooltip", "");
+  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _name->str() + "Control.Tooltip", "");
   SetShortHelp(tooltip);
 
   const VisQualitySliderRange::Bounds intBounds = _sliders.IntBounds();
   std::pair<KORVidCtl*, KORVidCtl*> spinBoxes{nullptr, nullptr};
-  switch (_paramType) {
+  switch (_parameter->type) {
     case VisQuality::Int:
       spinBoxes = SetPairRange<KORVidCtlSpinBox>(this, "IntSpinBox", intBounds.minimum, intBounds.maximum);
       SetSliderPairRange(this, "IntSlider", _sliders.InitialIntRange());
@@ -183,9 +180,9 @@ void VisNewQualityParamUI::TemplateDataUpdated() {
     case VisQuality::Enum: FillEnumCombos(false); return;
     default: return;
   }
-  if (spinBoxes.first && !_range.IsEmpty()) {
+  if (spinBoxes.first && !_parameter->range.IsEmpty()) {
     for (KORVidCtl* spinBox : {spinBoxes.first, spinBoxes.second}) {
-      spinBox->SetShortHelp(_range);
+      spinBox->SetShortHelp(_parameter->range);
       spinBox->SetLongHelp(tooltip);
     }
   }
@@ -198,7 +195,7 @@ bool VisNewQualityParamUI::FillEnumCombos(bool iMergePresets) {
 
   _enumValues.Empty();
   KORListValKORUnicodeString texts;
-  const KORListValKORUnicodeString rangeList = VisQualityServices::GetListFromString(_range, ";");
+  const KORListValKORUnicodeString rangeList = VisQualityServices::GetListFromString(_parameter->range, ";");
   if (iMergePresets) {
     for (int id = VisQuality::Low; id <= VisQuality::Default; ++id) {
       const auto presetID = static_cast<VisQuality::PresetID>(id);
@@ -206,16 +203,16 @@ bool VisNewQualityParamUI::FillEnumCombos(bool iMergePresets) {
       VisQualityData data;
       if (!staticTools || staticTools->GetPresetData(presetID, data, "") != 0) continue;
       KORUnicodeString value;
-      data.GetValue(_name, value);
+      data.GetValue(*_name, value);
       _enumValues.Append(value);
       texts.Append(VisQualityTools::GetPresetDisplayName(presetID, VisQuality::StaticMode) + "-(" +
-                   VisQualityServices::GetParamNLSValue(_name, value) + ")");
+                   VisQualityServices::GetParamNLSValue(*_name, value) + ")");
     }
   }
   for (const KORUnicodeString& entry : rangeList.Values()) {
     if (_enumValues.Locate(entry) != 0) continue;
     _enumValues.Append(entry);
-    texts.Append(VisQualityServices::GetParamNLSValue(_name, entry));
+    texts.Append(VisQualityServices::GetParamNLSValue(*_name, entry));
   }
   for (KORBaseUnknown* object : {combo, dynCombo}) {
     if (auto* simpleCombo = KORCast<KORVidCtlSimpleCombo>(object)) {
@@ -247,7 +244,7 @@ void VisNewQualityParamUI::SetValue(const KORUnicodeString& iValue, bool iNotify
   if (iNotify) SendEvent(ValueChanged());
 
   KORUnicodeString linked;
-  switch (_linkMode) {
+  switch (_parameter->linkMode) {
     case VisQualityParamList::FollowStaticDisabled:
     case VisQualityParamList::FollowStaticHidden: linked = _value; break;
     case VisQualityParamList::EnabledIfStaticTrue:
@@ -261,10 +258,10 @@ void VisNewQualityParamUI::SetValue(const KORUnicodeString& iValue, bool iNotify
   if (!_linkedValue.IsEmpty()) _dynValue = _linkedValue;
   AnnounceDynValue();
   _dynValue = stored;
-  if (_linkMode == VisQualityParamList::EnabledIfStaticTrue) {
+  if (_parameter->linkMode == VisQualityParamList::EnabledIfStaticTrue) {
     AnnounceFlag(Flag::IsDynDisabled, GetIsDynDisabled());
     AnnounceFlag(Flag::IsDynEnabled, GetIsDynEnabled());
-  } else if (_linkMode == VisQualityParamList::VisibleIfStaticTrue) {
+  } else if (_parameter->linkMode == VisQualityParamList::VisibleIfStaticTrue) {
     AnnounceFlag(Flag::IsDynVisible, GetIsDynVisible());
   }
 }
@@ -288,7 +285,7 @@ void VisNewQualityParamUI::SetOverride(bool iOn, bool iNotify) {
 
 void VisNewQualityParamUI::UpdateDisabled(VisQuality::RenderMode iMode) {
   KORUnicodeString disabledValue;
-  const bool disabled = VisQualitySettings::IsParamDisabled(_name, iMode, disabledValue);
+  const bool disabled = VisQualitySettings::IsParamDisabled(*_name, iMode, disabledValue);
   if (IsStaticMode(iMode)) {
     if (disabled == _disabled) return;
     if (disabled) {
@@ -313,7 +310,7 @@ void VisNewQualityParamUI::UpdateDisabled(VisQuality::RenderMode iMode) {
 }
 
 void VisNewQualityParamUI::UpdateHidden(VisQuality::RenderMode iMode) {
-  const bool hidden = VisQualitySettings::IsParamHidden(_name, iMode);
+  const bool hidden = VisQualitySettings::IsParamHidden(*_name, iMode);
   if (IsStaticMode(iMode)) {
     if (hidden == _hidden) return;
     _hidden = hidden;
@@ -338,7 +335,7 @@ void VisNewQualityParamUI::UpdateState(VisQuality::RenderMode iMode, bool iPrese
   SetOverride(false, false);
   _presetLinked = iPresetLinked;
   KORUnicodeString overrideValue;
-  if (iOverrides.IsSet(_name, overrideValue)) {
+  if (iOverrides.IsSet(*_name, overrideValue)) {
     if (iMode == VisQuality::StaticMode)
       SetValue(overrideValue, false, false);
     else
@@ -357,7 +354,7 @@ void VisNewQualityParamUI::SetDynamicHideMode(bool iOn) {
 
 void VisNewQualityParamUI::SetGoupMerge() {
   if (_goupMerge) return;
-  if (_rangeMergedWithPreset) FillEnumCombos(true);
+  if (_parameter->mergedWithPreset) FillEnumCombos(true);
   _goupMerge = true;
   NotifyProperty("GoupMerge");
 }
@@ -372,18 +369,18 @@ void VisNewQualityParamUI::UpdateConditions() {
 }
 
 void VisNewQualityParamUI::AnnounceValue() {
-  if (const char* property = NamesOf(_paramType).valueProperty) NotifyProperty(property);
+  if (const char* property = NamesOf(_parameter->type).valueProperty) NotifyProperty(property);
 }
 
 void VisNewQualityParamUI::AnnounceDynValue() {
-  if (const char* property = NamesOf(_paramType).dynValueProperty) NotifyProperty(property);
+  if (const char* property = NamesOf(_parameter->type).dynValueProperty) NotifyProperty(property);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Published properties
 
-KORString VisNewQualityParamUI::GetLabelName() const { return KORString(_name.str() + "Label"); }
-KORString VisNewQualityParamUI::GetControlName() const { return _name.ToKORString() + "Control"; }
+KORString VisNewQualityParamUI::GetLabelName() const { return KORString(_name->str() + "Label"); }
+KORString VisNewQualityParamUI::GetControlName() const { return _name->ToKORString() + "Control"; }
 
 double VisNewQualityParamUI::GetFloatValue() const { return ParseDouble(_value); }
 double VisNewQualityParamUI::GetDynFloatValue() const { return ParseDouble(_dynValue); }
@@ -403,15 +400,15 @@ bool VisNewQualityParamUI::GetIsDisabled() const { return _disabled || _override
 
 bool VisNewQualityParamUI::GetIsDynDisabled() const {
   return _dynDisabled || _override || _conditionDynDisabled || _presetLinked ||
-         _linkMode == VisQualityParamList::FollowStaticDisabled ||
-         (_linkMode == VisQualityParamList::EnabledIfStaticTrue && !(_value == "true"));
+         _parameter->linkMode == VisQualityParamList::FollowStaticDisabled ||
+         (_parameter->linkMode == VisQualityParamList::EnabledIfStaticTrue && !(_value == "true"));
 }
 
 bool VisNewQualityParamUI::GetIsVisible() const { return !_hidden && !_conditionHidden; }
 
 bool VisNewQualityParamUI::GetIsDynVisible() const {
-  return !_dynHidden && !_dynamicHideMode && _linkMode != VisQualityParamList::FollowStaticHidden &&
-         (_linkMode != VisQualityParamList::VisibleIfStaticTrue || _value == "true");
+  return !_dynHidden && !_dynamicHideMode && _parameter->linkMode != VisQualityParamList::FollowStaticHidden &&
+         (_parameter->linkMode != VisQualityParamList::VisibleIfStaticTrue || _value == "true");
 }
 
 void VisNewQualityParamUI::SetBoolValue(bool iValue) { EditBool(Column::Static, iValue); }
@@ -448,7 +445,8 @@ void VisNewQualityParamUI::Store(Column iColumn, const KORUnicodeString& iText) 
 }
 
 bool VisNewQualityParamUI::TakeEdit(Column iColumn, const KORUnicodeString& iText) {
-  const bool forced = std::exchange(_forceSync, false);
+  const bool forced = _forceSync;
+  _forceSync = false;
   return forced || !(iText == Stored(iColumn));
 }
 

@@ -41,8 +41,8 @@ class VisNewQualityParamUI : public VisQualityItemUI {
   const KORUnicodeString& GetValue() const override { return _value; }
   const KORUnicodeString& GetDynValue() const override { return _dynValue; }
 
-  const KORUnicodeString& GetParamName() const { return _name; }
-  VisQuality::ParamType GetParamType() const { return _paramType; }
+  const KORUnicodeString& GetParamName() const { return *_name; }
+  VisQuality::ParamType GetParamType() const { return _parameter->type; }
 
   // Fills "EnumCombo" and "DynEnumCombo"; false when the template has neither.
   bool FillEnumCombos(bool iMergePresets);
@@ -149,28 +149,26 @@ class VisNewQualityParamUI : public VisQualityItemUI {
   void ApplyPowerIntValue(Column iColumn, int iValue, int iStoredValue);
   KORVidCtlSlider* FindSlider(const char* iSlider) const;
 
-  VisQuality::ParamType _paramType = VisQuality::UnknownType;
+  // The catalogue's entry, Missing when the mode does not hold the parameter: entries outlive
+  // every widget, which reads its type, range and link from there.
+  const VisQualityCatalog::Parameter* _parameter;
+  const KORUnicodeString* _name;
   KORUnicodeString _value;
   KORUnicodeString _dynValue;
   KORUnicodeString _linkedValue;
-  KORUnicodeString _range;
-  KORUnicodeString _softRange;
   VisQualitySliderRange _sliders;
-  KORUnicodeString _name;
-  VisQualityParamList::ELinkMode _linkMode = VisQualityParamList::Independent;
-  bool _disabled = false;
-  bool _override = false;
-  bool _hidden = false;
-  bool _dynHidden = false;
-  bool _dynDisabled = false;
-  bool _presetLinked = false;
-  bool _dynamicHideMode = false;
-  bool _rangeMergedWithPreset = false;
-  bool _goupMerge = false;
   KORListValKORUnicodeString _enumValues;
-  uint32_t _updateDepth = 0;
-  uint32_t _sliderEventDepth = 0;
+  uint16_t _updateDepth = 0;
+  uint16_t _sliderEventDepth = 0;
   // Which range is in force, one for the static and the dynamic slider alike.
   VisQualitySliderRange::RangeChoice _rangeChoice;
-  bool _forceSync = true;
+  bool _disabled : 1 = false;
+  bool _override : 1 = false;
+  bool _hidden : 1 = false;
+  bool _dynHidden : 1 = false;
+  bool _dynDisabled : 1 = false;
+  bool _presetLinked : 1 = false;
+  bool _dynamicHideMode : 1 = false;
+  bool _goupMerge : 1 = false;
+  bool _forceSync : 1 = true;
 };

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <utility>
 
 #include "VisQualityEventSlot.h"
@@ -41,31 +39,21 @@ void SetSliderRange(const KORVidCtl* iOwner, const char* iName, const std::optio
   if (iRange) SetBoxRange<KORVidCtlSlider>(iOwner, iName, iRange->minimum, iRange->maximum);
 }
 
-// The type a control template stands for: its name is the type's followed by "Control".
-VisQuality::ParamType TypeOfControl(const KORUnicodeString& iControlName) {
-  constexpr std::string_view kSuffix = "Control";
-  const std::string_view name = iControlName.str();
-  VisQuality::ParamType type = VisQuality::UnknownType;
-  if (name.ends_with(kSuffix)) VisQuality::Convert(std::string(name.substr(0, name.size() - kSuffix.size())), type);
-  return type;
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction and template
 
-VisQualityParamUI::VisQualityParamUI(const KORUnicodeString& iName, const KORUnicodeString& iControlName,
-                                     VisQuality::RenderMode iMode)
-    : VisQualityParamUI(iName, iControlName, iMode, VisQualityBackEnd::GetCatalog().FindParameter(iName, iMode)) {}
+VisQualityParamUI::VisQualityParamUI(const KORUnicodeString& iName, VisQuality::RenderMode iMode)
+    : VisQualityParamUI(iName, iMode, VisQualityBackEnd::GetCatalog().FindParameter(iName, iMode)) {}
 
-VisQualityParamUI::VisQualityParamUI(const KORUnicodeString& iName, const KORUnicodeString& iControlName,
-                                     VisQuality::RenderMode iMode, const VisQualityCatalog::Parameter* iParameter)
+VisQualityParamUI::VisQualityParamUI(const KORUnicodeString& iName, VisQuality::RenderMode iMode,
+                                     const VisQualityCatalog::Parameter* iParameter)
     : VisQualityItemUI(iName),
-      _range(iParameter ? iParameter->range : KORUnicodeString()),
-      _softRange(iParameter ? iParameter->softRange : KORUnicodeString()),
-      _name(iName),
-      _controlName(iControlName),
-      _sliders(iName, TypeOfControl(iControlName), _range, _softRange, VisQualitySliderRange::Generation::Old),
+      _parameter(iParameter ? iParameter : &VisQualityCatalog::Missing()),
+      _name(iParameter ? &iParameter->name : &VisQualityBackEnd::KeepName(iName)),
+      _sliders(iName, _parameter->type, _parameter->range, _parameter->softRange,
+               VisQualitySliderRange::Generation::Old),
       _mode(iMode) {}
 
 VisQualityParamUI::~VisQualityParamUI() = default;
@@ -78,7 +66,7 @@ VisQualityParamUI* VisQualityParamUI::Create(const KORUnicodeString& iName, VisQ
   const KORUnicodeString typeName = VisQuality::Convert(type);
   if (typeName.IsEmpty() || type == VisQuality::Group) return nullptr;
   const KORUnicodeString controlName = typeName + "Control";
-  auto* paramUI = new VisQualityParamUI(iName, controlName, iMode, parameter);
+  auto* paramUI = new VisQualityParamUI(iName, iMode, parameter);
   // A hidden parameter takes no room.
   paramUI->SetLayoutWhenUnvisibleFlag(false);
   if (type == VisQuality::Bool) paramUI->SetValue("true", true, false);
@@ -96,7 +84,7 @@ void VisQualityParamUI::TemplateDataUpdated() {
   TakeAsAnnounced(Flag::IsDisabled, GetIsDisabled());
   TakeAsAnnounced(Flag::IsVisible, GetIsVisible());
   static const KORUnicodeString catalog = kCatalog;
-  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _name.str() + "Control.Tooltip", "");
+  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _name->str() + "Control.Tooltip", "");
   SetShortHelp(tooltip);
 
   KORVidWidget* tooltipTarget = nullptr;
@@ -107,9 +95,9 @@ void VisQualityParamUI::TemplateDataUpdated() {
     target(checkBox);
   } else if (auto* combo = KORCast<KORVidCtlSimpleCombo>(TryRetrieveSypNamedObject("EnumCombo"))) {
     target(combo);
-    _enumValues = VisQualityServices::GetListFromString(_range, ";");
+    _enumValues = VisQualityServices::GetListFromString(_parameter->range, ";");
     for (const KORUnicodeString& entry : _enumValues.Values())
-      combo->SetLine(VisQualityServices::GetParamNLSValue(_name, entry), "", -1, false, "", "", "");
+      combo->SetLine(VisQualityServices::GetParamNLSValue(*_name, entry), "", -1, false, "", "", "");
     // An empty range leaves nothing to select: the value stays as it is.
     if (_enumValues.Size() > 0) SetValue(_enumValues[_enumValues.Size()], true, false);
   }
@@ -132,8 +120,8 @@ void VisQualityParamUI::TemplateDataUpdated() {
   target(SetBoxRange<KORVidCtlSpinBox>(this, "PowerIntSpinBox", intBounds.minimum, intBounds.maximum));
   SetSliderRange(this, "PowerIntSlider", _sliders.InitialPowerOfTwoRange());
 
-  if (tooltipTarget && !_range.IsEmpty() && !(_controlName == "EnumControl")) {
-    tooltipTarget->SetShortHelp(_range);
+  if (tooltipTarget && !_parameter->range.IsEmpty() && _parameter->type != VisQuality::Enum) {
+    tooltipTarget->SetShortHelp(_parameter->range);
     tooltipTarget->SetLongHelp(tooltip);
   }
 }
@@ -166,7 +154,7 @@ void VisQualityParamUI::UpdateState(VisQuality::RenderMode iMode) { UpdateState(
 void VisQualityParamUI::UpdateState(VisQuality::RenderMode iMode, const VisQualityOverrides& iOverrides) {
   _mode = iMode;
   KORUnicodeString disabledValue;
-  const bool disabled = VisQualitySettings::IsParamDisabled(_name, iMode, disabledValue);
+  const bool disabled = VisQualitySettings::IsParamDisabled(*_name, iMode, disabledValue);
   if (disabled != _disabled) {
     if (disabled) {
       _override = false;
@@ -177,7 +165,7 @@ void VisQualityParamUI::UpdateState(VisQuality::RenderMode iMode, const VisQuali
     AnnounceFlag(Flag::IsEnabled, GetIsEnabled());
     AnnounceFlag(Flag::IsDisabled, GetIsDisabled());
   }
-  const bool hidden = VisQualitySettings::IsParamHidden(_name, iMode);
+  const bool hidden = VisQualitySettings::IsParamHidden(*_name, iMode);
   if (hidden != _hidden) {
     _hidden = hidden;
     NotifyProperty("Override");
@@ -186,7 +174,7 @@ void VisQualityParamUI::UpdateState(VisQuality::RenderMode iMode, const VisQuali
   }
   SetOverride(false, false);
   KORUnicodeString overrideValue;
-  if (iOverrides.IsSet(_name, overrideValue)) {
+  if (iOverrides.IsSet(*_name, overrideValue)) {
     SetValue(overrideValue, false, false);
     SetOverride(true, false);
   }
@@ -212,8 +200,8 @@ void VisQualityParamUI::UpdateConditions() {
 // ---------------------------------------------------------------------------------------------
 // Published properties and edits
 
-KORString VisQualityParamUI::GetLabelName() const { return KORString(_name.str() + "Label"); }
-KORString VisQualityParamUI::GetControlName() const { return (_name + "Control").ToKORString(); }
+KORString VisQualityParamUI::GetLabelName() const { return KORString(_name->str() + "Label"); }
+KORString VisQualityParamUI::GetControlName() const { return (*_name + "Control").ToKORString(); }
 
 double VisQualityParamUI::GetFloatValue() const {
   double number = 0;
@@ -245,7 +233,8 @@ template <class ShowOnSlider>
 void VisQualityParamUI::EditNumber(SliderFlags& ioFlags, const KORUnicodeString& iText, const char* iSlider,
                                    ShowOnSlider iShow) {
   // Read at once, so that a value the slider gave leaves no flag behind even when it stops here.
-  const bool fromSlider = std::exchange(ioFlags.fromSlider, false);
+  const bool fromSlider = ioFlags.fromSlider;
+  ioFlags.fromSlider = false;
   if (!ioFlags.force && iText == _value) return;
   ioFlags.force = false;
   SetValue(iText, true, false);
@@ -275,7 +264,8 @@ void VisQualityParamUI::SetThreeDecimalFloatValue(double iValue) {
 
 void VisQualityParamUI::SetPowerIntValue(int iValue) {
   SliderFlags& flags = _powerIntFlags;
-  const bool fromSlider = std::exchange(flags.fromSlider, false);
+  const bool fromSlider = flags.fromSlider;
+  flags.fromSlider = false;
   if (!flags.force && KORUnicodeString::FromNum(iValue) == _value) return;
   flags.force = false;
   // Values from the slider are kept as powers of two too.
@@ -295,8 +285,14 @@ void VisQualityParamUI::SetPowerIntValue(int iValue) {
 
 template <class HandPosition>
 void VisQualityParamUI::HandleSlider(SliderFlags& ioFlags, KORBaseUnknown* iSender, HandPosition iHand) {
-  if (std::exchange(ioFlags.sliderMoved, false)) return;
-  if (std::exchange(ioFlags.rangeChanged, false)) return;
+  if (ioFlags.sliderMoved) {
+    ioFlags.sliderMoved = false;
+    return;
+  }
+  if (ioFlags.rangeChanged) {
+    ioFlags.rangeChanged = false;
+    return;
+  }
   const auto* slider = KORCast<KORVidCtlSlider>(iSender);
   if (!slider) return;
   ioFlags.fromSlider = true;

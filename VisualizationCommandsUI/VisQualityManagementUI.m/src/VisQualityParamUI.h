@@ -37,7 +37,7 @@ class VisQualityParamUI : public VisQualityItemUI {
   void UpdateConditions() override;
   const KORUnicodeString& GetValue() const override { return _value; }
 
-  const KORUnicodeString& GetParamName() const { return _name; }
+  const KORUnicodeString& GetParamName() const { return *_name; }
   VisQuality::RenderMode GetMode() const { return _mode; }
 
   void SetValue(const KORUnicodeString& iValue, bool iNotify, bool iForce);
@@ -82,9 +82,9 @@ class VisQualityParamUI : public VisQualityItemUI {
   static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder();
 
  protected:
-  VisQualityParamUI(const KORUnicodeString& iName, const KORUnicodeString& iControlName, VisQuality::RenderMode iMode);
+  VisQualityParamUI(const KORUnicodeString& iName, VisQuality::RenderMode iMode);
   // iParameter: the catalogue entry, null when the mode does not hold the parameter.
-  VisQualityParamUI(const KORUnicodeString& iName, const KORUnicodeString& iControlName, VisQuality::RenderMode iMode,
+  VisQualityParamUI(const KORUnicodeString& iName, VisQuality::RenderMode iMode,
                     const VisQualityCatalog::Parameter* iParameter);
   ~VisQualityParamUI() override;
 
@@ -92,10 +92,10 @@ class VisQualityParamUI : public VisQualityItemUI {
   // One-shot state of one slider kind, and the range in force for it. Kinds whose scale never
   // changes the slider's range simply never set rangeChanged.
   struct SliderFlags {
-    bool fromSlider = false;
-    bool sliderMoved = false;
-    bool rangeChanged = false;
-    bool force = false;
+    bool fromSlider : 1 = false;
+    bool sliderMoved : 1 = false;
+    bool rangeChanged : 1 = false;
+    bool force : 1 = false;
     VisQualitySliderRange::RangeChoice rangeChoice;
   };
 
@@ -111,17 +111,17 @@ class VisQualityParamUI : public VisQualityItemUI {
   // own event is swallowed.
   void Place(KORVidCtlSlider* iSlider, SliderFlags& ioFlags, const VisQualitySliderRange::Placement& iPlacement);
 
+  // The catalogue's entry, Missing when the mode does not hold the parameter: entries outlive
+  // every widget, which reads its type and range from there.
+  const VisQualityCatalog::Parameter* _parameter;
+  const KORUnicodeString* _name;
   KORUnicodeString _value;
   KORUnicodeString _referenceValue;
-  KORUnicodeString _range;
-  KORUnicodeString _softRange;
-  KORUnicodeString _name;
-  KORUnicodeString _controlName;
   VisQualitySliderRange _sliders;
-  bool _disabled = false;
-  bool _override = false;
-  bool _hidden = false;
   VisQuality::RenderMode _mode = VisQuality::NoMode;
+  bool _disabled : 1 = false;
+  bool _override : 1 = false;
+  bool _hidden : 1 = false;
   KORListValKORUnicodeString _enumValues;
   SliderFlags _intFlags;
   SliderFlags _powerIntFlags;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "kor/KORFailureReport.h"
 #include "kor/KORGetEnv.h"
@@ -17,6 +19,7 @@ namespace {
 
 struct BackEndState {
   std::shared_ptr<const VisQualityCatalog> catalog;
+  std::vector<std::shared_ptr<const VisQualityCatalog>> outOfForce;
   std::string path;
 };
 
@@ -38,6 +41,7 @@ bool VisQualityBackEnd::LoadCatalog(const std::string& iPath) {
     if (!state.catalog) state.catalog = std::make_shared<VisQualityCatalog>();
     return false;
   }
+  if (state.catalog) state.outOfForce.push_back(std::move(state.catalog));
   state.catalog = std::move(catalog);
   state.path = iPath;
   return true;
@@ -64,6 +68,11 @@ std::string VisQualityBackEnd::FindDefaultCatalogPath() {
     }
   }
   return (std::filesystem::path(VQM_DEFAULT_RESOURCE_DIR) / kCatalogFile).string();
+}
+
+const KORUnicodeString& VisQualityBackEnd::KeepName(const KORUnicodeString& iName) {
+  static std::set<KORUnicodeString> names;
+  return *names.insert(iName).first;
 }
 
 const std::string& VisQualityBackEnd::GetCatalogPath() { return State().path; }

@@ -5,15 +5,20 @@
 // directory.
 #include <string>
 
+class KORUnicodeString;
 class VisQualityCatalog;
 
 class VisQualityBackEnd {
  public:
   // Loads now and puts the catalogue in force; a faulty one is reported (what and where) and
   // the catalogue in force stays; with none in force yet, an empty one is, rather than the
-  // default, so that a host's choice is never silently replaced.
+  // default, so that a host's choice is never silently replaced. A catalogue put out of force
+  // stays loaded: widgets read the entries of the one they were made from.
   static bool LoadCatalog(const std::string& iPath);
   static const VisQualityCatalog& GetCatalog();
+  // A copy of the name for as long as the process runs, for a widget whose name no catalogue
+  // entry holds.
+  static const KORUnicodeString& KeepName(const KORUnicodeString& iName);
   // The path the first use loads.
   static std::string FindDefaultCatalogPath();
   // The path of the catalogue in force, empty for none.
