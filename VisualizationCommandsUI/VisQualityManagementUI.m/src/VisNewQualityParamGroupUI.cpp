@@ -18,6 +18,7 @@
 #include "visquality/KORManageLumoraRepository.h"
 #include "visquality/KORVisBaseEnv.h"
 #include "visquality/KORVizViewer.h"
+#include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityData.h"
 #include "visquality/VisQualityOverrides.h"
 #include "visquality/VisQualitySettings.h"
@@ -83,7 +84,9 @@ bool IsStaticColumnMode(VisQuality::RenderMode iMode) {
 }  // namespace
 
 VisNewQualityParamGroupUI::VisNewQualityParamGroupUI(const KORUnicodeString& iGroupName)
-    : VisQualityItemUI(iGroupName), _groupName(iGroupName), _pParamGrid(new KORVidLayGrid(nullptr, "ParameterUIGrid")) {
+    : VisQualityItemUI(iGroupName),
+      _groupName(&VisQualityBackEnd::KeepName(iGroupName)),
+      _pParamGrid(new KORVidLayGrid(nullptr, "ParameterUIGrid")) {
   _pParamGrid->SetLayoutWhenUnvisibleFlag(false);
 }
 
@@ -184,7 +187,7 @@ void VisNewQualityParamGroupUI::OnParamValueChanged(KORBaseUnknown* /*iSource*/,
 
 KORVidWidget* VisNewQualityParamGroupUI::GetParamUI() const { return _pParamGrid; }
 
-KORString VisNewQualityParamGroupUI::GetGroupTitle() const { return _groupName.ToKORString() + "Title"; }
+KORString VisNewQualityParamGroupUI::GetGroupTitle() const { return _groupName->ToKORString() + "Title"; }
 
 bool VisNewQualityParamGroupUI::GetIsDynamicHidden() const {
   return (KORVisBaseEnv::GetVisualQualityManagerVersion() >= 7 && _presetLinked) ||
@@ -226,12 +229,12 @@ void VisNewQualityParamGroupUI::SetGroupExpand(int iExpand) {
 
 void VisNewQualityParamGroupUI::UpdateGroupState(VisQuality::RenderMode iMode) {
   KORUnicodeString reason;
-  const bool disabled = VisQualitySettings::IsParamDisabled(_groupName, iMode, reason);
+  const bool disabled = VisQualitySettings::IsParamDisabled(*_groupName, iMode, reason);
   if (disabled != _groupDisabled) {
     _groupDisabled = disabled;
     NotifyProperty("GroupEnable");
   }
-  const bool hidden = VisQualitySettings::IsParamHidden(_groupName, iMode);
+  const bool hidden = VisQualitySettings::IsParamHidden(*_groupName, iMode);
   if (hidden != _groupHidden) {
     _groupHidden = hidden;
     NotifyProperty("GroupMerge");

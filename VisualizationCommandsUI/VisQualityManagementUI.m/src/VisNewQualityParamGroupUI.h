@@ -29,7 +29,7 @@ class VisNewQualityParamGroupUI : public VisQualityItemUI {
   // The next grid row, counting from 1; null for a parameter type without a control.
   VisNewQualityParamUI* CreateParamUI(const KORUnicodeString& iName, VisQuality::RenderMode iMode);
 
-  const KORUnicodeString& GetGroupName() const { return _groupName; }
+  const KORUnicodeString& GetGroupName() const { return *_groupName; }
   // Invalid means custom values.
   VisQuality::PresetID GetGroupPresetID() const { return _groupPreset; }
   VisQuality::PresetID GetDynGroupPresetID() const { return _dynGroupPreset; }
@@ -109,16 +109,16 @@ class VisNewQualityParamGroupUI : public VisQualityItemUI {
 
   VisQuality::PresetID _groupPreset = VisQuality::Invalid;
   VisQuality::PresetID _dynGroupPreset = VisQuality::Invalid;
-  KORUnicodeString _groupName;
+  const KORUnicodeString* _groupName;
   KORVidLayGrid* _pParamGrid = nullptr;
-  bool _vrMode = false;
-  bool _giMode = false;
-  bool _lowVramForDenoiser = false;
-  bool _denoiserDisabled = false;
-  bool _presetLinked = false;
-  bool _expanded = false;
-  bool _merged = false;
   int32_t _rowCount = 0;
-  bool _groupDisabled = false;
-  bool _groupHidden = false;
+  bool _vrMode : 1 = false;
+  bool _giMode : 1 = false;
+  bool _lowVramForDenoiser : 1 = false;
+  bool _denoiserDisabled : 1 = false;
+  bool _presetLinked : 1 = false;
+  bool _expanded : 1 = false;
+  bool _merged : 1 = false;
+  bool _groupDisabled : 1 = false;
+  bool _groupHidden : 1 = false;
 };

@@ -112,10 +112,10 @@ VisNewQualityParamUI::VisNewQualityParamUI(const KORUnicodeString& iName, VisQua
 VisNewQualityParamUI::VisNewQualityParamUI(const KORUnicodeString& iName,
                                            const VisQualityCatalog::Parameter* iParameter)
     : VisQualityItemUI(iName),
-      _parameter(iParameter ? iParameter : &VisQualityCatalog::Missing()),
-      _name(iParameter ? &iParameter->name : &VisQualityBackEnd::KeepName(iName)),
+      _parameter(iParameter ? iParameter : &VisQualityBackEnd::StandIn(iName)),
       _sliders(iName, _parameter->type, _parameter->range, _parameter->softRange,
                VisQualitySliderRange::Generation::New) {
+  if (_parameter->linkMode != VisQualityParamList::Independent) _linkedValue = std::make_unique<KORUnicodeString>();
   if (_parameter->linkMode == VisQualityParamList::FollowStaticDisabled) AddDependent(this);
 }
 
@@ -151,7 +151,7 @@ void VisNewQualityParamUI::TemplateDataUpdated() {
   TakeAsAnnounced(Flag::IsVisible, GetIsVisible());
   TakeAsAnnounced(Flag::IsDynVisible, GetIsDynVisible());
   static const KORUnicodeString catalog = kCatalog;
-  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _name->str() + "Control.Tooltip", "");
+  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _parameter->name.str() + "Control.Tooltip", "");
   SetShortHelp(tooltip);
 
   const VisQualitySliderRange::Bounds intBounds = _sliders.IntBounds();
@@ -193,7 +193,9 @@ bool VisNewQualityParamUI::FillEnumCombos(bool iMergePresets) {
   KORBaseUnknown* dynCombo = TryRetrieveSypNamedObject("DynEnumCombo");
   if (!combo && !dynCombo) return false;
 
-  _enumValues.Empty();
+  if (!_enumValues) _enumValues = std::make_unique<KORListValKORUnicodeString>();
+  KORListValKORUnicodeString& values = *_enumValues;
+  values.Empty();
   KORListValKORUnicodeString texts;
   const KORListValKORUnicodeString rangeList = VisQualityServices::GetListFromString(_parameter->range, ";");
   if (iMergePresets) {
@@ -203,16 +205,16 @@ bool VisNewQualityParamUI::FillEnumCombos(bool iMergePresets) {
       VisQualityData data;
       if (!staticTools || staticTools->GetPresetData(presetID, data, "") != 0) continue;
       KORUnicodeString value;
-      data.GetValue(*_name, value);
-      _enumValues.Append(value);
+      data.GetValue(_parameter->name, value);
+      values.Append(value);
       texts.Append(VisQualityTools::GetPresetDisplayName(presetID, VisQuality::StaticMode) + "-(" +
-                   VisQualityServices::GetParamNLSValue(*_name, value) + ")");
+                   VisQualityServices::GetParamNLSValue(_parameter->name, value) + ")");
     }
   }
   for (const KORUnicodeString& entry : rangeList.Values()) {
-    if (_enumValues.Locate(entry) != 0) continue;
-    _enumValues.Append(entry);
-    texts.Append(VisQualityServices::GetParamNLSValue(*_name, entry));
+    if (values.Locate(entry) != 0) continue;
+    values.Append(entry);
+    texts.Append(VisQualityServices::GetParamNLSValue(_parameter->name, entry));
   }
   for (KORBaseUnknown* object : {combo, dynCombo}) {
     if (auto* simpleCombo = KORCast<KORVidCtlSimpleCombo>(object)) {
@@ -223,9 +225,9 @@ bool VisNewQualityParamUI::FillEnumCombos(bool iMergePresets) {
   // The initial value's position counts range entries, not list entries; when the list has no
   // such position the value stays as it is.
   const int initial = rangeList.Size();
-  if (initial >= 1 && initial <= _enumValues.Size()) {
-    SetValue(_enumValues[initial], true, false);
-    SetDynValue(_enumValues[initial], true, false);
+  if (initial >= 1 && initial <= values.Size()) {
+    SetValue(values[initial], true, false);
+    SetDynValue(values[initial], true, false);
   }
   // Clearing unselected the combos; have them select the current values again.
   AnnounceValue();
@@ -243,6 +245,8 @@ void VisNewQualityParamUI::SetValue(const KORUnicodeString& iValue, bool iNotify
   AnnounceValue();
   if (iNotify) SendEvent(ValueChanged());
 
+  // An independent parameter's dynamic controls show the dynamic value alone.
+  if (!_linkedValue) return;
   KORUnicodeString linked;
   switch (_parameter->linkMode) {
     case VisQualityParamList::FollowStaticDisabled:
@@ -251,11 +255,11 @@ void VisNewQualityParamUI::SetValue(const KORUnicodeString& iValue, bool iNotify
     case VisQualityParamList::VisibleIfStaticTrue: linked = _value == "false" ? "false" : ""; break;
     default: break;
   }
-  if (linked == _linkedValue) return;
-  _linkedValue = linked;
+  if (linked == *_linkedValue) return;
+  *_linkedValue = linked;
   // The dynamic controls show the linked value; the stored dynamic value stays.
   const KORUnicodeString stored = _dynValue;
-  if (!_linkedValue.IsEmpty()) _dynValue = _linkedValue;
+  if (!_linkedValue->IsEmpty()) _dynValue = *_linkedValue;
   AnnounceDynValue();
   _dynValue = stored;
   if (_parameter->linkMode == VisQualityParamList::EnabledIfStaticTrue) {
@@ -269,7 +273,7 @@ void VisNewQualityParamUI::SetValue(const KORUnicodeString& iValue, bool iNotify
 void VisNewQualityParamUI::SetDynValue(const KORUnicodeString& iValue, bool iNotify, bool /*iForce*/) {
   if (iValue == _dynValue || _override || _dynDisabled) return;
   _dynValue = iValue;
-  if (_linkedValue.IsEmpty()) AnnounceDynValue();
+  if (!_linkedValue || _linkedValue->IsEmpty()) AnnounceDynValue();
   if (iNotify) SendEvent(DynValueChanged());
 }
 
@@ -285,7 +289,7 @@ void VisNewQualityParamUI::SetOverride(bool iOn, bool iNotify) {
 
 void VisNewQualityParamUI::UpdateDisabled(VisQuality::RenderMode iMode) {
   KORUnicodeString disabledValue;
-  const bool disabled = VisQualitySettings::IsParamDisabled(*_name, iMode, disabledValue);
+  const bool disabled = VisQualitySettings::IsParamDisabled(_parameter->name, iMode, disabledValue);
   if (IsStaticMode(iMode)) {
     if (disabled == _disabled) return;
     if (disabled) {
@@ -310,7 +314,7 @@ void VisNewQualityParamUI::UpdateDisabled(VisQuality::RenderMode iMode) {
 }
 
 void VisNewQualityParamUI::UpdateHidden(VisQuality::RenderMode iMode) {
-  const bool hidden = VisQualitySettings::IsParamHidden(*_name, iMode);
+  const bool hidden = VisQualitySettings::IsParamHidden(_parameter->name, iMode);
   if (IsStaticMode(iMode)) {
     if (hidden == _hidden) return;
     _hidden = hidden;
@@ -335,7 +339,7 @@ void VisNewQualityParamUI::UpdateState(VisQuality::RenderMode iMode, bool iPrese
   SetOverride(false, false);
   _presetLinked = iPresetLinked;
   KORUnicodeString overrideValue;
-  if (iOverrides.IsSet(*_name, overrideValue)) {
+  if (iOverrides.IsSet(_parameter->name, overrideValue)) {
     if (iMode == VisQuality::StaticMode)
       SetValue(overrideValue, false, false);
     else
@@ -379,20 +383,25 @@ void VisNewQualityParamUI::AnnounceDynValue() {
 // ---------------------------------------------------------------------------------------------
 // Published properties
 
-KORString VisNewQualityParamUI::GetLabelName() const { return KORString(_name->str() + "Label"); }
-KORString VisNewQualityParamUI::GetControlName() const { return _name->ToKORString() + "Control"; }
+KORString VisNewQualityParamUI::GetLabelName() const { return KORString(_parameter->name.str() + "Label"); }
+KORString VisNewQualityParamUI::GetControlName() const { return _parameter->name.ToKORString() + "Control"; }
 
 double VisNewQualityParamUI::GetFloatValue() const { return ParseDouble(_value); }
 double VisNewQualityParamUI::GetDynFloatValue() const { return ParseDouble(_dynValue); }
 int VisNewQualityParamUI::GetIntValue() const { return ParseInt(_value); }
 int VisNewQualityParamUI::GetDynIntValue() const { return ParseInt(_dynValue); }
 
+const KORListValKORUnicodeString& VisNewQualityParamUI::EnumValues() const {
+  static const KORListValKORUnicodeString none;
+  return _enumValues ? *_enumValues : none;
+}
+
 int VisNewQualityParamUI::GetEnumValue() const {
-  const int position = _enumValues.Locate(_value);
+  const int position = EnumValues().Locate(_value);
   return position ? position - 1 : 0;
 }
 int VisNewQualityParamUI::GetDynEnumValue() const {
-  const int position = _enumValues.Locate(_dynValue);
+  const int position = EnumValues().Locate(_dynValue);
   return position ? position - 1 : 0;
 }
 
@@ -459,8 +468,8 @@ void VisNewQualityParamUI::EditBool(Column iColumn, bool iValue) {
 
 void VisNewQualityParamUI::EditEnum(Column iColumn, int iIndex) {
   // A cleared combo echoes -1; an index past the list names no value either.
-  if (iIndex < 0 || iIndex >= _enumValues.Size()) return;
-  const KORUnicodeString text = _enumValues[iIndex + 1];
+  if (iIndex < 0 || iIndex >= EnumValues().Size()) return;
+  const KORUnicodeString text = EnumValues()[iIndex + 1];
   if (!TakeEdit(iColumn, text)) return;
   Store(iColumn, text);
   NotifyDependents();

@@ -13,6 +13,7 @@
 // while a slider event is handled (_sliderEventDepth) no slider is moved; a forced load sets
 // _forceSync so that the spin box's echo goes through and brings the slider along.
 #include <cstdint>
+#include <memory>
 
 #include "VisQualityItemUI.h"
 #include "VisQualitySliderRange.h"
@@ -41,7 +42,7 @@ class VisNewQualityParamUI : public VisQualityItemUI {
   const KORUnicodeString& GetValue() const override { return _value; }
   const KORUnicodeString& GetDynValue() const override { return _dynValue; }
 
-  const KORUnicodeString& GetParamName() const { return *_name; }
+  const KORUnicodeString& GetParamName() const { return _parameter->name; }
   VisQuality::ParamType GetParamType() const { return _parameter->type; }
 
   // Fills "EnumCombo" and "DynEnumCombo"; false when the template has neither.
@@ -125,6 +126,7 @@ class VisNewQualityParamUI : public VisQualityItemUI {
   enum class Decimals { One, Two, Three };
 
   // The state a column's edits compare against and write to.
+  const KORListValKORUnicodeString& EnumValues() const;
   const KORUnicodeString& Stored(Column iColumn) const { return iColumn == Column::Static ? _value : _dynValue; }
   void Store(Column iColumn, const KORUnicodeString& iText);
   // Reads and clears _forceSync: whether an edit of that text must go on.
@@ -149,15 +151,16 @@ class VisNewQualityParamUI : public VisQualityItemUI {
   void ApplyPowerIntValue(Column iColumn, int iValue, int iStoredValue);
   KORVidCtlSlider* FindSlider(const char* iSlider) const;
 
-  // The catalogue's entry, Missing when the mode does not hold the parameter: entries outlive
-  // every widget, which reads its type, range and link from there.
+  // The catalogue's entry, a stand-in when the mode does not hold the parameter: entries
+  // outlive every widget, which reads its type, range and link from there.
   const VisQualityCatalog::Parameter* _parameter;
-  const KORUnicodeString* _name;
   KORUnicodeString _value;
   KORUnicodeString _dynValue;
-  KORUnicodeString _linkedValue;
+  // What the dynamic controls show of the static value; only a linked parameter has one.
+  std::unique_ptr<KORUnicodeString> _linkedValue;
   VisQualitySliderRange _sliders;
-  KORListValKORUnicodeString _enumValues;
+  // Made when the combos are first filled: only an enum template has them.
+  std::unique_ptr<KORListValKORUnicodeString> _enumValues;
   uint16_t _updateDepth = 0;
   uint16_t _sliderEventDepth = 0;
   // Which range is in force, one for the static and the dynamic slider alike.

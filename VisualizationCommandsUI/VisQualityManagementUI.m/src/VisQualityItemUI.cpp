@@ -29,24 +29,37 @@ VisQualityItemUI::VisQualityItemUI(const KORUnicodeString& iName) : KORVidCtl(nu
 
 VisQualityItemUI::~VisQualityItemUI() = default;
 
+const VisQualityItemUI::Links& VisQualityItemUI::LinksOrNone() const {
+  static const Links none;
+  return _links ? *_links : none;
+}
+
+VisQualityItemUI::Links& VisQualityItemUI::MakeLinks() {
+  if (!_links) _links = std::make_unique<Links>();
+  return *_links;
+}
+
 void VisQualityItemUI::AddCondition(const std::vector<Requirement>& iRequirements, const uint32_t& iEffect) {
-  _conditions.push_back(ItemCondition{iRequirements, iEffect});
+  MakeLinks().conditions.push_back(ItemCondition{iRequirements, iEffect});
 }
 
 void VisQualityItemUI::AddDependent(VisQualityItemUI* iItem) {
-  const auto place = std::lower_bound(_dependents.begin(), _dependents.end(), iItem, std::less<>());
-  if (place == _dependents.end() || *place != iItem) _dependents.insert(place, iItem);
+  std::vector<VisQualityItemUI*>& dependents = MakeLinks().dependents;
+  const auto place = std::lower_bound(dependents.begin(), dependents.end(), iItem, std::less<>());
+  if (place == dependents.end() || *place != iItem) dependents.insert(place, iItem);
 }
 
-void VisQualityItemUI::ClearConditions() { _conditions.clear(); }
+void VisQualityItemUI::ClearConditions() {
+  if (_links) _links->conditions.clear();
+}
 
 void VisQualityItemUI::NotifyDependents() {
-  for (VisQualityItemUI* item : _dependents) item->UpdateConditions();
+  for (VisQualityItemUI* item : LinksOrNone().dependents) item->UpdateConditions();
 }
 
 void VisQualityItemUI::UpdateConditions() {
   _conditionDisabled = _conditionHidden = _conditionDynDisabled = false;
-  for (const ItemCondition& condition : _conditions) {
+  for (const ItemCondition& condition : LinksOrNone().conditions) {
     const bool knownEffect = condition.effect == Hide || condition.effect == Disable;
     if (Holds(
             condition.requirements, [](const VisQualityItemUI* item) -> const auto& { return item->GetValue(); })) {

@@ -5,6 +5,7 @@
 // value accessors those conditions compare against. Never instantiated by itself.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,7 @@ class VisQualityItemUI : public KORVidCtl {
   void ClearConditions();
   void NotifyDependents();
   // The items whose conditions name this one, in address order.
-  const std::vector<VisQualityItemUI*>& GetDependents() const { return _dependents; }
+  const std::vector<VisQualityItemUI*>& GetDependents() const { return LinksOrNone().dependents; }
 
   virtual void UpdateConditions();
   virtual const KORUnicodeString& GetValue() const;
@@ -63,7 +64,13 @@ class VisQualityItemUI : public KORVidCtl {
   static constexpr int8_t kNotAnnounced = -1;
   std::array<int8_t, 6> _announcedFlags{kNotAnnounced, kNotAnnounced, kNotAnnounced,
                                         kNotAnnounced, kNotAnnounced, kNotAnnounced};
-  std::vector<ItemCondition> _conditions;
-  // A sorted vector rather than a set: a few entries at most, and no node each.
-  std::vector<VisQualityItemUI*> _dependents;
+  // Most items have neither conditions nor dependents: both live apart, made on first use.
+  struct Links {
+    std::vector<ItemCondition> conditions;
+    // Sorted rather than a set: a few entries at most, and no node each.
+    std::vector<VisQualityItemUI*> dependents;
+  };
+  const Links& LinksOrNone() const;
+  Links& MakeLinks();
+  std::unique_ptr<Links> _links;
 };

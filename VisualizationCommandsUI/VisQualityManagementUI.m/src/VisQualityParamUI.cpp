@@ -50,8 +50,7 @@ VisQualityParamUI::VisQualityParamUI(const KORUnicodeString& iName, VisQuality::
 VisQualityParamUI::VisQualityParamUI(const KORUnicodeString& iName, VisQuality::RenderMode iMode,
                                      const VisQualityCatalog::Parameter* iParameter)
     : VisQualityItemUI(iName),
-      _parameter(iParameter ? iParameter : &VisQualityCatalog::Missing()),
-      _name(iParameter ? &iParameter->name : &VisQualityBackEnd::KeepName(iName)),
+      _parameter(iParameter ? iParameter : &VisQualityBackEnd::StandIn(iName)),
       _sliders(iName, _parameter->type, _parameter->range, _parameter->softRange,
                VisQualitySliderRange::Generation::Old),
       _mode(iMode) {}
@@ -84,7 +83,7 @@ void VisQualityParamUI::TemplateDataUpdated() {
   TakeAsAnnounced(Flag::IsDisabled, GetIsDisabled());
   TakeAsAnnounced(Flag::IsVisible, GetIsVisible());
   static const KORUnicodeString catalog = kCatalog;
-  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _name->str() + "Control.Tooltip", "");
+  const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _parameter->name.str() + "Control.Tooltip", "");
   SetShortHelp(tooltip);
 
   KORVidWidget* tooltipTarget = nullptr;
@@ -95,11 +94,13 @@ void VisQualityParamUI::TemplateDataUpdated() {
     target(checkBox);
   } else if (auto* combo = KORCast<KORVidCtlSimpleCombo>(TryRetrieveSypNamedObject("EnumCombo"))) {
     target(combo);
-    _enumValues = VisQualityServices::GetListFromString(_parameter->range, ";");
-    for (const KORUnicodeString& entry : _enumValues.Values())
-      combo->SetLine(VisQualityServices::GetParamNLSValue(*_name, entry), "", -1, false, "", "", "");
+    if (!_enumValues) _enumValues = std::make_unique<KORListValKORUnicodeString>();
+    KORListValKORUnicodeString& values = *_enumValues;
+    values = VisQualityServices::GetListFromString(_parameter->range, ";");
+    for (const KORUnicodeString& entry : values.Values())
+      combo->SetLine(VisQualityServices::GetParamNLSValue(_parameter->name, entry), "", -1, false, "", "", "");
     // An empty range leaves nothing to select: the value stays as it is.
-    if (_enumValues.Size() > 0) SetValue(_enumValues[_enumValues.Size()], true, false);
+    if (values.Size() > 0) SetValue(values[values.Size()], true, false);
   }
 
   // Each template holds the boxes of its own type only; the others are not found.
@@ -154,7 +155,7 @@ void VisQualityParamUI::UpdateState(VisQuality::RenderMode iMode) { UpdateState(
 void VisQualityParamUI::UpdateState(VisQuality::RenderMode iMode, const VisQualityOverrides& iOverrides) {
   _mode = iMode;
   KORUnicodeString disabledValue;
-  const bool disabled = VisQualitySettings::IsParamDisabled(*_name, iMode, disabledValue);
+  const bool disabled = VisQualitySettings::IsParamDisabled(_parameter->name, iMode, disabledValue);
   if (disabled != _disabled) {
     if (disabled) {
       _override = false;
@@ -165,7 +166,7 @@ void VisQualityParamUI::UpdateState(VisQuality::RenderMode iMode, const VisQuali
     AnnounceFlag(Flag::IsEnabled, GetIsEnabled());
     AnnounceFlag(Flag::IsDisabled, GetIsDisabled());
   }
-  const bool hidden = VisQualitySettings::IsParamHidden(*_name, iMode);
+  const bool hidden = VisQualitySettings::IsParamHidden(_parameter->name, iMode);
   if (hidden != _hidden) {
     _hidden = hidden;
     NotifyProperty("Override");
@@ -174,7 +175,7 @@ void VisQualityParamUI::UpdateState(VisQuality::RenderMode iMode, const VisQuali
   }
   SetOverride(false, false);
   KORUnicodeString overrideValue;
-  if (iOverrides.IsSet(*_name, overrideValue)) {
+  if (iOverrides.IsSet(_parameter->name, overrideValue)) {
     SetValue(overrideValue, false, false);
     SetOverride(true, false);
   }
@@ -200,8 +201,8 @@ void VisQualityParamUI::UpdateConditions() {
 // ---------------------------------------------------------------------------------------------
 // Published properties and edits
 
-KORString VisQualityParamUI::GetLabelName() const { return KORString(_name->str() + "Label"); }
-KORString VisQualityParamUI::GetControlName() const { return (*_name + "Control").ToKORString(); }
+KORString VisQualityParamUI::GetLabelName() const { return KORString(_parameter->name.str() + "Label"); }
+KORString VisQualityParamUI::GetControlName() const { return (_parameter->name + "Control").ToKORString(); }
 
 double VisQualityParamUI::GetFloatValue() const {
   double number = 0;
@@ -215,7 +216,12 @@ int VisQualityParamUI::GetIntValue() const {
   return number;
 }
 
-int VisQualityParamUI::GetEnumValue() const { return std::max(_enumValues.Locate(_value) - 1, 0); }
+const KORListValKORUnicodeString& VisQualityParamUI::EnumValues() const {
+  static const KORListValKORUnicodeString none;
+  return _enumValues ? *_enumValues : none;
+}
+
+int VisQualityParamUI::GetEnumValue() const { return std::max(EnumValues().Locate(_value) - 1, 0); }
 
 void VisQualityParamUI::SetBoolValue(bool iValue) {
   SetValue(iValue ? "true" : "false", true, false);
@@ -224,8 +230,8 @@ void VisQualityParamUI::SetBoolValue(bool iValue) {
 
 void VisQualityParamUI::SetEnumValue(int iIndex) {
   // A cleared combo echoes -1; a position past the list names no entry.
-  if (iIndex < 0 || iIndex >= _enumValues.Size()) return;
-  SetValue(_enumValues[iIndex + 1], true, false);
+  if (iIndex < 0 || iIndex >= EnumValues().Size()) return;
+  SetValue(EnumValues()[iIndex + 1], true, false);
   NotifyDependents();
 }
 

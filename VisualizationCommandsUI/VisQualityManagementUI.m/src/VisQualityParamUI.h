@@ -10,6 +10,8 @@
 // to the kind's setter with the from-slider flag set, so that the setter leaves the slider
 // where the user put it; a forced load sets the force flags, so that the spin box's echo of
 // the loaded value goes through and brings the slider along.
+#include <memory>
+
 #include "VisQualityItemUI.h"
 #include "VisQualitySliderRange.h"
 #include "kor/KORListValKORUnicodeString.h"
@@ -37,7 +39,7 @@ class VisQualityParamUI : public VisQualityItemUI {
   void UpdateConditions() override;
   const KORUnicodeString& GetValue() const override { return _value; }
 
-  const KORUnicodeString& GetParamName() const { return *_name; }
+  const KORUnicodeString& GetParamName() const { return _parameter->name; }
   VisQuality::RenderMode GetMode() const { return _mode; }
 
   void SetValue(const KORUnicodeString& iValue, bool iNotify, bool iForce);
@@ -99,6 +101,7 @@ class VisQualityParamUI : public VisQualityItemUI {
     VisQualitySliderRange::RangeChoice rangeChoice;
   };
 
+  const KORListValKORUnicodeString& EnumValues() const;
   KORVidCtlSlider* FindSlider(const char* iSlider) const;
   // Common course of the numeric setters once the value is formatted: the equality test with
   // the force flag, the store, then the slider unless the value came from it.
@@ -111,10 +114,9 @@ class VisQualityParamUI : public VisQualityItemUI {
   // own event is swallowed.
   void Place(KORVidCtlSlider* iSlider, SliderFlags& ioFlags, const VisQualitySliderRange::Placement& iPlacement);
 
-  // The catalogue's entry, Missing when the mode does not hold the parameter: entries outlive
-  // every widget, which reads its type and range from there.
+  // The catalogue's entry, a stand-in when the mode does not hold the parameter: entries
+  // outlive every widget, which reads its type and range from there.
   const VisQualityCatalog::Parameter* _parameter;
-  const KORUnicodeString* _name;
   KORUnicodeString _value;
   KORUnicodeString _referenceValue;
   VisQualitySliderRange _sliders;
@@ -122,7 +124,8 @@ class VisQualityParamUI : public VisQualityItemUI {
   bool _disabled : 1 = false;
   bool _override : 1 = false;
   bool _hidden : 1 = false;
-  KORListValKORUnicodeString _enumValues;
+  // Made when the combo is filled: only the enum template has one.
+  std::unique_ptr<KORListValKORUnicodeString> _enumValues;
   SliderFlags _intFlags;
   SliderFlags _powerIntFlags;
   SliderFlags _floatFlags;

@@ -1,6 +1,7 @@
 #include "visquality/VisQualityBackEnd.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -73,6 +74,13 @@ std::string VisQualityBackEnd::FindDefaultCatalogPath() {
 const KORUnicodeString& VisQualityBackEnd::KeepName(const KORUnicodeString& iName) {
   static std::set<KORUnicodeString> names;
   return *names.insert(iName).first;
+}
+
+const VisQualityCatalog::Parameter& VisQualityBackEnd::StandIn(const KORUnicodeString& iName) {
+  static std::map<KORUnicodeString, VisQualityCatalog::Parameter> standIns;
+  const auto [found, added] = standIns.try_emplace(iName);
+  if (added) found->second.name = iName;
+  return found->second;
 }
 
 const std::string& VisQualityBackEnd::GetCatalogPath() { return State().path; }

@@ -5,11 +5,6 @@ const VisQualityCatalog::Parameter* VisQualityCatalog::FindParameter(const KORUn
   return found == _parameterIndex.end() ? nullptr : &_parameters[found->second];
 }
 
-const VisQualityCatalog::Parameter& VisQualityCatalog::Missing() {
-  static const Parameter missing;
-  return missing;
-}
-
 const VisQualityCatalog::Parameter* VisQualityCatalog::FindParameter(const KORUnicodeString& name,
                                                                      VisQuality::RenderMode mode) const {
   const Parameter* parameter = FindParameter(name);

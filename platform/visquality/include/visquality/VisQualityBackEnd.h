@@ -5,8 +5,7 @@
 // directory.
 #include <string>
 
-class KORUnicodeString;
-class VisQualityCatalog;
+#include "visquality/VisQualityCatalog.h"
 
 class VisQualityBackEnd {
  public:
@@ -16,9 +15,11 @@ class VisQualityBackEnd {
   // stays loaded: widgets read the entries of the one they were made from.
   static bool LoadCatalog(const std::string& iPath);
   static const VisQualityCatalog& GetCatalog();
-  // A copy of the name for as long as the process runs, for a widget whose name no catalogue
-  // entry holds.
+  // A copy of the name for as long as the process runs, one for all the widgets of that name.
   static const KORUnicodeString& KeepName(const KORUnicodeString& iName);
+  // An entry of that name alone (no type, no range, independent), kept as long as the process
+  // runs: what a parameter widget reads when no catalogue holds its parameter.
+  static const VisQualityCatalog::Parameter& StandIn(const KORUnicodeString& iName);
   // The path the first use loads.
   static std::string FindDefaultCatalogPath();
   // The path of the catalogue in force, empty for none.

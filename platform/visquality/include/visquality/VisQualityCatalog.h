@@ -54,8 +54,6 @@ class VisQualityCatalog {
   }
 
   const Parameter* FindParameter(const KORUnicodeString& name) const;
-  // Stands for a parameter no catalogue holds: no name, no type, no range.
-  static const Parameter& Missing();
   // The parameter when it belongs to that mode.
   const Parameter* FindParameter(const KORUnicodeString& name, VisQuality::RenderMode mode) const;
   const KORListValKORUnicodeString& GetParamList(VisQuality::RenderMode mode) const { return _lists[Normalize(mode)]; }
