@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "VisQualityEventSlot.h"
 #include "VisQualityParamUI.h"
@@ -14,6 +15,7 @@
 #include "kor/KORVidCtlButton.h"
 #include "kor/KORVidLayIterator.h"
 #include "kor/KORVidLayStack.h"
+#include "visquality/VisQualityBackEnd.h"
 #include "visquality/VisQualityData.h"
 #include "visquality/VisQualityOverrides.h"
 #include "visquality/VisQualitySettings.h"
@@ -75,14 +77,22 @@ bool IsShadowParameter(const KORUnicodeString& iName) {
 }  // namespace
 
 VisQualityParamGroupUI::VisQualityParamGroupUI(const KORUnicodeString& iGroupName)
-    : VisQualityItemUI(iGroupName), _groupName(iGroupName) {
+    : VisQualityItemUI(iGroupName),
+      _groupName(&VisQualityBackEnd::KeepName(iGroupName)),
+      _warningTexts(ReadWarningTexts()) {
   _pParamStack = new KORVidLayStack(nullptr, "ParameterUIStack");
   _pParamStack->SetLayoutWhenUnvisibleFlag(false);
   _pParamStack->SetOrientation(0);
-  _noEffectTooltip = KORMsgCatalog::BuildMessage(kParamCatalog, "WarningBtnNoEffect.Tooltip", "");
-  _gpuTooltip = KORMsgCatalog::BuildMessage(kParamCatalog, "WarningBtnGPU.Tooltip", "");
-  _dynShadowTooltip = KORMsgCatalog::BuildMessage(kParamCatalog, "WarningBtnDynShadow.Tooltip", "");
-  _staticShadowTooltip = KORMsgCatalog::BuildMessage(kParamCatalog, "WarningBtnStaticShadow.Tooltip", "");
+}
+
+std::shared_ptr<const VisQualityParamGroupUI::WarningTexts> VisQualityParamGroupUI::ReadWarningTexts() {
+  WarningTexts texts{KORMsgCatalog::BuildMessage(kParamCatalog, "WarningBtnNoEffect.Tooltip", ""),
+                     KORMsgCatalog::BuildMessage(kParamCatalog, "WarningBtnGPU.Tooltip", ""),
+                     KORMsgCatalog::BuildMessage(kParamCatalog, "WarningBtnDynShadow.Tooltip", ""),
+                     KORMsgCatalog::BuildMessage(kParamCatalog, "WarningBtnStaticShadow.Tooltip", "")};
+  static std::shared_ptr<const WarningTexts> last;
+  if (!last || !(*last == texts)) last = std::make_shared<const WarningTexts>(std::move(texts));
+  return last;
 }
 
 VisQualityParamGroupUI::~VisQualityParamGroupUI() {
@@ -106,7 +116,7 @@ const char* VisQualityParamGroupUI::GetResourceFilename(int iLevel) const {
 void VisQualityParamGroupUI::TemplateDataUpdated() {
   if (!_giMode) {
     EnableKnownPresetButtons(this, VisQualityTools::GetTools(VisQualityTools::StaticRasterizer), "");
-  } else if (_groupName == "GIAccumulativeSettingsGr") {
+  } else if (*_groupName == "GIAccumulativeSettingsGr") {
     KORBaseUnknown* pWidget = TryRetrieveSypNamedObject("GroupChkBtn");
     if (!KOR_CHECK(pWidget)) return;
     auto* vidCtlObjHolder = KORCast<KORVidCtlButton>(pWidget);
@@ -187,7 +197,7 @@ void VisQualityParamGroupUI::UpdateWarningButtons(KORString iEnvironment, bool i
     bool decided = false;
     if (name == "AllowOutline") {
       if (iOutline)
-        ShowWarning(warning, _noEffectTooltip);
+        ShowWarning(warning, _warningTexts->noEffect);
       else
         warning->SetVisibleFlag(false);
       decided = true;
@@ -197,31 +207,31 @@ void VisQualityParamGroupUI::UpdateWarningButtons(KORString iEnvironment, bool i
       const VisQualityTools* giStaticTools = VisQualityTools::GetTools(VisQualityTools::GIStatic);
       if (!_denoiserDisabled && giStaticTools) _lowVramForDenoiser = !giStaticTools->GetIsEnoughVramForDenoiser();
       if (!_denoiserDisabled && _lowVramForDenoiser) {
-        ShowWarning(warning, _gpuTooltip);
+        ShowWarning(warning, _warningTexts->gpu);
         decided = true;
       }
     }
     if (!decided && iMode == VisQuality::DynamicMode && IsShadowParameter(name)) {
-      ShowWarning(warning, _dynShadowTooltip);
+      ShowWarning(warning, _warningTexts->dynShadow);
       decided = true;
     }
     if (!decided) {
       if (WithoutEffectIn(iEnvironment).count(name.str()) != 0)
-        ShowWarning(warning, _noEffectTooltip);
+        ShowWarning(warning, _warningTexts->noEffect);
       else
         warning->SetVisibleFlag(false);
     }
 
     if (name == "AllowAreaLightShadows" && IsRecording()) {
       paramUI->SetEnableFlag(false);
-      ShowWarning(warning, _recordTooltip);
+      ShowWarning(warning, KORUnicodeString());
     }
     // The shadow parameters always end with a visible warning.
     if (IsShadowParameter(name) && !warning->GetVisibleFlag()) {
       if (iMode == VisQuality::StaticMode)
-        ShowWarning(warning, _staticShadowTooltip);
+        ShowWarning(warning, _warningTexts->staticShadow);
       else if (iMode == VisQuality::DynamicMode)
-        ShowWarning(warning, _dynShadowTooltip);
+        ShowWarning(warning, _warningTexts->dynShadow);
       else
         warning->SetVisibleFlag(true);
     }
@@ -241,7 +251,7 @@ void VisQualityParamGroupUI::SetGIMode(bool iOn) {
   NotifyProperty("GIMode");
 }
 
-KORString VisQualityParamGroupUI::GetGroupTitle() const { return (_groupName + "Title").ToKORString(); }
+KORString VisQualityParamGroupUI::GetGroupTitle() const { return (*_groupName + "Title").ToKORString(); }
 
 KORVidWidget* VisQualityParamGroupUI::GetParamUI() const { return _pParamStack; }
 

@@ -7,6 +7,8 @@
 // The group preset is the fixed preset the group's values were last loaded from; a value
 // edited by hand makes it Invalid again and raises the group's "ValueChanged" (once: editing
 // an already hand-edited group raises nothing).
+#include <memory>
+
 #include "VisQualityItemUI.h"
 #include "kor/KORString.h"
 #include "visquality/VisQuality.h"
@@ -32,7 +34,7 @@ class VisQualityParamGroupUI : public VisQualityItemUI {
   // Null for group entries and types without a control.
   VisQualityParamUI* CreateParamUI(const KORUnicodeString& iName, VisQuality::RenderMode iMode);
 
-  const KORUnicodeString& GetGroupName() const { return _groupName; }
+  const KORUnicodeString& GetGroupName() const { return *_groupName; }
   VisQuality::PresetID GetGroupPresetID() const { return _groupPreset; }
   void SetGroupPresetID(VisQuality::PresetID iID, bool iRaise);
   // Refreshes each parameter's state for the mode, then loads the values the data holds
@@ -88,16 +90,23 @@ class VisQualityParamGroupUI : public VisQualityItemUI {
   ~VisQualityParamGroupUI() override;
 
  private:
+  // The warning buttons' tooltips as read when the group was made; the groups that read the
+  // same texts share one copy.
+  struct WarningTexts {
+    KORUnicodeString noEffect;
+    KORUnicodeString gpu;
+    KORUnicodeString dynShadow;
+    KORUnicodeString staticShadow;
+    bool operator==(const WarningTexts&) const = default;
+  };
+  static std::shared_ptr<const WarningTexts> ReadWarningTexts();
+
   VisQuality::PresetID _groupPreset = VisQuality::Invalid;
-  KORUnicodeString _groupName;
+  bool _vrMode : 1 = false;
+  bool _giMode : 1 = false;
+  bool _lowVramForDenoiser : 1 = false;
+  bool _denoiserDisabled : 1 = false;
+  const KORUnicodeString* _groupName;
   KORVidLayStack* _pParamStack = nullptr;
-  bool _vrMode = false;
-  bool _giMode = false;
-  KORUnicodeString _recordTooltip;
-  KORUnicodeString _noEffectTooltip;
-  KORUnicodeString _gpuTooltip;
-  KORUnicodeString _dynShadowTooltip;
-  KORUnicodeString _staticShadowTooltip;
-  bool _lowVramForDenoiser = false;
-  bool _denoiserDisabled = false;
+  std::shared_ptr<const WarningTexts> _warningTexts;
 };

@@ -54,21 +54,31 @@ VisQualitySliderRange::VisQualitySliderRange(const KORUnicodeString& iName, VisQ
       _samplingFactorScale(_oldGeneration && iName == "SamplingFactor"),
       _glossyThreshold(iName == "GlossyThreshold") {
   const auto decimalBounds = [&](double iStep) {
-    VisQualityServices::GetMinMax(iRange, _min, _max);
-    VisQualityServices::GetMinMax(iSoftRange, _softMin, _softMax);
-    _softLogOffset = Scale::ComputeLogOffset(_softMin, _softMax, iStep, Scale::kLogPositions);
-    _logOffset = Scale::ComputeLogOffset(_min, _max, iStep, Scale::kLogPositions);
+    VisQualityServices::GetMinMax(iRange, _low, _high);
+    VisQualityServices::GetMinMax(iSoftRange, _softLow, _softHigh);
+    _softLogOffset = Scale::ComputeLogOffset(_softLow, _softHigh, iStep, Scale::kLogPositions);
+    _logOffset = Scale::ComputeLogOffset(_low, _high, iStep, Scale::kLogPositions);
   };
   switch (iType) {
     case VisQuality::Int:
-    case VisQuality::PowerInt:
-      VisQualityServices::GetMinMax(iRange, _intMin, _intMax);
-      VisQualityServices::GetMinMax(iSoftRange, _intSoftMin, _intSoftMax);
+    case VisQuality::PowerInt: {
+      int low = 0;
+      int high = 0;
+      int softLow = 0;
+      int softHigh = 0;
+      VisQualityServices::GetMinMax(iRange, low, high);
+      VisQualityServices::GetMinMax(iSoftRange, softLow, softHigh);
+      _intBounds = true;
+      _low = low;
+      _high = high;
+      _softLow = softLow;
+      _softHigh = softHigh;
       if (iType == VisQuality::Int) {
-        _softLogOffset = Scale::ComputeLogOffset(_intSoftMin, _intSoftMax, 1.0, Scale::kLogPositions);
-        _logOffset = Scale::ComputeLogOffset(_intMin, _intMax, 1.0, Scale::kLogPositions);
+        _softLogOffset = Scale::ComputeLogOffset(softLow, softHigh, 1.0, Scale::kLogPositions);
+        _logOffset = Scale::ComputeLogOffset(low, high, 1.0, Scale::kLogPositions);
       }
       break;
+    }
     case VisQuality::Float: decimalBounds(kOneDecimal); break;
     case VisQuality::TwoDecimalFloat: decimalBounds(kTwoDecimals); break;
     case VisQuality::ThreeDecimalFloat: decimalBounds(kThreeDecimals); break;
@@ -80,40 +90,41 @@ VisQualitySliderRange::VisQualitySliderRange(const KORUnicodeString& iName, VisQ
 // Scales
 
 VisQualitySliderScale VisQualitySliderRange::IntScale(const RangeChoice& iChoice) const {
-  return iChoice.useSoftRange ? Scale(_intSoftMin, _intSoftMax, _softLogOffset) : Scale(_intMin, _intMax, _logOffset);
+  return iChoice.useSoftRange ? Scale(IntSoftMin(), IntSoftMax(), _softLogOffset)
+                              : Scale(IntMin(), IntMax(), _logOffset);
 }
 
 VisQualitySliderScale VisQualitySliderRange::DecimalScale(const RangeChoice& iChoice) const {
-  return iChoice.useSoftRange ? Scale(_softMin, _softMax, _softLogOffset) : Scale(_min, _max, _logOffset);
+  return iChoice.useSoftRange ? Scale(SoftMin(), SoftMax(), _softLogOffset) : Scale(Min(), Max(), _logOffset);
 }
 
-VisQualitySliderScale VisQualitySliderRange::MinPathDepthScale() const { return Scale(1, _intMax, _logOffset); }
+VisQualitySliderScale VisQualitySliderRange::MinPathDepthScale() const { return Scale(1, IntMax(), _logOffset); }
 
 VisQualitySliderScale VisQualitySliderRange::SamplingFactorScale(const RangeChoice& iChoice) const {
-  return iChoice.useSoftRange ? Scale(_softMin, _softMax, _softLogOffset) : Scale(_softMin, _max, _logOffset);
+  return iChoice.useSoftRange ? Scale(SoftMin(), SoftMax(), _softLogOffset) : Scale(SoftMin(), Max(), _logOffset);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Initial ranges
 
 std::optional<Bounds> VisQualitySliderRange::InitialIntRange() const {
-  if (_fullInitialIntRange) return Bounds{_intMin, _intMax};
-  if (_softInitialIntRange) return Bounds{_intSoftMin, _intSoftMax};
+  if (_fullInitialIntRange) return Bounds{IntMin(), IntMax()};
+  if (_softInitialIntRange) return Bounds{IntSoftMin(), IntSoftMax()};
   return std::nullopt;
 }
 
 Bounds VisQualitySliderRange::InitialPowerOfTwoRange() const {
-  return {Scale::Log2(_intSoftMin), Scale::Log2(_intSoftMax)};
+  return {Scale::Log2(IntSoftMin()), Scale::Log2(IntSoftMax())};
 }
 
 std::optional<Bounds> VisQualitySliderRange::InitialOneDecimalRange() const {
-  if (_offsetOneDecimal) return Bounds{0, Scale::Truncate((_max - _min) * 10)};
-  if (_switchesOneDecimalRange) return Scaled(_softMin, _softMax, 10);
+  if (_offsetOneDecimal) return Bounds{0, Scale::Truncate((Max() - Min()) * 10)};
+  if (_switchesOneDecimalRange) return Scaled(SoftMin(), SoftMax(), 10);
   return std::nullopt;
 }
 
 std::optional<Bounds> VisQualitySliderRange::InitialTwoDecimalRange() const {
-  if (_glossyThreshold) return Scaled(_min, _max, 100);
+  if (_glossyThreshold) return Scaled(Min(), Max(), 100);
   return std::nullopt;
 }
 
@@ -121,13 +132,13 @@ std::optional<Bounds> VisQualitySliderRange::InitialTwoDecimalRange() const {
 // Showing values
 
 VisQualitySliderRange::Placement VisQualitySliderRange::ShowInt(int iValue, RangeChoice& ioChoice) const {
-  ioChoice.useSoftRange = InBounds(iValue, _intSoftMin, _intSoftMax);
+  ioChoice.useSoftRange = InBounds(iValue, IntSoftMin(), IntSoftMax());
   Placement placement{std::nullopt, iValue, Move::WhenDifferent};
   if (_minPathDepth) {
     if (iValue == 0) {
       placement.position = 0;
     } else if (ioChoice.useSoftRange) {
-      placement.range = Bounds{_intSoftMin, _intSoftMax};
+      placement.range = Bounds{IntSoftMin(), IntSoftMax()};
     } else {
       placement.range = Bounds{0, Scale::kLogPositions};
       placement.position = MinPathDepthScale().ValueToPosition(iValue);
@@ -135,19 +146,19 @@ VisQualitySliderRange::Placement VisQualitySliderRange::ShowInt(int iValue, Rang
   } else if (_logInt) {
     placement.position = IntScale(ioChoice).ValueToPosition(iValue);
   } else {
-    placement.range = ioChoice.useSoftRange ? Bounds{_intSoftMin, _intSoftMax} : Bounds{_intMin, _intMax};
+    placement.range = ioChoice.useSoftRange ? Bounds{IntSoftMin(), IntSoftMax()} : Bounds{IntMin(), IntMax()};
   }
   return placement;
 }
 
 VisQualitySliderRange::Placement VisQualitySliderRange::ShowOneDecimal(double iValue, RangeChoice& ioChoice) const {
-  ioChoice.useSoftRange = InBounds(iValue, _softMin, _softMax);
-  if (_offsetOneDecimal) return {std::nullopt, Scale::Round((iValue - _min) / kOneDecimal), Move::Always};
+  ioChoice.useSoftRange = InBounds(iValue, SoftMin(), SoftMax());
+  if (_offsetOneDecimal) return {std::nullopt, Scale::Round((iValue - Min()) / kOneDecimal), Move::Always};
   if (_switchesOneDecimalRange) {
     Placement placement{std::nullopt, Scale::Round(iValue / kOneDecimal), Move::Always};
     if (ioChoice.useSoftRange != ioChoice.softRangeApplied) {
       ioChoice.softRangeApplied = ioChoice.useSoftRange;
-      placement.range = ioChoice.useSoftRange ? Scaled(_softMin, _softMax, 10) : Scaled(_min, _max, 10);
+      placement.range = ioChoice.useSoftRange ? Scaled(SoftMin(), SoftMax(), 10) : Scaled(Min(), Max(), 10);
     }
     return placement;
   }
@@ -157,35 +168,35 @@ VisQualitySliderRange::Placement VisQualitySliderRange::ShowOneDecimal(double iV
 }
 
 VisQualitySliderRange::Placement VisQualitySliderRange::ShowTwoDecimals(double iValue, RangeChoice& ioChoice) const {
-  ioChoice.useSoftRange = InBounds(iValue, _softMin, _softMax);
+  ioChoice.useSoftRange = InBounds(iValue, SoftMin(), SoftMax());
   if (_logTwoDecimals) return {std::nullopt, DecimalScale(ioChoice).ValueToPosition(iValue), Move::WhenDifferent};
   if (_samplingFactorScale) {
     const int position = iValue == 0 ? 0 : SamplingFactorScale(ioChoice).ValueToPosition(iValue);
     return {std::nullopt, position, Move::WhenDifferent};
   }
-  const Bounds range = ioChoice.useSoftRange ? Scaled(_softMin, _softMax, 100) : Scaled(_min, _max, 100);
+  const Bounds range = ioChoice.useSoftRange ? Scaled(SoftMin(), SoftMax(), 100) : Scaled(Min(), Max(), 100);
   return {range, Scale::Round(iValue / kTwoDecimals), Move::WhenDifferent};
 }
 
 VisQualitySliderRange::Placement VisQualitySliderRange::ShowThreeDecimals(double iValue, RangeChoice& ioChoice) const {
-  ioChoice.useSoftRange = InBounds(iValue, _softMin, _softMax);
+  ioChoice.useSoftRange = InBounds(iValue, SoftMin(), SoftMax());
   return {std::nullopt, DecimalScale(ioChoice).ValueToPosition(iValue), LogDecimalMove()};
 }
 
 VisQualitySliderRange::Placement VisQualitySliderRange::ShowPowerOfTwo(int iValue, RangeChoice& ioChoice) const {
-  ioChoice.useSoftRange = InBounds(iValue, _intSoftMin, _intSoftMax);
+  ioChoice.useSoftRange = InBounds(iValue, IntSoftMin(), IntSoftMax());
   Placement placement{std::nullopt, Scale::Log2(iValue), Move::Always};
   if (ioChoice.useSoftRange != ioChoice.softRangeApplied) {
     ioChoice.softRangeApplied = ioChoice.useSoftRange;
-    placement.range = ioChoice.useSoftRange ? Bounds{Scale::Log2(_intSoftMin), Scale::Log2(_intSoftMax)}
-                                            : Bounds{Scale::Log2(_intMin), Scale::Log2(_intMax)};
+    placement.range = ioChoice.useSoftRange ? Bounds{Scale::Log2(IntSoftMin()), Scale::Log2(IntSoftMax())}
+                                            : Bounds{Scale::Log2(IntMin()), Scale::Log2(IntMax())};
   }
   return placement;
 }
 
 VisQualitySliderRange::PowerOfTwoEdit VisQualitySliderRange::EditPowerOfTwo(int iValue, int iStoredValue) const {
   const int64_t step = static_cast<int64_t>(iValue) - iStoredValue;
-  if (iValue > _intMin && (step == 1 || step == -1)) {
+  if (iValue > IntMin() && (step == 1 || step == -1)) {
     // Never past the int range.
     const int64_t next = step > 0 ? static_cast<int64_t>(iStoredValue) * 2 : iStoredValue / 2;
     return {next > Scale::kLargestPowerOfTwo ? Scale::kLargestPowerOfTwo : static_cast<int>(next), false};
@@ -201,16 +212,16 @@ int VisQualitySliderRange::IntAt(int iPosition, const RangeChoice& iChoice) cons
   if (_minPathDepth) {
     if (iChoice.useSoftRange) return iPosition;
     const double value = iPosition == 0 ? 0 : MinPathDepthScale().PositionToValue(iPosition);
-    return Scale::Round(ClampToBounds(value, _intMin, _intMax));
+    return Scale::Round(ClampToBounds(value, IntMin(), IntMax()));
   }
   if (!_logInt) return iPosition;
   const double value = IntScale(iChoice).PositionToValue(iPosition);
-  return iChoice.useSoftRange ? Scale::Round(ClampToBounds(value, _intSoftMin, _intSoftMax))
-                              : Scale::Round(ClampToBounds(value, _intMin, _intMax));
+  return iChoice.useSoftRange ? Scale::Round(ClampToBounds(value, IntSoftMin(), IntSoftMax()))
+                              : Scale::Round(ClampToBounds(value, IntMin(), IntMax()));
 }
 
 double VisQualitySliderRange::OneDecimalAt(int iPosition, const RangeChoice& iChoice) const {
-  if (_offsetOneDecimal) return iPosition * kOneDecimal + _min;
+  if (_offsetOneDecimal) return iPosition * kOneDecimal + Min();
   if (_logOneDecimal) return DecimalScale(iChoice).PositionToValue(iPosition);
   return iPosition * kOneDecimal;
 }

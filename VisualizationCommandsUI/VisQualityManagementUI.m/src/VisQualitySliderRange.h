@@ -57,9 +57,9 @@ class VisQualitySliderRange {
                         const KORUnicodeString& iSoftRange, Generation iGeneration);
 
   // The full range, as the spin boxes take it.
-  Bounds IntBounds() const { return {_intMin, _intMax}; }
-  double Min() const { return _min; }
-  double Max() const { return _max; }
+  Bounds IntBounds() const { return {IntMin(), IntMax()}; }
+  double Min() const { return _intBounds ? 0 : _low; }
+  double Max() const { return _intBounds ? 0 : _high; }
 
   // The range a template's slider starts with; none where the first value shown sets it.
   std::optional<Bounds> InitialIntRange() const;
@@ -90,6 +90,13 @@ class VisQualitySliderRange {
   VisQualitySliderScale MinPathDepthScale() const;
   // SamplingFactor's scale in the old generation: its lower end is the soft minimum on both.
   VisQualitySliderScale SamplingFactorScale(const RangeChoice& iChoice) const;
+  int IntMin() const { return _intBounds ? static_cast<int>(_low) : 0; }
+  int IntMax() const { return _intBounds ? static_cast<int>(_high) : 0; }
+  int IntSoftMin() const { return _intBounds ? static_cast<int>(_softLow) : 0; }
+  int IntSoftMax() const { return _intBounds ? static_cast<int>(_softHigh) : 0; }
+  double SoftMin() const { return _intBounds ? 0 : _softLow; }
+  double SoftMax() const { return _intBounds ? 0 : _softHigh; }
+
   // The moves of the old generation that go on even when the slider is in place.
   Move LogDecimalMove() const { return _oldGeneration ? Move::Always : Move::WhenDifferent; }
 
@@ -106,14 +113,12 @@ class VisQualitySliderRange {
   bool _logTwoDecimals : 1 = false;
   bool _samplingFactorScale : 1 = false;
   bool _glossyThreshold : 1 = false;
-  int32_t _intMin = 0;
-  int32_t _intMax = 0;
-  int32_t _intSoftMin = 0;
-  int32_t _intSoftMax = 0;
-  double _min = 0;
-  double _max = 0;
-  double _softMin = 0;
-  double _softMax = 0;
+  // An int type's bounds and a decimal type's share the room; each kind reads zeros for the other.
+  bool _intBounds : 1 = false;
+  double _low = 0;
+  double _high = 0;
+  double _softLow = 0;
+  double _softHigh = 0;
   double _softLogOffset = 0;
   double _logOffset = 0;
 };
