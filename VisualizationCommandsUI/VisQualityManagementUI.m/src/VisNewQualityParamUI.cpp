@@ -113,8 +113,7 @@ VisNewQualityParamUI::VisNewQualityParamUI(const KORUnicodeString& iName,
                                            const VisQualityCatalog::Parameter* iParameter)
     : VisQualityItemUI(iName),
       _parameter(iParameter ? iParameter : &VisQualityBackEnd::StandIn(iName)),
-      _sliders(iName, _parameter->type, _parameter->range, _parameter->softRange,
-               VisQualitySliderRange::Generation::New) {
+      _sliders(&VisQualitySliderRange::Of(*_parameter, VisQualitySliderRange::Generation::New)) {
   if (_parameter->linkMode != VisQualityParamList::Independent) _linkedValue = std::make_unique<KORUnicodeString>();
   if (_parameter->linkMode == VisQualityParamList::FollowStaticDisabled) AddDependent(this);
 }
@@ -154,28 +153,29 @@ void VisNewQualityParamUI::TemplateDataUpdated() {
   const KORUnicodeString tooltip = KORMsgCatalog::BuildMessage(catalog, _parameter->name.str() + "Control.Tooltip", "");
   SetShortHelp(tooltip);
 
-  const VisQualitySliderRange::Bounds intBounds = _sliders.IntBounds();
+  const VisQualitySliderRange::Bounds intBounds = _sliders->IntBounds();
   std::pair<KORVidCtl*, KORVidCtl*> spinBoxes{nullptr, nullptr};
   switch (_parameter->type) {
     case VisQuality::Int:
       spinBoxes = SetPairRange<KORVidCtlSpinBox>(this, "IntSpinBox", intBounds.minimum, intBounds.maximum);
-      SetSliderPairRange(this, "IntSlider", _sliders.InitialIntRange());
+      SetSliderPairRange(this, "IntSlider", _sliders->InitialIntRange());
       break;
     case VisQuality::PowerInt:
       spinBoxes = SetPairRange<KORVidCtlSpinBox>(this, "PowerIntSpinBox", intBounds.minimum, intBounds.maximum);
-      SetSliderPairRange(this, "PowerIntSlider", _sliders.InitialPowerOfTwoRange());
+      SetSliderPairRange(this, "PowerIntSlider", _sliders->InitialPowerOfTwoRange());
       break;
     case VisQuality::Float:
-      spinBoxes = SetPairRange<KORVidCtlDoubleSpinBox>(this, "FloatSpinBox", _sliders.Min(), _sliders.Max());
-      SetSliderPairRange(this, "FloatSlider", _sliders.InitialOneDecimalRange());
+      spinBoxes = SetPairRange<KORVidCtlDoubleSpinBox>(this, "FloatSpinBox", _sliders->Min(), _sliders->Max());
+      SetSliderPairRange(this, "FloatSlider", _sliders->InitialOneDecimalRange());
       break;
     case VisQuality::TwoDecimalFloat:
-      spinBoxes = SetPairRange<KORVidCtlDoubleSpinBox>(this, "TwoDecimalFloatSpinBox", _sliders.Min(), _sliders.Max());
-      SetSliderPairRange(this, "TwoDecimalSlider", _sliders.InitialTwoDecimalRange());
+      spinBoxes =
+          SetPairRange<KORVidCtlDoubleSpinBox>(this, "TwoDecimalFloatSpinBox", _sliders->Min(), _sliders->Max());
+      SetSliderPairRange(this, "TwoDecimalSlider", _sliders->InitialTwoDecimalRange());
       break;
     case VisQuality::ThreeDecimalFloat:
       spinBoxes =
-          SetPairRange<KORVidCtlDoubleSpinBox>(this, "ThreeDecimalFloatSpinBox", _sliders.Min(), _sliders.Max());
+          SetPairRange<KORVidCtlDoubleSpinBox>(this, "ThreeDecimalFloatSpinBox", _sliders->Min(), _sliders->Max());
       break;
     case VisQuality::Enum: FillEnumCombos(false); return;
     default: return;
@@ -481,7 +481,7 @@ void VisNewQualityParamUI::EditInt(Column iColumn, int iValue) {
   DepthGuard guard(_updateDepth);
   Store(iColumn, text);
   ShowOnSlider(iColumn == Column::Static ? "IntSlider" : "DynIntSlider",
-               [&] { return _sliders.ShowInt(iValue, _rangeChoice); });
+               [&] { return _sliders->ShowInt(iValue, _rangeChoice); });
 }
 
 void VisNewQualityParamUI::EditDecimal(Column iColumn, Decimals iDecimals, double iValue) {
@@ -495,15 +495,15 @@ void VisNewQualityParamUI::EditDecimal(Column iColumn, Decimals iDecimals, doubl
   switch (iDecimals) {
     case Decimals::One:
       ShowOnSlider(isStatic ? "FloatSlider" : "DynFloatSlider",
-                   [&] { return _sliders.ShowOneDecimal(iValue, _rangeChoice); });
+                   [&] { return _sliders->ShowOneDecimal(iValue, _rangeChoice); });
       break;
     case Decimals::Two:
       ShowOnSlider(isStatic ? "TwoDecimalSlider" : "DynTwoDecimalSlider",
-                   [&] { return _sliders.ShowTwoDecimals(iValue, _rangeChoice); });
+                   [&] { return _sliders->ShowTwoDecimals(iValue, _rangeChoice); });
       break;
     case Decimals::Three:
       ShowOnSlider(isStatic ? "ThreeDecimalSlider" : "DynThreeDecimalSlider",
-                   [&] { return _sliders.ShowThreeDecimals(iValue, _rangeChoice); });
+                   [&] { return _sliders->ShowThreeDecimals(iValue, _rangeChoice); });
       break;
   }
 }
@@ -532,11 +532,11 @@ void VisNewQualityParamUI::HandleSlider(Column iColumn, KORBaseUnknown* iSender,
 
 void VisNewQualityParamUI::IntSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Static, iSender,
-               [this](int p) { return KORUnicodeString::FromNum(_sliders.IntAt(p, _rangeChoice)); });
+               [this](int p) { return KORUnicodeString::FromNum(_sliders->IntAt(p, _rangeChoice)); });
 }
 void VisNewQualityParamUI::DynIntSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Dynamic, iSender,
-               [this](int p) { return KORUnicodeString::FromNum(_sliders.IntAt(p, _rangeChoice)); });
+               [this](int p) { return KORUnicodeString::FromNum(_sliders->IntAt(p, _rangeChoice)); });
 }
 void VisNewQualityParamUI::PowerIntSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Static, iSender, [](int p) { return KORUnicodeString::FromNum(Scale::PowerOfTwo(p)); });
@@ -546,27 +546,27 @@ void VisNewQualityParamUI::DynPowerIntSliderValueChg(KORBaseUnknown* iSender, KO
 }
 void VisNewQualityParamUI::FloatSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Static, iSender,
-               [this](int p) { return KORUnicodeString::FromNum(_sliders.OneDecimalAt(p, _rangeChoice), "%.1f"); });
+               [this](int p) { return KORUnicodeString::FromNum(_sliders->OneDecimalAt(p, _rangeChoice), "%.1f"); });
 }
 void VisNewQualityParamUI::DynFloatSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Dynamic, iSender,
-               [this](int p) { return KORUnicodeString::FromNum(_sliders.OneDecimalAt(p, _rangeChoice), "%.1f"); });
+               [this](int p) { return KORUnicodeString::FromNum(_sliders->OneDecimalAt(p, _rangeChoice), "%.1f"); });
 }
 void VisNewQualityParamUI::TwoDecimalSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Static, iSender,
-               [this](int p) { return KORUnicodeString::FromNum(_sliders.TwoDecimalsAt(p, _rangeChoice), "%.2f"); });
+               [this](int p) { return KORUnicodeString::FromNum(_sliders->TwoDecimalsAt(p, _rangeChoice), "%.2f"); });
 }
 void VisNewQualityParamUI::DynTwoDecimalSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Dynamic, iSender,
-               [this](int p) { return KORUnicodeString::FromNum(_sliders.TwoDecimalsAt(p, _rangeChoice), "%.2f"); });
+               [this](int p) { return KORUnicodeString::FromNum(_sliders->TwoDecimalsAt(p, _rangeChoice), "%.2f"); });
 }
 void VisNewQualityParamUI::ThreeDecimalSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Static, iSender,
-               [this](int p) { return KORUnicodeString::FromNum(_sliders.ThreeDecimalsAt(p, _rangeChoice), "%.3f"); });
+               [this](int p) { return KORUnicodeString::FromNum(_sliders->ThreeDecimalsAt(p, _rangeChoice), "%.3f"); });
 }
 void VisNewQualityParamUI::DynThreeDecimalSliderValueChg(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(Column::Dynamic, iSender,
-               [this](int p) { return KORUnicodeString::FromNum(_sliders.ThreeDecimalsAt(p, _rangeChoice), "%.3f"); });
+               [this](int p) { return KORUnicodeString::FromNum(_sliders->ThreeDecimalsAt(p, _rangeChoice), "%.3f"); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -587,10 +587,10 @@ void VisNewQualityParamUI::ShowOnSlider(const char* iSlider, Show iShow) {
 void VisNewQualityParamUI::ApplyPowerIntValue(Column iColumn, int iValue, int iStoredValue) {
   const bool isStatic = iColumn == Column::Static;
   ShowOnSlider(isStatic ? "PowerIntSlider" : "DynPowerIntSlider", [&] {
-    const VisQualitySliderRange::PowerOfTwoEdit edit = _sliders.EditPowerOfTwo(iValue, iStoredValue);
+    const VisQualitySliderRange::PowerOfTwoEdit edit = _sliders->EditPowerOfTwo(iValue, iStoredValue);
     if (edit.roundedUp) NotifyProperty(isStatic ? "PowerIntValue" : "DynPowerIntValue");
     Store(iColumn, KORUnicodeString::FromNum(edit.value));
-    return _sliders.ShowPowerOfTwo(edit.value, _rangeChoice);
+    return _sliders->ShowPowerOfTwo(edit.value, _rangeChoice);
   });
 }
 

@@ -158,7 +158,7 @@ class VisNewQualityParamUI : public VisQualityItemUI {
   KORUnicodeString _dynValue;
   // What the dynamic controls show of the static value; only a linked parameter has one.
   std::unique_ptr<KORUnicodeString> _linkedValue;
-  VisQualitySliderRange _sliders;
+  const VisQualitySliderRange* _sliders;
   // Made when the combos are first filled: only an enum template has them.
   std::unique_ptr<KORListValKORUnicodeString> _enumValues;
   uint16_t _updateDepth = 0;

@@ -27,12 +27,11 @@ class VisQualityEditorItems {
 
   explicit VisQualityEditorItems(std::size_t iCapacity) { _items.reserve(iCapacity); }
 
-  // The name is the item's own, read where it stands for as long as the item lives.
-  void AddGroup(Group* iGroup) { _items.push_back({&iGroup->GetGroupName(), iGroup, nullptr}); }
-  void AddParam(Group* iGroup, Param* iParam) { _items.push_back({&iParam->GetParamName(), iGroup, iParam}); }
+  void AddGroup(Group* iGroup) { _items.push_back({iGroup, nullptr}); }
+  void AddParam(Group* iGroup, Param* iParam) { _items.push_back({iGroup, iParam}); }
   // Once every item is in.
   void Seal() {
-    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return *a.name < *b.name; });
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.Name() < b.Name(); });
   }
 
   Concerned ConcernedBy(const VisQualityData& iShown, const VisQualityData& iNow) const {
@@ -51,16 +50,18 @@ class VisQualityEditorItems {
 
  private:
   struct Item {
-    const KORUnicodeString* name;
     Group* group;
     Param* param;  // null for the group's own entry
+
+    // The item's own name, read where it stands for as long as the item lives.
+    const KORUnicodeString& Name() const { return param ? param->GetParamName() : group->GetGroupName(); }
   };
 
   const Item* Find(const KORUnicodeString& iName) const {
     const auto found =
         std::lower_bound(_items.begin(), _items.end(), iName,
-                         [](const Item& item, const KORUnicodeString& name) { return *item.name < name; });
-    return found != _items.end() && *found->name == iName ? &*found : nullptr;
+                         [](const Item& item, const KORUnicodeString& name) { return item.Name() < name; });
+    return found != _items.end() && found->Name() == iName ? &*found : nullptr;
   }
 
   template <class T>

@@ -51,8 +51,7 @@ VisQualityParamUI::VisQualityParamUI(const KORUnicodeString& iName, VisQuality::
                                      const VisQualityCatalog::Parameter* iParameter)
     : VisQualityItemUI(iName),
       _parameter(iParameter ? iParameter : &VisQualityBackEnd::StandIn(iName)),
-      _sliders(iName, _parameter->type, _parameter->range, _parameter->softRange,
-               VisQualitySliderRange::Generation::Old),
+      _sliders(&VisQualitySliderRange::Of(*_parameter, VisQualitySliderRange::Generation::Old)),
       _mode(iMode) {}
 
 VisQualityParamUI::~VisQualityParamUI() = default;
@@ -104,22 +103,22 @@ void VisQualityParamUI::TemplateDataUpdated() {
   }
 
   // Each template holds the boxes of its own type only; the others are not found.
-  const double low = _sliders.Min();
-  const double high = _sliders.Max();
+  const double low = _sliders->Min();
+  const double high = _sliders->Max();
   target(SetBoxRange<KORVidCtlDoubleSpinBox>(this, "TwoDecimalFloatSpinBox", low, high));
-  SetSliderRange(this, "TwoDecimalSlider", _sliders.InitialTwoDecimalRange());
+  SetSliderRange(this, "TwoDecimalSlider", _sliders->InitialTwoDecimalRange());
 
   target(SetBoxRange<KORVidCtlDoubleSpinBox>(this, "ThreeDecimalFloatSpinBox", low, high));
 
   target(SetBoxRange<KORVidCtlDoubleSpinBox>(this, "FloatSpinBox", low, high));
-  SetSliderRange(this, "FloatSlider", _sliders.InitialOneDecimalRange());
+  SetSliderRange(this, "FloatSlider", _sliders->InitialOneDecimalRange());
 
-  const Bounds intBounds = _sliders.IntBounds();
+  const Bounds intBounds = _sliders->IntBounds();
   target(SetBoxRange<KORVidCtlSpinBox>(this, "IntSpinBox", intBounds.minimum, intBounds.maximum));
-  SetSliderRange(this, "IntSlider", _sliders.InitialIntRange());
+  SetSliderRange(this, "IntSlider", _sliders->InitialIntRange());
 
   target(SetBoxRange<KORVidCtlSpinBox>(this, "PowerIntSpinBox", intBounds.minimum, intBounds.maximum));
-  SetSliderRange(this, "PowerIntSlider", _sliders.InitialPowerOfTwoRange());
+  SetSliderRange(this, "PowerIntSlider", _sliders->InitialPowerOfTwoRange());
 
   if (tooltipTarget && !_parameter->range.IsEmpty() && _parameter->type != VisQuality::Enum) {
     tooltipTarget->SetShortHelp(_parameter->range);
@@ -250,22 +249,22 @@ void VisQualityParamUI::EditNumber(SliderFlags& ioFlags, const KORUnicodeString&
 
 void VisQualityParamUI::SetIntValue(int iValue) {
   EditNumber(_intFlags, KORUnicodeString::FromNum(iValue), "IntSlider",
-             [this, iValue] { return _sliders.ShowInt(iValue, _intFlags.rangeChoice); });
+             [this, iValue] { return _sliders->ShowInt(iValue, _intFlags.rangeChoice); });
 }
 
 void VisQualityParamUI::SetFloatValue(double iValue) {
   EditNumber(_floatFlags, KORUnicodeString::FromNum(iValue, "%.1f"), "FloatSlider",
-             [this, iValue] { return _sliders.ShowOneDecimal(iValue, _floatFlags.rangeChoice); });
+             [this, iValue] { return _sliders->ShowOneDecimal(iValue, _floatFlags.rangeChoice); });
 }
 
 void VisQualityParamUI::SetTwoDecimalFloatValue(double iValue) {
   EditNumber(_twoDecimalFlags, KORUnicodeString::FromNum(iValue, "%.2f"), "TwoDecimalSlider",
-             [this, iValue] { return _sliders.ShowTwoDecimals(iValue, _twoDecimalFlags.rangeChoice); });
+             [this, iValue] { return _sliders->ShowTwoDecimals(iValue, _twoDecimalFlags.rangeChoice); });
 }
 
 void VisQualityParamUI::SetThreeDecimalFloatValue(double iValue) {
   EditNumber(_threeDecimalFlags, KORUnicodeString::FromNum(iValue, "%.3f"), "ThreeDecimalSlider",
-             [this, iValue] { return _sliders.ShowThreeDecimals(iValue, _threeDecimalFlags.rangeChoice); });
+             [this, iValue] { return _sliders->ShowThreeDecimals(iValue, _threeDecimalFlags.rangeChoice); });
 }
 
 void VisQualityParamUI::SetPowerIntValue(int iValue) {
@@ -275,12 +274,12 @@ void VisQualityParamUI::SetPowerIntValue(int iValue) {
   if (!flags.force && KORUnicodeString::FromNum(iValue) == _value) return;
   flags.force = false;
   // Values from the slider are kept as powers of two too.
-  const VisQualitySliderRange::PowerOfTwoEdit edit = _sliders.EditPowerOfTwo(iValue, GetIntValue());
+  const VisQualitySliderRange::PowerOfTwoEdit edit = _sliders->EditPowerOfTwo(iValue, GetIntValue());
   if (edit.roundedUp) NotifyProperty("PowerIntValue");
   SetValue(KORUnicodeString::FromNum(edit.value), true, false);
   KORVidCtlSlider* slider = FindSlider("PowerIntSlider");
   if (!slider) return;
-  VisQualitySliderRange::Placement placement = _sliders.ShowPowerOfTwo(edit.value, flags.rangeChoice);
+  VisQualitySliderRange::Placement placement = _sliders->ShowPowerOfTwo(edit.value, flags.rangeChoice);
   // The slider already stands where the user put it; only its range may follow.
   if (fromSlider) placement.move = VisQualitySliderRange::Move::Never;
   Place(slider, flags, placement);
@@ -306,22 +305,22 @@ void VisQualityParamUI::HandleSlider(SliderFlags& ioFlags, KORBaseUnknown* iSend
 }
 
 void VisQualityParamUI::IntSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs*) {
-  HandleSlider(_intFlags, iSender, [this](int p) { SetIntValue(_sliders.IntAt(p, _intFlags.rangeChoice)); });
+  HandleSlider(_intFlags, iSender, [this](int p) { SetIntValue(_sliders->IntAt(p, _intFlags.rangeChoice)); });
 }
 void VisQualityParamUI::PowerIntSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(_powerIntFlags, iSender, [this](int p) { SetPowerIntValue(Scale::PowerOfTwo(p)); });
 }
 void VisQualityParamUI::FloatSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(_floatFlags, iSender,
-               [this](int p) { SetFloatValue(_sliders.OneDecimalAt(p, _floatFlags.rangeChoice)); });
+               [this](int p) { SetFloatValue(_sliders->OneDecimalAt(p, _floatFlags.rangeChoice)); });
 }
 void VisQualityParamUI::TwoDecimalSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(_twoDecimalFlags, iSender,
-               [this](int p) { SetTwoDecimalFloatValue(_sliders.TwoDecimalsAt(p, _twoDecimalFlags.rangeChoice)); });
+               [this](int p) { SetTwoDecimalFloatValue(_sliders->TwoDecimalsAt(p, _twoDecimalFlags.rangeChoice)); });
 }
 void VisQualityParamUI::ThreeDecimalSliderValueChanged(KORBaseUnknown* iSender, KORSYPEventArgs*) {
   HandleSlider(_threeDecimalFlags, iSender, [this](int p) {
-    SetThreeDecimalFloatValue(_sliders.ThreeDecimalsAt(p, _threeDecimalFlags.rangeChoice));
+    SetThreeDecimalFloatValue(_sliders->ThreeDecimalsAt(p, _threeDecimalFlags.rangeChoice));
   });
 }
 

@@ -119,7 +119,7 @@ class VisQualityParamUI : public VisQualityItemUI {
   const VisQualityCatalog::Parameter* _parameter;
   KORUnicodeString _value;
   KORUnicodeString _referenceValue;
-  VisQualitySliderRange _sliders;
+  const VisQualitySliderRange* _sliders;
   VisQuality::RenderMode _mode = VisQuality::NoMode;
   bool _disabled : 1 = false;
   bool _override : 1 = false;

@@ -1,7 +1,9 @@
 #include "VisQualitySliderRange.h"
 
 #include <initializer_list>
+#include <map>
 #include <string_view>
+#include <utility>
 
 #include "visquality/VisQualityServices.h"
 
@@ -84,6 +86,15 @@ VisQualitySliderRange::VisQualitySliderRange(const KORUnicodeString& iName, VisQ
     case VisQuality::ThreeDecimalFloat: decimalBounds(kThreeDecimals); break;
     default: break;
   }
+}
+
+const VisQualitySliderRange& VisQualitySliderRange::Of(const VisQualityCatalog::Parameter& iParameter,
+                                                       Generation iGeneration) {
+  static std::map<std::pair<const VisQualityCatalog::Parameter*, Generation>, VisQualitySliderRange> ranges;
+  return ranges
+      .try_emplace({&iParameter, iGeneration}, iParameter.name, iParameter.type, iParameter.range, iParameter.softRange,
+                   iGeneration)
+      .first->second;
 }
 
 // ---------------------------------------------------------------------------------------------

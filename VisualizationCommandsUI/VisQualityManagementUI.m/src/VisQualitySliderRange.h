@@ -12,6 +12,7 @@
 #include "VisQualitySliderScale.h"
 #include "kor/KORUnicodeString.h"
 #include "visquality/VisQuality.h"
+#include "visquality/VisQualityCatalog.h"
 
 class VisQualitySliderRange {
  public:
@@ -55,6 +56,10 @@ class VisQualitySliderRange {
   // Bounds are read for the numeric types only; the others keep zeros.
   VisQualitySliderRange(const KORUnicodeString& iName, VisQuality::ParamType iType, const KORUnicodeString& iRange,
                         const KORUnicodeString& iSoftRange, Generation iGeneration);
+
+  // The sliders of a catalogue entry, made once per entry and generation and shared by all
+  // its widgets: entries outlive every widget, and a range never changes once made.
+  static const VisQualitySliderRange& Of(const VisQualityCatalog::Parameter& iParameter, Generation iGeneration);
 
   // The full range, as the spin boxes take it.
   Bounds IntBounds() const { return {IntMin(), IntMax()}; }
@@ -100,8 +105,8 @@ class VisQualitySliderRange {
   // The moves of the old generation that go on even when the slider is in place.
   Move LogDecimalMove() const { return _oldGeneration ? Move::Always : Move::WhenDifferent; }
 
-  // What the parameter's name and the generation decide, read once: a widget per parameter
-  // keeps these bits rather than a copy of the name.
+  // What the parameter's name and the generation decide, read once rather than compared on
+  // every slider event.
   bool _oldGeneration : 1 = false;
   bool _minPathDepth : 1 = false;
   bool _logInt : 1 = false;
