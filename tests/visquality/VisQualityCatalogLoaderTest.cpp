@@ -235,6 +235,21 @@ TEST(VisQualityBackEnd, AFaultyCatalogueIsReportedAndTheOneInForceStays) {
   EXPECT_EQ(VisQualitySettings::GetParamType("Count", VisQuality::StaticMode), VisQuality::UnknownType);
 }
 
+// Widgets keep where these stand rather than copies: one per name, for the process.
+TEST(VisQualityBackEnd, StandInsAndKeptNamesAreOnePerName) {
+  const VisQualityCatalog::Parameter& standIn = VisQualityBackEnd::StandIn("NoSuchParameter");
+  EXPECT_EQ(standIn.name.str(), "NoSuchParameter");
+  EXPECT_EQ(standIn.type, VisQuality::UnknownType);
+  EXPECT_TRUE(standIn.range.IsEmpty());
+  EXPECT_EQ(standIn.linkMode, VisQualityParamList::Independent);
+  EXPECT_EQ(&VisQualityBackEnd::StandIn(KORUnicodeString("NoSuchParameter")), &standIn);
+  EXPECT_EQ(VisQualityBackEnd::StandIn("OtherParameter").name.str(), "OtherParameter");
+
+  const KORUnicodeString& kept = VisQualityBackEnd::KeepName("SomeGr");
+  EXPECT_EQ(kept.str(), "SomeGr");
+  EXPECT_EQ(&VisQualityBackEnd::KeepName(KORUnicodeString("SomeGr")), &kept);
+}
+
 TEST(VisQualityBackEnd, DefaultCatalogueIsFoundOnTheResourcePath) {
   // The fixtures folder comes first on the path but holds no default catalogue.
   const std::string found = VisQualityBackEnd::FindDefaultCatalogPath();

@@ -74,6 +74,19 @@ TEST_F(ParamUITest, TemplateGivesRangesAndTooltips) {
   for (const auto& c : sliders) EXPECT_EQ(Slider(Make(c.parameter).get(), c.slider), c.dump) << c.parameter;
 }
 
+// The widget reads its catalogue entry where it stands: loading another catalogue must not
+// pull it away from under a widget already made.
+TEST_F(ParamUITest, AWidgetKeepsReadingItsEntryAfterAnotherCatalogueIsLoaded) {
+  auto gauss = Make("GaussSize");
+  ASSERT_TRUE(VisQualityBackEnd::LoadCatalog(TestFixturePath("catalog/small-quality.json")));
+  EXPECT_EQ(gauss->GetParamName().str(), "GaussSize");
+  EXPECT_EQ(gauss->GetParamType(), VisQuality::Float);
+  gauss->TemplateDataUpdated();
+  EXPECT_EQ(Child<KORVidCtlDoubleSpinBox>(gauss.get(), "FloatSpinBox")->GetShortHelp().str(), "0.0;20.0");
+  gauss->SetFloatValue(15.0);
+  EXPECT_EQ(Slider(gauss.get(), "FloatSlider"), "150 in 0..200");
+}
+
 TEST_F(ParamUITest, EnumCombosListTheRangeAndStartOnItsLastEntry) {
   auto ui = Make("GroundReflMode");
   auto* combo = Child<KORVidCtlSimpleCombo>(ui.get(), "EnumCombo");

@@ -11,6 +11,30 @@ Range TwoDecimals(const char* iName, Generation iGeneration) {
   return Range(iName, VisQuality::TwoDecimalFloat, "0.00;4.00", "0.01;2.00", iGeneration);
 }
 
+// An int type's bounds and a decimal type's share their room: each kind reads zeros for the other.
+TEST(VisQualitySliderRange, EachTypeReadsTheBoundsOfItsOwnKindOnly) {
+  const struct {
+    VisQuality::ParamType type;
+    int intMinimum;
+    int intMaximum;
+    double minimum;
+    double maximum;
+  } cases[] = {
+      {VisQuality::Int, 2, 64, 0, 0},       {VisQuality::PowerInt, 2, 64, 0, 0},
+      {VisQuality::Float, 0, 0, 2.5, 64.5}, {VisQuality::ThreeDecimalFloat, 0, 0, 2.5, 64.5},
+      {VisQuality::Bool, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const bool isInt = c.type == VisQuality::Int || c.type == VisQuality::PowerInt;
+    const Range range("Plain", c.type, isInt ? "2;64" : "2.5;64.5", isInt ? "4;32" : "4.5;32.5", Generation::Old);
+    SCOPED_TRACE(VisQuality::Convert(c.type).str());
+    EXPECT_EQ(range.IntBounds().minimum, c.intMinimum);
+    EXPECT_EQ(range.IntBounds().maximum, c.intMaximum);
+    EXPECT_EQ(range.Min(), c.minimum);
+    EXPECT_EQ(range.Max(), c.maximum);
+  }
+}
+
 TEST(VisQualitySliderRange, SomeLogarithmicTwoDecimalParametersOfTheNewGenerationAreLinearInTheOld) {
   // MaxSampleLuminance is logarithmic in both: the reference for the new generation's scale.
   Range::RangeChoice referenceChoice;
