@@ -124,11 +124,11 @@ class VisQualityParamUI : public VisQualityItemUI {
   bool _disabled : 1 = false;
   bool _override : 1 = false;
   bool _hidden : 1 = false;
-  // Made when the combo is filled: only the enum template has one.
-  std::unique_ptr<KORListValKORUnicodeString> _enumValues;
   SliderFlags _intFlags;
   SliderFlags _powerIntFlags;
   SliderFlags _floatFlags;
   SliderFlags _twoDecimalFlags;
   SliderFlags _threeDecimalFlags;
+  // Made when the combo is filled: only the enum template has one.
+  std::unique_ptr<KORListValKORUnicodeString> _enumValues;
 };
