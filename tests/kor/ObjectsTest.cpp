@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kor/KORBaseUnknown_WR.h"
+#include "kor/KORCommand.h"
 #include "kor/KORRef.h"
 #include "kor/KORVidCtl.h"
 
@@ -81,4 +82,30 @@ TEST(Objects, WidgetsOfOneNameShareItAndANameReadBeforeARenameStaysReadable) {
   EXPECT_EQ(first->GetName(), "Renamed");
   EXPECT_EQ(before, "SharedName");
   EXPECT_EQ(second->GetName(), "SharedName");
+}
+
+TEST(Objects, TheParentGivenAtConstructionStaysTheParentCommandWhereverTheWidgetIsPlaced) {
+  auto command = KORRef<KORCommand>::Adopt(new KORCommand("Host"));
+  auto root = KORRef<KORVidWidget>::Adopt(new KORVidWidget(command.get(), "Root"));
+  EXPECT_EQ(root->GetParentCommand(), command.get());
+  EXPECT_EQ(root->GetParentWidget(), nullptr);
+
+  auto* moved = new KORVidWidget(root.get(), "Moved");
+  EXPECT_EQ(moved->GetParentCommand(), root.get());
+  auto other = KORRef<KORVidWidget>::Adopt(new KORVidWidget(nullptr, "Other"));
+  other->AppendChild(moved);
+  EXPECT_EQ(moved->GetParentWidget(), other.get());
+  EXPECT_EQ(moved->GetParentCommand(), root.get());
+  moved->SetParentCommand(command.get());
+  root->AppendChild(moved);
+  EXPECT_EQ(moved->GetParentWidget(), root.get());
+  EXPECT_EQ(moved->GetParentCommand(), command.get());
+
+  // A child that outlives its parent forgets it as both.
+  auto kept = KORRef<KORVidWidget>::Share(new KORVidWidget(root.get(), "Kept"));
+  KORBaseUnknown_WR watchMoved(moved);
+  root = KORRef<KORVidWidget>();
+  EXPECT_FALSE(watchMoved.IsAlive());
+  EXPECT_EQ(kept->GetParentWidget(), nullptr);
+  EXPECT_EQ(kept->GetParentCommand(), nullptr);
 }
