@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kor/KORBaseUnknown_WR.h"
 #include "kor/KORCommand.h"
@@ -108,4 +109,29 @@ TEST(Objects, TheParentGivenAtConstructionStaysTheParentCommandWhereverTheWidget
   EXPECT_FALSE(watchMoved.IsAlive());
   EXPECT_EQ(kept->GetParentWidget(), nullptr);
   EXPECT_EQ(kept->GetParentCommand(), nullptr);
+}
+
+TEST(Objects, ChildrenKeepTheirOrderWhateverTheirNumberAndWhicheverIsTakenOut) {
+  for (int count = 1; count <= 6; ++count) {
+    for (int removed = 0; removed < count; ++removed) {
+      SCOPED_TRACE("child " + std::to_string(removed) + " of " + std::to_string(count));
+      auto parent = KORRef<KORVidWidget>::Adopt(new KORVidWidget(nullptr, "Parent"));
+      std::vector<KORVidWidget*> expected;
+      for (int i = 0; i < count; ++i) {
+        expected.push_back(new KORVidWidget(nullptr, "Child"));
+        parent->AppendChild(expected.back());
+      }
+      KORVidWidget* out = expected[static_cast<size_t>(removed)];
+      EXPECT_EQ(parent->RemoveChild(out), out);
+      expected.erase(expected.begin() + removed);
+      std::vector<KORVidWidget*> children;
+      for (int i = 0; i < parent->GetChildCount(); ++i) children.push_back(parent->GetChild(i));
+      EXPECT_EQ(children, expected);
+      EXPECT_EQ(parent->IndexOfChild(out), -1);
+
+      parent->AppendChild(out);  // back, last
+      EXPECT_EQ(parent->IndexOfChild(out), count - 1);
+      EXPECT_EQ(out->GetParentWidget(), parent.get());
+    }
+  }
 }

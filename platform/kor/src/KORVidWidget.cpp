@@ -59,7 +59,7 @@ KORVidWidget::~KORVidWidget() {
   UnregisterWindow(this);
   // Taken out first: releasing a child must not find it here.
   const std::vector<KORVidWidget*> children(_children.begin(), _children.end());
-  _children.truncate(0);
+  _children.clear();
   for (KORVidWidget* child : children) {
     if (child->GetParentCommand() == this) child->SetParentCommand(nullptr);
     child->SetParentWidget(nullptr);
@@ -103,17 +103,9 @@ KORVidWidget* KORVidWidget::RemoveChild(KORVidWidget* iChild) {
   return iChild;
 }
 
-void KORVidWidget::SetParentWidget(KORVidWidget* iParent) {
-  if (_parentCommandIsParentWidget && iParent != _parentWidget) {
-    _parentCommandIsParentWidget = false;
-    Seldom().parentCommand = _parentWidget;
-  }
-  _parentWidget = iParent;
-}
-
-KORBaseUnknown* KORVidWidget::GetParentCommand() const {
-  if (_parentCommandIsParentWidget) return _parentWidget;
-  return FindSeldom() ? FindSeldom()->parentCommand : nullptr;
+void KORVidWidget::KeepParentCommand() {
+  _parentCommandIsParentWidget = false;
+  Seldom().parentCommand = _parentWidget;
 }
 
 void KORVidWidget::SetParentCommand(KORBaseUnknown* iParent) {

@@ -1,6 +1,6 @@
 #pragma once
-// A vector of plain values with room inside for the usual few: the listeners, children and
-// event handlers of one widget are mostly none or one, and a panel has hundreds of widgets.
+// A vector of plain values with room inside for the usual few: the listeners and event handlers
+// of one widget are mostly none or one, and a panel has hundreds of widgets.
 // More go to the heap, growing by doubling.
 #include <algorithm>
 #include <cstddef>

@@ -25,6 +25,7 @@
 #include "kor/KORSmallVector.h"
 #include "kor/KORString.h"
 #include "kor/KORUnicodeString.h"
+#include "kor/KORVidWidgetChildren.h"
 
 class KORSYPEvent;
 class KORSYPEventArgs;
@@ -41,7 +42,10 @@ class KORVidWidget : public KORBaseUnknown {
 
   // The parent given at construction: a host command, a widget or null. Not owning unless it is
   // a widget, which then owns this one.
-  KORBaseUnknown* GetParentCommand() const;
+  KORBaseUnknown* GetParentCommand() const {
+    if (_parentCommandIsParentWidget) return _parentWidget;
+    return FindSeldom() ? FindSeldom()->parentCommand : nullptr;
+  }
   void SetParentCommand(KORBaseUnknown* iParent);
 
   // Containment, in order. AppendChild takes over the child's ownership reference (and takes
@@ -137,7 +141,11 @@ class KORVidWidget : public KORBaseUnknown {
   // Links the child last, without announcing it; false when it cannot be placed or is here.
   bool Link(KORVidWidget* iChild);
   // Every change of the container goes here: a parent command that was the container stays.
-  void SetParentWidget(KORVidWidget* iParent);
+  void SetParentWidget(KORVidWidget* iParent) {
+    if (_parentCommandIsParentWidget && iParent != _parentWidget) KeepParentCommand();
+    _parentWidget = iParent;
+  }
+  void KeepParentCommand();
 
   // What few widgets of a panel set, made at the first set: a panel has hundreds of widgets.
   // Fewer still set a label text or a minimum size, or have a parent command that is not their
@@ -173,9 +181,9 @@ class KORVidWidget : public KORBaseUnknown {
   bool _parentCommandIsParentWidget : 1 = false;
   const KORString* _name;  // shared by every widget of that name
   KORVidWidget* _parentWidget = nullptr;
-  // Room inside for one: most widgets of a panel are leaves without handlers, and one more
-  // would cost its full size in every widget.
-  KORSmallVector<KORVidWidget*, 1> _children;
+  KORVidWidgetChildren _children;
+  // Room inside for one: most widgets of a panel have no handler, and one more would cost its
+  // full size in every widget.
   KORSmallVector<HandlerBinding, 1> _handlers;
   // Inside: every templated widget has one; without a builder until looked up, or when none exists.
   KORSYPIntrospectableAdapter _adapter{this, nullptr};
