@@ -22,8 +22,8 @@
 #include "kor/KORNameTable.h"
 #include "kor/KORRef.h"
 #include "kor/KORSYPIntrospectableAdapter.h"
-#include "kor/KORSmallVector.h"
 #include "kor/KORString.h"
+#include "kor/KORThinVector.h"
 #include "kor/KORUnicodeString.h"
 #include "kor/KORVidWidgetChildren.h"
 
@@ -182,9 +182,7 @@ class KORVidWidget : public KORBaseUnknown {
   const KORString* _name;  // shared by every widget of that name
   KORVidWidget* _parentWidget = nullptr;
   KORVidWidgetChildren _children;
-  // Room inside for one: most widgets of a panel have no handler, and one more would cost its
-  // full size in every widget.
-  KORSmallVector<HandlerBinding, 1> _handlers;
+  KORThinVector<HandlerBinding> _handlers;
   // Inside: every templated widget has one; without a builder until looked up, or when none exists.
   KORSYPIntrospectableAdapter _adapter{this, nullptr};
   KORBaseUnknown_WR _labelWidget;
