@@ -45,12 +45,11 @@ KORSYPMetaClassBuilder* KORVidWidget::CreateSYPMetaClassBuilder() {
 
 KORVidWidget::KORVidWidget(KORBaseUnknown* iParent, const KORString& iName)
     : _name(&KORNameTable::Intern(iName.str())) {
-  if (auto* owner = KORCast<KORVidWidget>(iParent)) {
-    owner->Link(this);
+  auto* owner = KORCast<KORVidWidget>(iParent);
+  if (owner && owner->Link(this))
     _parentCommandIsParentWidget = true;
-  } else if (iParent) {
+  else if (iParent)
     Seldom().parentCommand = iParent;
-  }
   if (KORVidObservation::IsObserved()) KORVidObservation::AnnounceCreated(this);
 }
 
