@@ -18,10 +18,15 @@ std::vector<const KORSYPIntrospectableAdapter*>& Dispatching() {
 
 class DispatchScope {
  public:
-  explicit DispatchScope(const KORSYPIntrospectableAdapter* iAdapter) { Dispatching().push_back(iAdapter); }
-  ~DispatchScope() { Dispatching().pop_back(); }
+  explicit DispatchScope(const KORSYPIntrospectableAdapter* iAdapter) : _dispatching(Dispatching()) {
+    _dispatching.push_back(iAdapter);
+  }
+  ~DispatchScope() { _dispatching.pop_back(); }
   DispatchScope(const DispatchScope&) = delete;
   DispatchScope& operator=(const DispatchScope&) = delete;
+
+ private:
+  std::vector<const KORSYPIntrospectableAdapter*>& _dispatching;
 };
 }  // namespace
 
@@ -84,9 +89,9 @@ void KORSYPIntrospectableAdapter::DispatchModifyProperty(const char* iName) {
     for (size_t i = 0; i < count; ++i)
       if (KORSYPPropertyListener* listener = _listeners[i]) listener->PropertyEntryModified(this, entry, iName);
   }
-  if (!IsDispatching())
-    _listeners.truncate(
-        static_cast<size_t>(std::remove(_listeners.begin(), _listeners.end(), nullptr) - _listeners.begin()));
+  auto* firstRemoved = std::find(_listeners.begin(), _listeners.end(), nullptr);
+  if (firstRemoved != _listeners.end() && !IsDispatching())
+    _listeners.truncate(static_cast<size_t>(std::remove(firstRemoved, _listeners.end(), nullptr) - _listeners.begin()));
 }
 
 void KORSYPIntrospectableAdapter::ReportUnpublished(const char* iName) const {

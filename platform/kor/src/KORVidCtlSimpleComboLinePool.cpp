@@ -17,10 +17,11 @@ Table& SharedLines() {
   return *table;
 }
 
+// Of the count and the ends only: lists of one hash are compared whole anyway.
 std::size_t HashOf(const Lines& iLines) {
-  std::size_t hash = iLines.size();
-  for (const KORUnicodeString& line : iLines) hash = hash * 31 + std::hash<std::string>{}(line.str());
-  return hash;
+  if (iLines.empty()) return 0;
+  const std::hash<std::string> hash;
+  return (iLines.size() * 31 + hash(iLines.front().str())) * 31 + hash(iLines.back().str());
 }
 }  // namespace
 
