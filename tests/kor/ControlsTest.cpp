@@ -1,6 +1,8 @@
 // What each control adds to the shared change rules, and how templates reach the classes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "kor/ControlTestSupport.h"
 #include "kor/KORDictionary.h"
 #include "kor/KORSYPIntrospectableAdapter.h"
@@ -77,6 +79,45 @@ TEST_F(Combo, SetLineAtAPositionReplacesThatLine) {
   EXPECT_EQ(combo->GetSelectedText(), "Ultra");
   EXPECT_TRUE(log.Has("Text"));
   EXPECT_FALSE(log.Has("SelectedIndex"));
+}
+
+// Combos filled with the same list hold one copy of it: a change to one must leave the others.
+TEST_F(Combo, AChangeToLinesFilledLikeAnotherComboLeavesTheOtherAsItWas) {
+  struct Case {
+    const char* change;
+    std::function<void(KORVidCtlSimpleCombo&)> apply;
+    const char* items;
+  };
+  const Case cases[] = {
+      {"replace", [](KORVidCtlSimpleCombo& c) { c.SetLine("Ultra", nullptr, 1, false, "", "", ""); }, "Low|Ultra"},
+      {"append", [](KORVidCtlSimpleCombo& c) { c.SetLine("Custom", nullptr, -1, false, "", "", ""); },
+       "Low|High|Custom"},
+      {"add", [](KORVidCtlSimpleCombo& c) { c.AddItems({"Extra"}); }, "Low|High|Extra"},
+      {"clear and refill",
+       [](KORVidCtlSimpleCombo& c) {
+         c.Clear();
+         c.AddItems({"Off"});
+       },
+       "Off"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.change);
+    auto other = KORRef<KORVidCtlSimpleCombo>::Adopt(new KORVidCtlSimpleCombo(nullptr, "Other", false));
+    combo->Clear();
+    combo->AddItems({"Low", "High"});
+    other->AddItems({"Low", "High"});
+    EXPECT_EQ(&combo->GetLines(), &other->GetLines());
+    test.apply(*combo);
+    EXPECT_EQ(PropertyText(combo.get(), "Items"), test.items);
+    EXPECT_EQ(PropertyText(other.get(), "Items"), "Low|High");
+  }
+  // The copy outlives the combo that made it while another holds it.
+  auto first = KORRef<KORVidCtlSimpleCombo>::Adopt(new KORVidCtlSimpleCombo(nullptr, "First", false));
+  first->AddItems({"Only", "Here"});
+  combo->Clear();
+  combo->AddItems({"Only", "Here"});
+  first = KORRef<KORVidCtlSimpleCombo>();
+  EXPECT_EQ(PropertyText(combo.get(), "Items"), "Only|Here");
 }
 
 TEST_F(Combo, DisplayTextShowsWithoutTouchingTheSelection) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kor/KORBaseUnknown_WR.h"
+#include "kor/KORCommand.h"
 #include "kor/KORRef.h"
 #include "kor/KORVidCtl.h"
 
@@ -81,4 +83,55 @@ TEST(Objects, WidgetsOfOneNameShareItAndANameReadBeforeARenameStaysReadable) {
   EXPECT_EQ(first->GetName(), "Renamed");
   EXPECT_EQ(before, "SharedName");
   EXPECT_EQ(second->GetName(), "SharedName");
+}
+
+TEST(Objects, TheParentGivenAtConstructionStaysTheParentCommandWhereverTheWidgetIsPlaced) {
+  auto command = KORRef<KORCommand>::Adopt(new KORCommand("Host"));
+  auto root = KORRef<KORVidWidget>::Adopt(new KORVidWidget(command.get(), "Root"));
+  EXPECT_EQ(root->GetParentCommand(), command.get());
+  EXPECT_EQ(root->GetParentWidget(), nullptr);
+
+  auto* moved = new KORVidWidget(root.get(), "Moved");
+  EXPECT_EQ(moved->GetParentCommand(), root.get());
+  auto other = KORRef<KORVidWidget>::Adopt(new KORVidWidget(nullptr, "Other"));
+  other->AppendChild(moved);
+  EXPECT_EQ(moved->GetParentWidget(), other.get());
+  EXPECT_EQ(moved->GetParentCommand(), root.get());
+  moved->SetParentCommand(command.get());
+  root->AppendChild(moved);
+  EXPECT_EQ(moved->GetParentWidget(), root.get());
+  EXPECT_EQ(moved->GetParentCommand(), command.get());
+
+  // A child that outlives its parent forgets it as both.
+  auto kept = KORRef<KORVidWidget>::Share(new KORVidWidget(root.get(), "Kept"));
+  KORBaseUnknown_WR watchMoved(moved);
+  root = KORRef<KORVidWidget>();
+  EXPECT_FALSE(watchMoved.IsAlive());
+  EXPECT_EQ(kept->GetParentWidget(), nullptr);
+  EXPECT_EQ(kept->GetParentCommand(), nullptr);
+}
+
+TEST(Objects, ChildrenKeepTheirOrderWhateverTheirNumberAndWhicheverIsTakenOut) {
+  for (int count = 1; count <= 6; ++count) {
+    for (int removed = 0; removed < count; ++removed) {
+      SCOPED_TRACE("child " + std::to_string(removed) + " of " + std::to_string(count));
+      auto parent = KORRef<KORVidWidget>::Adopt(new KORVidWidget(nullptr, "Parent"));
+      std::vector<KORVidWidget*> expected;
+      for (int i = 0; i < count; ++i) {
+        expected.push_back(new KORVidWidget(nullptr, "Child"));
+        parent->AppendChild(expected.back());
+      }
+      KORVidWidget* out = expected[static_cast<size_t>(removed)];
+      EXPECT_EQ(parent->RemoveChild(out), out);
+      expected.erase(expected.begin() + removed);
+      std::vector<KORVidWidget*> children;
+      for (int i = 0; i < parent->GetChildCount(); ++i) children.push_back(parent->GetChild(i));
+      EXPECT_EQ(children, expected);
+      EXPECT_EQ(parent->IndexOfChild(out), -1);
+
+      parent->AppendChild(out);  // back, last
+      EXPECT_EQ(parent->IndexOfChild(out), count - 1);
+      EXPECT_EQ(out->GetParentWidget(), parent.get());
+    }
+  }
 }

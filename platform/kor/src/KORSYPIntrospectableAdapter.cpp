@@ -2,11 +2,33 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
-#include "kor/KORDepthGuard.h"
 #include "kor/KORFailureReport.h"
 #include "kor/KORSYPMetaClassBuilder.h"
 #include "kor/KORSYPPropertyListener.h"
+
+namespace {
+// The adapters whose dispatch runs, innermost last: few at a time, so that none of the hundreds
+// of adapters of a panel carries a depth count of its own.
+std::vector<const KORSYPIntrospectableAdapter*>& Dispatching() {
+  static std::vector<const KORSYPIntrospectableAdapter*> dispatching;
+  return dispatching;
+}
+
+class DispatchScope {
+ public:
+  explicit DispatchScope(const KORSYPIntrospectableAdapter* iAdapter) : _dispatching(Dispatching()) {
+    _dispatching.push_back(iAdapter);
+  }
+  ~DispatchScope() { _dispatching.pop_back(); }
+  DispatchScope(const DispatchScope&) = delete;
+  DispatchScope& operator=(const DispatchScope&) = delete;
+
+ private:
+  std::vector<const KORSYPIntrospectableAdapter*>& _dispatching;
+};
+}  // namespace
 
 KORSYPIntrospectableAdapter::KORSYPIntrospectableAdapter(KORBaseUnknown* iObject,
                                                          const KORSYPMetaClassBuilder* iBuilder)
@@ -62,19 +84,24 @@ void KORSYPIntrospectableAdapter::DispatchModifyProperty(const char* iName) {
   // the count taken here and wait for the next dispatch. Slots are compacted once the outermost
   // dispatch is over, so nested ones keep their positions.
   {
-    KORDepthGuard<int> dispatching(_dispatchDepth);
+    DispatchScope dispatching(this);
     const size_t count = _listeners.size();
     for (size_t i = 0; i < count; ++i)
       if (KORSYPPropertyListener* listener = _listeners[i]) listener->PropertyEntryModified(this, entry, iName);
   }
-  if (_dispatchDepth == 0)
-    _listeners.truncate(
-        static_cast<size_t>(std::remove(_listeners.begin(), _listeners.end(), nullptr) - _listeners.begin()));
+  auto* firstRemoved = std::find(_listeners.begin(), _listeners.end(), nullptr);
+  if (firstRemoved != _listeners.end() && !IsDispatching())
+    _listeners.truncate(static_cast<size_t>(std::remove(firstRemoved, _listeners.end(), nullptr) - _listeners.begin()));
 }
 
 void KORSYPIntrospectableAdapter::ReportUnpublished(const char* iName) const {
   const std::string className = _object ? _object->IsA() : "?";
   KOR_REPORT(("class " + className + " publishes no property \"" + iName + "\"").c_str());
+}
+
+bool KORSYPIntrospectableAdapter::IsDispatching() const {
+  const auto& dispatching = Dispatching();
+  return std::find(dispatching.begin(), dispatching.end(), this) != dispatching.end();
 }
 
 void KORSYPIntrospectableAdapter::AddListener(KORSYPPropertyListener* iListener) {
@@ -85,7 +112,7 @@ void KORSYPIntrospectableAdapter::RemoveListener(KORSYPPropertyListener* iListen
   if (!iListener) return;
   auto it = std::find(_listeners.begin(), _listeners.end(), iListener);
   if (it == _listeners.end()) return;
-  if (_dispatchDepth > 0)
+  if (IsDispatching())
     *it = nullptr;
   else
     _listeners.erase(it);

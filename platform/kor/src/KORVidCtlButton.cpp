@@ -32,7 +32,9 @@ KORVidCtlButton::KORVidCtlButton(KORBaseUnknown* iParent, const KORString& iName
 
 void KORVidCtlButton::SetText(const KORUnicodeString& iText) { KORVidControlRules::Assign(this, _text, iText, "Text"); }
 
-void KORVidCtlButton::SetIcon(const KORString& iIcon) { KORVidControlRules::Assign(this, _icon, iIcon, "Icon"); }
+void KORVidCtlButton::SetIcon(const KORString& iIcon) {
+  KORVidControlRules::Assign(this, _icon, &KORNameTable::Intern(iIcon.str()), "Icon");
+}
 
 void KORVidCtlButton::SetCheckMode(int iMode) { KORVidControlRules::Assign(this, _checkMode, iMode, "CheckMode"); }
 

@@ -5,6 +5,7 @@
 #include "kor/KORDictionary.h"
 #include "kor/KORSYPMetaClassBuilder.h"
 #include "kor/KORVidControlRules.h"
+#include "kor/KORVidCtlSimpleComboLinePool.h"
 
 KOR_DEFINE_METACLASS(KORVidCtlSimpleCombo, KORVidCtl, "KOR")
 
@@ -36,31 +37,51 @@ KORSYPMetaClassBuilder* KORVidCtlSimpleCombo::CreateSYPMetaClassBuilder() {
 KORVidCtlSimpleCombo::KORVidCtlSimpleCombo(KORBaseUnknown* iParent, const KORString& iName, bool iEditable)
     : KORVidCtl(iParent, iName), _editable(iEditable) {}
 
+const std::vector<KORUnicodeString>& KORVidCtlSimpleCombo::GetLines() const {
+  static const Lines none;
+  return _lines ? *_lines : none;
+}
+
+KORVidCtlSimpleCombo::Lines& KORVidCtlSimpleCombo::OwnLines() {
+  if (!_lines || _linesShared) {
+    _lines = std::make_shared<Lines>(GetLines());
+    _linesShared = false;
+  }
+  // Made just above or at an earlier change, never shared: not a const object.
+  return const_cast<Lines&>(*_lines);
+}
+
 void KORVidCtlSimpleCombo::Clear() {
-  const bool hadLines = !_lines.empty();
-  _lines.clear();
+  const bool hadLines = !GetLines().empty();
+  _lines.reset();
+  _linesShared = false;
   if (hadLines) NotifyProperty("Items");
   Select(-1);
 }
 
 void KORVidCtlSimpleCombo::AddItems(const KORListValKORUnicodeString& iItems) {
   if (iItems.Size() == 0) return;
-  _lines.insert(_lines.end(), iItems.Values().begin(), iItems.Values().end());
+  if (GetLines().empty()) {
+    _lines = KORVidCtlSimpleComboLinePool::Share(iItems.Values());
+    _linesShared = true;
+  } else {
+    Lines& lines = OwnLines();
+    lines.insert(lines.end(), iItems.Values().begin(), iItems.Values().end());
+  }
   NotifyProperty("Items");
 }
 
 void KORVidCtlSimpleCombo::SetLine(const KORUnicodeString& iText, const KORString&, int iPosition, bool,
                                    const KORUnicodeString&, const KORUnicodeString&, const KORUnicodeString&) {
   if (iPosition < 0 || iPosition >= GetLineCount()) return AppendLine(iText);
-  auto& line = _lines[static_cast<size_t>(iPosition)];
-  if (line == iText) return;
-  line = iText;
+  if (GetLines()[static_cast<size_t>(iPosition)] == iText) return;
+  OwnLines()[static_cast<size_t>(iPosition)] = iText;
   NotifyProperty("Items");
   if (iPosition == _selected) NotifyProperty("Text");
 }
 
 void KORVidCtlSimpleCombo::AppendLine(const KORUnicodeString& iText) {
-  _lines.push_back(iText);
+  OwnLines().push_back(iText);
   NotifyProperty("Items");
 }
 
@@ -77,14 +98,15 @@ KORUnicodeString KORVidCtlSimpleCombo::GetSelectedText() const { return GetLine(
 
 KORUnicodeString KORVidCtlSimpleCombo::GetLine(int iIndex) const {
   if (iIndex < 0 || iIndex >= GetLineCount()) return KORUnicodeString();
-  return _lines[static_cast<size_t>(iIndex)];
+  return GetLines()[static_cast<size_t>(iIndex)];
 }
 
 KORUnicodeString KORVidCtlSimpleCombo::GetItemsText() const {
   KORUnicodeString joined;
-  for (size_t i = 0; i < _lines.size(); ++i) {
+  const Lines& lines = GetLines();
+  for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) joined += "|";
-    joined += _lines[i];
+    joined += lines[i];
   }
   return joined;
 }

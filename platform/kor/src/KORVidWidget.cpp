@@ -44,8 +44,12 @@ KORSYPMetaClassBuilder* KORVidWidget::CreateSYPMetaClassBuilder() {
 }
 
 KORVidWidget::KORVidWidget(KORBaseUnknown* iParent, const KORString& iName)
-    : _name(&KORNameTable::Intern(iName.str())), _parentCommand(iParent) {
-  if (auto* owner = KORCast<KORVidWidget>(iParent)) owner->Link(this);
+    : _name(&KORNameTable::Intern(iName.str())) {
+  auto* owner = KORCast<KORVidWidget>(iParent);
+  if (owner && owner->Link(this))
+    _parentCommandIsParentWidget = true;
+  else if (iParent)
+    Seldom().parentCommand = iParent;
   if (KORVidObservation::IsObserved()) KORVidObservation::AnnounceCreated(this);
 }
 
@@ -54,10 +58,10 @@ KORVidWidget::~KORVidWidget() {
   UnregisterWindow(this);
   // Taken out first: releasing a child must not find it here.
   const std::vector<KORVidWidget*> children(_children.begin(), _children.end());
-  _children.truncate(0);
+  _children.clear();
   for (KORVidWidget* child : children) {
-    child->_parentWidget = nullptr;
-    if (child->_parentCommand == this) child->_parentCommand = nullptr;
+    if (child->GetParentCommand() == this) child->SetParentCommand(nullptr);
+    child->SetParentWidget(nullptr);
     // Its ownership reference is given up right here: a destruction still queued for the child
     // must not give it up a second time.
     child->_ownershipReleased = true;
@@ -84,7 +88,7 @@ bool KORVidWidget::Link(KORVidWidget* iChild) {
   if (!iChild || iChild == this || iChild->IsAncestorOf(this)) return false;
   if (iChild->_parentWidget == this) return false;
   if (KORVidWidget* previous = iChild->_parentWidget) previous->RemoveChild(iChild);
-  iChild->_parentWidget = this;
+  iChild->SetParentWidget(this);
   _children.push_back(iChild);
   return true;
 }
@@ -93,9 +97,19 @@ KORVidWidget* KORVidWidget::RemoveChild(KORVidWidget* iChild) {
   auto it = std::find(_children.begin(), _children.end(), iChild);
   if (it == _children.end()) return nullptr;
   _children.erase(it);
-  iChild->_parentWidget = nullptr;
+  iChild->SetParentWidget(nullptr);
   if (KORVidObservation::IsObserved()) KORVidObservation::AnnounceChildRemoved(this, iChild);
   return iChild;
+}
+
+void KORVidWidget::KeepParentCommand() {
+  _parentCommandIsParentWidget = false;
+  Seldom().parentCommand = _parentWidget;
+}
+
+void KORVidWidget::SetParentCommand(KORBaseUnknown* iParent) {
+  _parentCommandIsParentWidget = false;
+  if (iParent || FindSeldom()) Seldom().parentCommand = iParent;
 }
 
 bool KORVidWidget::IsAncestorOf(const KORVidWidget* iWidget) const {
@@ -132,10 +146,10 @@ KORVidWidget::RareState& KORVidWidget::Rare() {
   return *_rare;
 }
 
-KORVidWidget::LabelAndSize& KORVidWidget::RareLabelAndSize() {
+KORVidWidget::SeldomState& KORVidWidget::Seldom() {
   RareState& rare = Rare();
-  if (!rare.labelAndSize) rare.labelAndSize = std::make_unique<LabelAndSize>();
-  return *rare.labelAndSize;
+  if (!rare.seldom) rare.seldom = std::make_unique<SeldomState>();
+  return *rare.seldom;
 }
 
 void KORVidWidget::SetShortHelp(const KORUnicodeString& iText) {
@@ -158,7 +172,7 @@ void KORVidWidget::SetLabelWidget(KORVidWidget* iLabel) {
 
 void KORVidWidget::SetLabel(const KORUnicodeString& iText) {
   if (GetLabel() == iText) return;
-  RareLabelAndSize().label = iText;
+  Seldom().label = iText;
   TellObservers("Label");
 }
 
@@ -166,9 +180,9 @@ void KORVidWidget::SetMinimumSize(int iWidth, int iHeight) {
   const bool widthChanged = GetMinimumWidth() != iWidth;
   const bool heightChanged = GetMinimumHeight() != iHeight;
   if (!widthChanged && !heightChanged) return;
-  LabelAndSize& rare = RareLabelAndSize();
-  rare.minWidth = iWidth;
-  rare.minHeight = iHeight;
+  SeldomState& seldom = Seldom();
+  seldom.minWidth = iWidth;
+  seldom.minHeight = iHeight;
   if (widthChanged) NotifyProperty("MinimumWidth");
   if (heightChanged) NotifyProperty("MinimumHeight");
 }

@@ -46,10 +46,10 @@ class KORSYPIntrospectableAdapter {
 
  private:
   void ReportUnpublished(const char* iName) const;
+  bool IsDispatching() const;
 
   KORBaseUnknown* _object;
   const KORSYPMetaClassBuilder* _builder;
-  // A control has its two-way binding and perhaps a renderer.
-  KORSmallVector<KORSYPPropertyListener*, 2> _listeners;
-  int _dispatchDepth = 0;
+  // A control has its two-way binding; a renderer or an owner with many bindings reserves more.
+  KORSmallVector<KORSYPPropertyListener*, 1> _listeners;
 };

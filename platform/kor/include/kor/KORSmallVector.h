@@ -1,6 +1,6 @@
 #pragma once
-// A vector of plain values with room inside for the usual few: the listeners, children and
-// event handlers of one widget are mostly one or two, and a panel has hundreds of widgets.
+// A vector of plain values with room inside for the usual few: the listeners and event handlers
+// of one widget are mostly none or one, and a panel has hundreds of widgets.
 // More go to the heap, growing by doubling.
 #include <algorithm>
 #include <cstddef>
@@ -37,7 +37,8 @@ class KORSmallVector {
     _capacity = static_cast<std::uint32_t>(iCapacity);
   }
   void push_back(const T& iValue) {
-    if (_size == _capacity) reserve(std::size_t{_capacity} * 2);
+    // Past the room inside, room for at least four: values that outgrow it seldom stop at one more.
+    if (_size == _capacity) reserve(std::max<std::size_t>(std::size_t{_capacity} * 2, 4));
     begin()[_size++] = iValue;
   }
   void erase(T* iAt) {

@@ -4,6 +4,7 @@
 //
 // Properties: "Text", "Icon" (image file name), "CheckMode" (0 push, 1 toggle), "CheckState"
 // (bool). Event "Clicked".
+#include "kor/KORNameTable.h"
 #include "kor/KORVidCtl.h"
 
 class KORVidCtlButton : public KORVidCtl {
@@ -16,7 +17,7 @@ class KORVidCtlButton : public KORVidCtl {
   void SetText(const KORUnicodeString& iText);
   const KORUnicodeString& GetText() const { return _text; }
   void SetIcon(const KORString& iIcon);
-  const KORString& GetIcon() const { return _icon; }
+  const KORString& GetIcon() const { return *_icon; }
   void SetCheckMode(int iMode);
   int GetCheckMode() const { return _checkMode; }
   void SetCheckState(bool iOn);
@@ -35,7 +36,8 @@ class KORVidCtlButton : public KORVidCtl {
 
  private:
   KORUnicodeString _text;
-  KORString _icon;
+  // Image file names are few and shared by many buttons: one copy each (KORNameTable).
+  const KORString* _icon = &KORNameTable::Intern({});
   int _checkMode = PushMode;
   bool _checked = false;
 };

@@ -7,6 +7,7 @@
 // (read-only, the selected line, empty when none), "DisplayText" (shown instead of the selected
 // line while not empty: a "modified" state shows without touching the selection, so without an
 // echo), "Editable" (read-only, the construction flag). Event "SelectionChanged".
+#include <memory>
 #include <vector>
 
 #include "kor/KORListValKORUnicodeString.h"
@@ -32,9 +33,10 @@ class KORVidCtlSimpleCombo : public KORVidCtl {
   void SetSelectedIndex(int iIndex);
   int GetSelectedIndex() const { return _selected; }
   KORUnicodeString GetSelectedText() const;
-  int GetLineCount() const { return static_cast<int>(_lines.size()); }
+  int GetLineCount() const { return static_cast<int>(GetLines().size()); }
   KORUnicodeString GetLine(int iIndex) const;
-  const std::vector<KORUnicodeString>& GetLines() const { return _lines; }
+  // Valid until the lines change.
+  const std::vector<KORUnicodeString>& GetLines() const;
   KORUnicodeString GetItemsText() const;
 
   void SetDisplayText(const KORUnicodeString& iText);
@@ -56,11 +58,17 @@ class KORVidCtlSimpleCombo : public KORVidCtl {
   ~KORVidCtlSimpleCombo() override = default;
 
  private:
+  using Lines = std::vector<KORUnicodeString>;
   void AppendLine(const KORUnicodeString& iText);
   bool Select(int iIndex);
+  // The combo's own lines, copied from the shared ones before a change.
+  Lines& OwnLines();
 
-  std::vector<KORUnicodeString> _lines;
-  int _selected = -1;
+  // Null while empty; filled by AddItems, the lines other combos filled with the same list share
+  // (KORVidCtlSimpleComboLinePool).
+  std::shared_ptr<const Lines> _lines;
   KORUnicodeString _displayText;
+  int _selected = -1;
   bool _editable;
+  bool _linesShared = false;
 };

@@ -22,9 +22,10 @@
 #include "kor/KORNameTable.h"
 #include "kor/KORRef.h"
 #include "kor/KORSYPIntrospectableAdapter.h"
-#include "kor/KORSmallVector.h"
 #include "kor/KORString.h"
+#include "kor/KORThinVector.h"
 #include "kor/KORUnicodeString.h"
+#include "kor/KORVidWidgetChildren.h"
 
 class KORSYPEvent;
 class KORSYPEventArgs;
@@ -41,8 +42,11 @@ class KORVidWidget : public KORBaseUnknown {
 
   // The parent given at construction: a host command, a widget or null. Not owning unless it is
   // a widget, which then owns this one.
-  KORBaseUnknown* GetParentCommand() const { return _parentCommand; }
-  void SetParentCommand(KORBaseUnknown* iParent) { _parentCommand = iParent; }
+  KORBaseUnknown* GetParentCommand() const {
+    if (_parentCommandIsParentWidget) return _parentWidget;
+    return FindSeldom() ? FindSeldom()->parentCommand : nullptr;
+  }
+  void SetParentCommand(KORBaseUnknown* iParent);
 
   // Containment, in order. AppendChild takes over the child's ownership reference (and takes
   // the child out of its previous container); RemoveChild hands it back to the caller.
@@ -73,10 +77,10 @@ class KORVidWidget : public KORBaseUnknown {
   void SetLabelWidget(KORVidWidget* iLabel);
   KORVidWidget* GetLabelWidget() const { return static_cast<KORVidWidget*>(_labelWidget.Peek()); }
   void SetLabel(const KORUnicodeString& iText);
-  const KORUnicodeString& GetLabel() const { return FindLabelAndSize() ? FindLabelAndSize()->label : NoText(); }
+  const KORUnicodeString& GetLabel() const { return FindSeldom() ? FindSeldom()->label : NoText(); }
   void SetMinimumSize(int iWidth, int iHeight);
-  int GetMinimumWidth() const { return FindLabelAndSize() ? FindLabelAndSize()->minWidth : 0; }
-  int GetMinimumHeight() const { return FindLabelAndSize() ? FindLabelAndSize()->minHeight : 0; }
+  int GetMinimumWidth() const { return FindSeldom() ? FindSeldom()->minWidth : 0; }
+  int GetMinimumHeight() const { return FindSeldom() ? FindSeldom()->minHeight : 0; }
 
   // Whether a child is shown by this container (a tab shows only its selected page).
   virtual bool IsChildShown(const KORVidWidget* iChild) const;
@@ -136,23 +140,31 @@ class KORVidWidget : public KORBaseUnknown {
   void TellObservers(const char* iName);
   // Links the child last, without announcing it; false when it cannot be placed or is here.
   bool Link(KORVidWidget* iChild);
+  // Every change of the container goes here: a parent command that was the container stays.
+  void SetParentWidget(KORVidWidget* iParent) {
+    if (_parentCommandIsParentWidget && iParent != _parentWidget) KeepParentCommand();
+    _parentWidget = iParent;
+  }
+  void KeepParentCommand();
 
   // What few widgets of a panel set, made at the first set: a panel has hundreds of widgets.
-  // Fewer still set a label text or a minimum size, which sit in a block of their own.
-  struct LabelAndSize {
+  // Fewer still set a label text or a minimum size, or have a parent command that is not their
+  // container (a templated widget has none; a widget made with a parent widget has that one).
+  struct SeldomState {
     KORUnicodeString label;
     int minWidth = 0;
     int minHeight = 0;
+    KORBaseUnknown* parentCommand = nullptr;
   };
   struct RareState {
     KORUnicodeString shortHelp;
     KORUnicodeString longHelp;
-    std::unique_ptr<LabelAndSize> labelAndSize;
+    std::unique_ptr<SeldomState> seldom;
   };
   static const KORUnicodeString& NoText();
   RareState& Rare();
-  LabelAndSize& RareLabelAndSize();
-  const LabelAndSize* FindLabelAndSize() const { return _rare ? _rare->labelAndSize.get() : nullptr; }
+  SeldomState& Seldom();
+  const SeldomState* FindSeldom() const { return _rare ? _rare->seldom.get() : nullptr; }
 
   struct HandlerBinding {
     KORSYPEvent* event;
@@ -166,11 +178,11 @@ class KORVidWidget : public KORBaseUnknown {
   bool _layoutWhenUnvisible : 1 = true;
   bool _destructionRequested : 1 = false;
   bool _ownershipReleased : 1 = false;
+  bool _parentCommandIsParentWidget : 1 = false;
   const KORString* _name;  // shared by every widget of that name
-  KORBaseUnknown* _parentCommand = nullptr;
   KORVidWidget* _parentWidget = nullptr;
-  KORSmallVector<KORVidWidget*, 2> _children;
-  KORSmallVector<HandlerBinding, 2> _handlers;
+  KORVidWidgetChildren _children;
+  KORThinVector<HandlerBinding> _handlers;
   // Inside: every templated widget has one; without a builder until looked up, or when none exists.
   KORSYPIntrospectableAdapter _adapter{this, nullptr};
   KORBaseUnknown_WR _labelWidget;
