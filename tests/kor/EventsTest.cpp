@@ -24,6 +24,24 @@ class Receiver : public KORVidWidget {
   std::string _tag;
 };
 
+// Its toolkit base is not its first: a method bound through it must still see the whole object.
+struct Tag {
+  std::string text = "late base";
+};
+class LateBaseReceiver : public Tag, public KORVidWidget {
+ public:
+  explicit LateBaseReceiver(std::vector<std::string>* log) : _log(log) {}
+  virtual void OnEvent(KORBaseUnknown*, KORSYPEventArgs*) { _log->push_back(text); }
+
+ protected:
+  std::vector<std::string>* _log;
+};
+class OverridingReceiver : public LateBaseReceiver {
+ public:
+  using LateBaseReceiver::LateBaseReceiver;
+  void OnEvent(KORBaseUnknown*, KORSYPEventArgs*) override { _log->push_back("override of " + text); }
+};
+
 KORSYPEvent* NewTestEvent(const char* name, const KORMetaClass* owner) {
   return KORSYPEventFactory::NewEvent(name, 2, KORSYPEventArgs::ClassMetaObject(), owner);
 }
@@ -49,6 +67,19 @@ TEST(Events, HandlersRunInBindingOrderOnlyForTheirEvent) {
 
   EXPECT_TRUE(widget->DispatchEvent(changed));
   EXPECT_EQ(log, (std::vector<std::string>{"first:Changed", "second:Changed"}));
+}
+
+TEST(Events, BoundMethodRunsOnTheWholeReceiverAndHonoursOverrides) {
+  std::vector<std::string> log;
+  auto widget = KORRef<KORVidWidget>::Adopt(new KORVidWidget);
+  auto plain = KORRef<LateBaseReceiver>::Adopt(new LateBaseReceiver(&log));
+  auto overriding = KORRef<LateBaseReceiver>::Adopt(new OverridingReceiver(&log));
+  KORSYPEvent* changed = NewTestEvent("Changed", KORVidWidget::ClassMetaObject());
+  KORSYPBindHandler(widget.get(), changed, plain.get(), &LateBaseReceiver::OnEvent);
+  KORSYPBindHandler(widget.get(), changed, overriding.get(), &LateBaseReceiver::OnEvent);
+
+  EXPECT_TRUE(widget->DispatchEvent(changed));
+  EXPECT_EQ(log, (std::vector<std::string>{"late base", "override of late base"}));
 }
 
 TEST(Events, DispatchRefusesMissingArgumentsAndAcceptsNoHandler) {

@@ -99,14 +99,13 @@ KORSYPBinding::KORSYPBinding(KORVidCtl* iOwner, KORVidWidget* iControl)
     : _ownerAdapter(iOwner->GetIntrospectableAdapter()), _control(iControl) {}
 
 KORSYPBinding::~KORSYPBinding() {
-  if (!_started) return;
+  if (!_rule) return;
   _ownerAdapter->RemoveListener(this);
   if (_rule->twoWay && _control.IsAlive()) ControlAdapter()->RemoveListener(this);
 }
 
 void KORSYPBinding::Start(const Rule* iRule) {
   _rule = iRule;
-  _started = true;
   // Both ends are being built: the first write needs no hold on them.
   Write();
   _ownerAdapter->AddListener(this);

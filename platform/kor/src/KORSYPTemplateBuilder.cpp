@@ -202,7 +202,7 @@ void KORSYPTemplateBuilder::Connect(const Node& iNode, KORVidWidget* iWidget, co
     Report(iNode, "unknown handler " + iAttribute.value + " of " + _owner->IsA());
     return;
   }
-  KORSYPBindWeakHandler(iWidget, event->accessor ? event->accessor() : nullptr, _owner, handler->method);
+  KORSYPBindWeakHandler(iWidget, event->accessor ? event->accessor() : nullptr, _owner, &handler->method);
 }
 
 void KORSYPTemplateBuilder::SetLabel(const Node& iNode, KORVidWidget* iWidget) {

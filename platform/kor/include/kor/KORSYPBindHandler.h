@@ -4,14 +4,14 @@
 #include "kor/KORSYPWeakMethodHandler.h"
 #include "kor/KORVidWidget.h"
 
+// iMethod is kept by the caller for as long as the widget lives (a class's handler entry).
 bool KORSYPBindWeakHandler(KORVidWidget* i_pSupport, KORSYPEvent* i_pEvent, KORBaseUnknown* i_pObj,
-                           KORSYPWeakMethodHandler::Method iMethod);
+                           const KORSYPWeakMethodHandler::Method* iMethod);
+bool KORSYPBindWeakHandler(KORVidWidget* i_pSupport, KORSYPEvent* i_pEvent, KORBaseUnknown* i_pObj,
+                           KORSYPWeakMethodHandler::Member iMethod);
 
 template <class T>
 bool KORSYPBindHandler(KORVidWidget* i_pSupport, KORSYPEvent* i_pEvent, T* i_pObj,
                        void (T::*iMethod)(KORBaseUnknown*, KORSYPEventArgs*)) {
-  return KORSYPBindWeakHandler(i_pSupport, i_pEvent, i_pObj,
-                               [iMethod](KORBaseUnknown* receiver, KORBaseUnknown* sender, KORSYPEventArgs* args) {
-                                 (static_cast<T*>(receiver)->*iMethod)(sender, args);
-                               });
+  return KORSYPBindWeakHandler(i_pSupport, i_pEvent, i_pObj, static_cast<KORSYPWeakMethodHandler::Member>(iMethod));
 }

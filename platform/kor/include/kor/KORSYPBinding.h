@@ -94,6 +94,5 @@ class KORSYPBinding : public KORSYPPropertyListener {
   // adapter is the control's own.
   KORSYPIntrospectableAdapter* _ownerAdapter;
   KORBaseUnknown_WR _control;
-  const Rule* _rule = nullptr;
-  bool _started = false;
+  const Rule* _rule = nullptr;  // null until started
 };

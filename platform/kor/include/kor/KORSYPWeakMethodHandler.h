@@ -11,15 +11,20 @@ class KORSYPWeakMethodHandler : public KORSYPEventHandler {
   KOR_DECLARE_METACLASS(KORSYPWeakMethodHandler)
  public:
   using Method = std::function<void(KORBaseUnknown* iReceiver, KORBaseUnknown* iSender, KORSYPEventArgs* iArgs)>;
+  // A method of the receiver's class, seen from its KORBaseUnknown base.
+  using Member = void (KORBaseUnknown::*)(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs);
 
+  // A callable of the caller's own, kept by the handler.
   KORSYPWeakMethodHandler(KORBaseUnknown* iReceiver, Method iMethod);
+  // One kept by the caller for the handler's whole life (a class's handler entry, kept for the
+  // process): shared, not copied.
+  KORSYPWeakMethodHandler(KORBaseUnknown* iReceiver, const Method* iShared);
+  KORSYPWeakMethodHandler(KORBaseUnknown* iReceiver, Member iMember);
+  ~KORSYPWeakMethodHandler() override;
 
   template <class T>
   static KORSYPWeakMethodHandler* New(T* iReceiver, void (T::*iMethod)(KORBaseUnknown*, KORSYPEventArgs*)) {
-    return new KORSYPWeakMethodHandler(
-        iReceiver, [iMethod](KORBaseUnknown* receiver, KORBaseUnknown* sender, KORSYPEventArgs* args) {
-          (static_cast<T*>(receiver)->*iMethod)(sender, args);
-        });
+    return new KORSYPWeakMethodHandler(iReceiver, static_cast<Member>(iMethod));
   }
 
   void Invoke(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs) override;
@@ -30,6 +35,14 @@ class KORSYPWeakMethodHandler : public KORSYPEventHandler {
   bool IsReceiverAlive() const { return _receiver.IsAlive(); }
 
  private:
+  enum class Form : unsigned char { Member, Shared, Owned };
+
+  // First, so that it fills the room the base leaves after its counts.
+  Form _form;
   KORBaseUnknown_WR _receiver;
-  Method _method;
+  // Kept small: nearly every handler is a member (16 bytes) or a shared callable.
+  union {
+    Member _member;
+    const Method* _callable;
+  };
 };
