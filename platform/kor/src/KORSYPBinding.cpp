@@ -100,7 +100,6 @@ KORSYPBinding::KORSYPBinding(KORVidCtl* iOwner, KORVidWidget* iControl)
 
 KORSYPBinding::~KORSYPBinding() {
   if (!_rule) return;
-  _ownerAdapter->RemoveListener(this);
   if (_rule->twoWay && _control.IsAlive()) ControlAdapter()->RemoveListener(this);
 }
 
@@ -108,7 +107,6 @@ void KORSYPBinding::Start(const Rule* iRule) {
   _rule = iRule;
   // Both ends are being built: the first write needs no hold on them.
   Write();
-  _ownerAdapter->AddListener(this);
   if (_rule->twoWay) ControlAdapter()->AddListener(this);
 }
 
@@ -163,9 +161,9 @@ void KORSYPBinding::PropertyModified(KORSYPIntrospectableAdapter* iAdapter, cons
 
 void KORSYPBinding::PropertyEntryModified(KORSYPIntrospectableAdapter* iAdapter, const KORSYPPropertyEntry* iEntry,
                                           const char*) {
-  if (!iEntry) return;
-  if (iAdapter == _ownerAdapter && iEntry == _rule->ownerEntry)
-    Refresh();
-  else if (iEntry == _rule->controlEntry && iAdapter->GetObject() == _control.Peek())
-    Echo();
+  if (iEntry && iEntry == _rule->controlEntry && iAdapter->GetObject() == _control.Peek()) Echo();
+}
+
+void KORSYPBinding::OwnerModified(const KORSYPPropertyEntry* iEntry) {
+  if (iEntry == _rule->ownerEntry) Refresh();
 }

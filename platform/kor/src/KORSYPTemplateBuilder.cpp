@@ -39,8 +39,6 @@ KORSYPTemplateBuilder::KORSYPTemplateBuilder(KORVidCtl* iOwner, const KORSYPStyl
 void KORSYPTemplateBuilder::Build(const Node& iContent) {
   _owner->ReserveSypNamedObjects(iContent.GetNameCount());
   _owner->ReserveChildren(iContent.GetWidgetChildCount());
-  if (KORSYPIntrospectableAdapter* adapter = _owner->GetIntrospectableAdapter())
-    adapter->ReserveListeners(iContent.GetBindingCount());
   BuildChildren(iContent, nullptr);
   ResolveLabels();
 }

@@ -1,13 +1,18 @@
 #include "kor/KORSYPTemplateInstance.h"
 
 #include <new>
+#include <utility>
 
+#include "kor/KORSYPIntrospectableAdapter.h"
 #include "kor/KORVidCtl.h"
 
 KORSYPTemplateInstance::KORSYPTemplateInstance(std::size_t iCapacity)
-    : _storage(iCapacity ? new std::byte[iCapacity * sizeof(KORSYPBinding)] : nullptr), _capacity(iCapacity) {}
+    : _storage(iCapacity ? new std::byte[iCapacity * sizeof(KORSYPBinding)] : nullptr),
+      _capacity(static_cast<std::uint32_t>(iCapacity)) {}
 
 KORSYPTemplateInstance::~KORSYPTemplateInstance() {
+  if (_destroyed) *_destroyed = true;
+  if (_count) At(0)->GetOwnerAdapter()->RemoveListener(this);
   for (std::size_t i = 0; i < _count; ++i) At(i)->~KORSYPBinding();
 }
 
@@ -32,6 +37,26 @@ bool KORSYPTemplateInstance::Bind(KORVidCtl* iOwner, KORVidWidget* iControl, con
   }
   auto* binding = new (_storage.get() + _count * sizeof(KORSYPBinding)) KORSYPBinding(iOwner, iControl);
   binding->Start(ioRule);
+  // After the first write, as each binding used to start listening.
+  if (_count == 0) binding->GetOwnerAdapter()->AddListener(this);
   ++_count;
   return true;
+}
+
+void KORSYPTemplateInstance::PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) {
+  PropertyEntryModified(iAdapter, iAdapter->FindProperty(iName), iName);
+}
+
+void KORSYPTemplateInstance::PropertyEntryModified(KORSYPIntrospectableAdapter*, const KORSYPPropertyEntry* iEntry,
+                                                   const char*) {
+  if (!iEntry) return;
+  bool destroyed = false;
+  bool* const outer = std::exchange(_destroyed, &destroyed);
+  // Bindings made meanwhile wait for the next change, as listeners added meanwhile do.
+  const std::size_t count = _count;
+  for (std::size_t i = 0; i < count && !destroyed; ++i) At(i)->OwnerModified(iEntry);
+  if (!destroyed)
+    _destroyed = outer;
+  else if (outer)
+    *outer = true;
 }

@@ -19,6 +19,8 @@
 // - Once either end's destruction has started the binding does nothing. The control is held
 //   weakly; the owner by address, since it destroys its template instance before its children.
 //   The binding stops listening when destroyed.
+// - The owner's changes reach it through its template instance, which listens once for all of
+//   its bindings; a two-way binding listens on its control itself.
 #include <string>
 #include <string_view>
 
@@ -74,7 +76,11 @@ class KORSYPBinding : public KORSYPPropertyListener {
 
   // Binds the ends by the rule and makes the first write.
   void Start(const Rule* iRule);
+  // The owner announced a change of the property of iEntry (its template instance tells).
+  void OwnerModified(const KORSYPPropertyEntry* iEntry);
+  KORSYPIntrospectableAdapter* GetOwnerAdapter() const { return _ownerAdapter; }
 
+  // The control's changes.
   void PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) override;
   void PropertyEntryModified(KORSYPIntrospectableAdapter* iAdapter, const KORSYPPropertyEntry* iEntry,
                              const char* iName) override;

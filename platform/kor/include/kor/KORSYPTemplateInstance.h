@@ -3,18 +3,21 @@
 // the connected controls, as weak handlers). Destroyed with the owner (before its children) or
 // when the owner's style is applied again.
 //
-// The bindings sit side by side in one block, sized once for the most the style can make.
+// The bindings sit side by side in one block, sized once for the most the style can make. The
+// instance listens on the owner for all of them: one listener instead of one per binding.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "kor/KORSYPBinding.h"
+#include "kor/KORSYPPropertyListener.h"
 
-class KORSYPTemplateInstance {
+class KORSYPTemplateInstance : public KORSYPPropertyListener {
  public:
   explicit KORSYPTemplateInstance(std::size_t iCapacity = 0);
-  ~KORSYPTemplateInstance();
+  ~KORSYPTemplateInstance() override;
   KORSYPTemplateInstance(const KORSYPTemplateInstance&) = delete;
   KORSYPTemplateInstance& operator=(const KORSYPTemplateInstance&) = delete;
 
@@ -26,11 +29,19 @@ class KORSYPTemplateInstance {
             const KORSYPBinding::Rule*& ioRule, std::string& oFault);
   std::size_t GetBindingCount() const { return _count; }
 
+  // The owner's changes, for the bindings made before each.
+  void PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) override;
+  void PropertyEntryModified(KORSYPIntrospectableAdapter* iAdapter, const KORSYPPropertyEntry* iEntry,
+                             const char* iName) override;
+
  private:
   KORSYPBinding* At(std::size_t iIndex) const;
 
   // Room for _capacity bindings, of which the first _count live.
   std::unique_ptr<std::byte[]> _storage;
-  std::size_t _capacity;
-  std::size_t _count = 0;
+  std::uint32_t _capacity;
+  std::uint32_t _count = 0;
+  // While the bindings are told of a change: set when a refresh destroyed this instance, so
+  // that the telling stops.
+  bool* _destroyed = nullptr;
 };
