@@ -563,6 +563,18 @@ TEST_F(SypCompiledStyle, ATwoWayBindingWhoseControlDiedFirstGoesWithItsOwner) {
   EXPECT_TRUE(_sink.Reports().empty());
 }
 
+TEST_F(SypCompiledStyle, AControlEchoesOnlyThroughItsTwoWayBindings) {
+  KORSYPStyleFile::Parse("TplMixed", R"(<sypstyle><style class="TplOwner" name="Default">
+    <TplControl name="Mixed" Text="{@TitleKey}" Value="{Level}"/>
+  </style></sypstyle>)");
+  TplOwner* owner = Build("TplMixed");
+  auto* mixed = Named<TplControl>(owner, "Mixed");
+  mixed->SetText("typed");
+  EXPECT_EQ(owner->titleKey, "Key1");
+  mixed->UserSetValue(6);
+  EXPECT_EQ(owner->levelSets, std::vector<int>{6});
+}
+
 // Applies its owner's style again the first time it is set to 9, as a control that rebuilds its
 // owner's page does: from inside the owner's refresh of the very bindings being replaced.
 class TplRestyler : public KORVidWidget {

@@ -12,12 +12,23 @@ KORSYPTemplateInstance::KORSYPTemplateInstance(std::size_t iCapacity)
 
 KORSYPTemplateInstance::~KORSYPTemplateInstance() {
   if (_destroyed) *_destroyed = true;
-  if (_count) At(0)->GetOwnerAdapter()->RemoveListener(this);
+  if (_ownerAdapter) _ownerAdapter->RemoveListener(this);
+  for (std::size_t i = 0; i < _count; ++i)
+    if (ListensFor(i)) At(i)->ControlAdapter()->RemoveListener(this);
   for (std::size_t i = 0; i < _count; ++i) At(i)->~KORSYPBinding();
 }
 
 KORSYPBinding* KORSYPTemplateInstance::At(std::size_t iIndex) const {
   return std::launder(reinterpret_cast<KORSYPBinding*>(_storage.get() + iIndex * sizeof(KORSYPBinding)));
+}
+
+bool KORSYPTemplateInstance::ListensFor(std::size_t iIndex) const {
+  const KORSYPBinding* binding = At(iIndex);
+  KORBaseUnknown* control = binding->PeekControl();
+  if (!control || !binding->IsTwoWay()) return false;
+  for (std::size_t i = 0; i < iIndex; ++i)
+    if (At(i)->IsTwoWay() && At(i)->PeekControl() == control) return false;
+  return true;
 }
 
 bool KORSYPTemplateInstance::Bind(KORVidCtl* iOwner, KORVidWidget* iControl, const KORSYPPropertyEntry* iControlEntry,
@@ -35,10 +46,15 @@ bool KORSYPTemplateInstance::Bind(KORVidCtl* iOwner, KORVidWidget* iControl, con
     if (!rule) return false;
     ioRule = rule;
   }
-  auto* binding = new (_storage.get() + _count * sizeof(KORSYPBinding)) KORSYPBinding(iOwner, iControl);
-  binding->Start(ioRule);
-  // After the first write, as each binding used to start listening.
-  if (_count == 0) binding->GetOwnerAdapter()->AddListener(this);
+  KORSYPIntrospectableAdapter* owner = iOwner->GetIntrospectableAdapter();
+  auto* binding = new (_storage.get() + _count * sizeof(KORSYPBinding)) KORSYPBinding(iControl);
+  binding->Start(owner, ioRule);
+  // Listening starts after the first write, on the control first, as each binding's own did.
+  if (ListensFor(_count)) binding->ControlAdapter()->AddListener(this);
+  if (!_ownerAdapter) {
+    _ownerAdapter = owner;
+    _ownerAdapter->AddListener(this);
+  }
   ++_count;
   return true;
 }
@@ -47,14 +63,20 @@ void KORSYPTemplateInstance::PropertyModified(KORSYPIntrospectableAdapter* iAdap
   PropertyEntryModified(iAdapter, iAdapter->FindProperty(iName), iName);
 }
 
-void KORSYPTemplateInstance::PropertyEntryModified(KORSYPIntrospectableAdapter*, const KORSYPPropertyEntry* iEntry,
-                                                   const char*) {
+void KORSYPTemplateInstance::PropertyEntryModified(KORSYPIntrospectableAdapter* iAdapter,
+                                                   const KORSYPPropertyEntry* iEntry, const char*) {
   if (!iEntry) return;
   bool destroyed = false;
   bool* const outer = std::exchange(_destroyed, &destroyed);
   // Bindings made meanwhile wait for the next change, as listeners added meanwhile do.
   const std::size_t count = _count;
-  for (std::size_t i = 0; i < count && !destroyed; ++i) At(i)->OwnerModified(iEntry);
+  const bool fromOwner = iAdapter == _ownerAdapter;
+  for (std::size_t i = 0; i < count && !destroyed; ++i) {
+    if (fromOwner)
+      At(i)->OwnerModified(_ownerAdapter, iEntry);
+    else
+      At(i)->ControlModified(_ownerAdapter, iAdapter, iEntry);
+  }
   if (!destroyed)
     _destroyed = outer;
   else if (outer)

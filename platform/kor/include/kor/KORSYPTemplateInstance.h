@@ -4,7 +4,7 @@
 // when the owner's style is applied again.
 //
 // The bindings sit side by side in one block, sized once for the most the style can make. The
-// instance listens on the owner for all of them: one listener instead of one per binding.
+// instance listens for them: once on the owner, and once on each control of a two-way binding.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,6 +13,8 @@
 
 #include "kor/KORSYPBinding.h"
 #include "kor/KORSYPPropertyListener.h"
+
+class KORVidCtl;
 
 class KORSYPTemplateInstance : public KORSYPPropertyListener {
  public:
@@ -29,16 +31,20 @@ class KORSYPTemplateInstance : public KORSYPPropertyListener {
             const KORSYPBinding::Rule*& ioRule, std::string& oFault);
   std::size_t GetBindingCount() const { return _count; }
 
-  // The owner's changes, for the bindings made before each.
+  // The owner's and the controls' changes, for the bindings made before each.
   void PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) override;
   void PropertyEntryModified(KORSYPIntrospectableAdapter* iAdapter, const KORSYPPropertyEntry* iEntry,
                              const char* iName) override;
 
  private:
   KORSYPBinding* At(std::size_t iIndex) const;
+  // Whether the instance listens on the control of binding iIndex for it: the first two-way
+  // binding of each control.
+  bool ListensFor(std::size_t iIndex) const;
 
   // Room for _capacity bindings, of which the first _count live.
   std::unique_ptr<std::byte[]> _storage;
+  KORSYPIntrospectableAdapter* _ownerAdapter = nullptr;  // from the first binding on
   std::uint32_t _capacity;
   std::uint32_t _count = 0;
   // While the bindings are told of a change: set when a refresh destroyed this instance, so
