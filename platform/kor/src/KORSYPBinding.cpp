@@ -139,15 +139,12 @@ void KORSYPBinding::Write(KORSYPIntrospectableAdapter* iOwner) {
   ControlAdapter()->SetProperty(_rule->controlEntry, ReadOwner(iOwner));
 }
 
-void KORSYPBinding::OwnerModified(KORSYPIntrospectableAdapter* iOwner, const KORSYPPropertyEntry* iEntry) {
-  if (iEntry != _rule->ownerEntry) return;
+void KORSYPBinding::Refresh(KORSYPIntrospectableAdapter* iOwner) {
   KORRef<KORBaseUnknown> owner, control;
   if (Hold(iOwner, owner, control)) Write(iOwner);
 }
 
-void KORSYPBinding::ControlModified(KORSYPIntrospectableAdapter* iOwner, KORSYPIntrospectableAdapter* iControl,
-                                    const KORSYPPropertyEntry* iEntry) {
-  if (!_rule->twoWay || iEntry != _rule->controlEntry || iControl->GetObject() != _control.Peek()) return;
+void KORSYPBinding::Echo(KORSYPIntrospectableAdapter* iOwner) {
   KORRef<KORBaseUnknown> owner, control;
   KORSYPValue value;
   if (Hold(iOwner, owner, control) && ControlAdapter()->GetProperty(_rule->controlEntry, value))

@@ -18,10 +18,6 @@ KORSYPTemplateInstance::~KORSYPTemplateInstance() {
   for (std::size_t i = 0; i < _count; ++i) At(i)->~KORSYPBinding();
 }
 
-KORSYPBinding* KORSYPTemplateInstance::At(std::size_t iIndex) const {
-  return std::launder(reinterpret_cast<KORSYPBinding*>(_storage.get() + iIndex * sizeof(KORSYPBinding)));
-}
-
 bool KORSYPTemplateInstance::ListensFor(std::size_t iIndex) const {
   const KORSYPBinding* binding = At(iIndex);
   KORBaseUnknown* control = binding->PeekControl();
@@ -71,11 +67,12 @@ void KORSYPTemplateInstance::PropertyEntryModified(KORSYPIntrospectableAdapter* 
   // Bindings made meanwhile wait for the next change, as listeners added meanwhile do.
   const std::size_t count = _count;
   const bool fromOwner = iAdapter == _ownerAdapter;
+  const KORBaseUnknown* control = fromOwner ? nullptr : iAdapter->GetObject();
   for (std::size_t i = 0; i < count && !destroyed; ++i) {
     if (fromOwner)
       At(i)->OwnerModified(_ownerAdapter, iEntry);
     else
-      At(i)->ControlModified(_ownerAdapter, iAdapter, iEntry);
+      At(i)->ControlModified(_ownerAdapter, control, iEntry);
   }
   if (!destroyed)
     _destroyed = outer;

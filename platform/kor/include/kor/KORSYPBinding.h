@@ -70,11 +70,16 @@ class KORSYPBinding {
 
   // Binds the control to the owner by the rule and makes the first write.
   void Start(KORSYPIntrospectableAdapter* iOwner, const Rule* iRule);
-  // The owner announced a change of the property of iEntry.
-  void OwnerModified(KORSYPIntrospectableAdapter* iOwner, const KORSYPPropertyEntry* iEntry);
-  // A control announced a change of the property of iEntry.
-  void ControlModified(KORSYPIntrospectableAdapter* iOwner, KORSYPIntrospectableAdapter* iControl,
-                       const KORSYPPropertyEntry* iEntry);
+  // The owner announced a change of the property of iEntry. Inline: an instance asks each of its
+  // bindings at every change, and few are concerned.
+  void OwnerModified(KORSYPIntrospectableAdapter* iOwner, const KORSYPPropertyEntry* iEntry) {
+    if (iEntry == _rule->ownerEntry) Refresh(iOwner);
+  }
+  // The control iControl announced a change of the property of iEntry.
+  void ControlModified(KORSYPIntrospectableAdapter* iOwner, const KORBaseUnknown* iControl,
+                       const KORSYPPropertyEntry* iEntry) {
+    if (_rule->twoWay && iEntry == _rule->controlEntry && iControl == _control.Peek()) Echo(iOwner);
+  }
 
   bool IsTwoWay() const { return _rule->twoWay; }
   // The control without a reference, or null once it is gone; for identity checks only.
@@ -89,6 +94,8 @@ class KORSYPBinding {
   KORSYPValue ReadOwner(KORSYPIntrospectableAdapter* iOwner) const;
   // The owner's value into the control.
   void Write(KORSYPIntrospectableAdapter* iOwner);
+  void Refresh(KORSYPIntrospectableAdapter* iOwner);
+  void Echo(KORSYPIntrospectableAdapter* iOwner);
 
   // Kept small: a panel holds hundreds. The control's adapter is the control's own.
   KORBaseUnknown_WR _control;

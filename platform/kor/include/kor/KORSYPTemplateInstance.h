@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -37,7 +38,9 @@ class KORSYPTemplateInstance : public KORSYPPropertyListener {
                              const char* iName) override;
 
  private:
-  KORSYPBinding* At(std::size_t iIndex) const;
+  KORSYPBinding* At(std::size_t iIndex) const {
+    return std::launder(reinterpret_cast<KORSYPBinding*>(_storage.get() + iIndex * sizeof(KORSYPBinding)));
+  }
   // Whether the instance listens on the control of binding iIndex for it: the first two-way
   // binding of each control.
   bool ListensFor(std::size_t iIndex) const;
