@@ -32,6 +32,7 @@ class LateBaseReceiver : public Tag, public KORVidWidget {
  public:
   explicit LateBaseReceiver(std::vector<std::string>* log) : _log(log) {}
   virtual void OnEvent(KORBaseUnknown*, KORSYPEventArgs*) { _log->push_back(text); }
+  void OnOther(KORBaseUnknown*, KORSYPEventArgs*) { _log->push_back("other of " + text); }
 
  protected:
   std::vector<std::string>* _log;
@@ -76,10 +77,11 @@ TEST(Events, BoundMethodRunsOnTheWholeReceiverAndHonoursOverrides) {
   auto overriding = KORRef<LateBaseReceiver>::Adopt(new OverridingReceiver(&log));
   KORSYPEvent* changed = NewTestEvent("Changed", KORVidWidget::ClassMetaObject());
   KORSYPBindHandler(widget.get(), changed, plain.get(), &LateBaseReceiver::OnEvent);
+  KORSYPBindHandler(widget.get(), changed, plain.get(), &LateBaseReceiver::OnOther);
   KORSYPBindHandler(widget.get(), changed, overriding.get(), &LateBaseReceiver::OnEvent);
 
   EXPECT_TRUE(widget->DispatchEvent(changed));
-  EXPECT_EQ(log, (std::vector<std::string>{"late base", "override of late base"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"late base", "other of late base", "override of late base"}));
 }
 
 TEST(Events, DispatchRefusesMissingArgumentsAndAcceptsNoHandler) {

@@ -19,6 +19,6 @@ bool KORSYPBindWeakHandler(KORVidWidget* i_pSupport, KORSYPEvent* i_pEvent, KORB
 }
 
 bool KORSYPBindWeakHandler(KORVidWidget* i_pSupport, KORSYPEvent* i_pEvent, KORBaseUnknown* i_pObj,
-                           KORSYPWeakMethodHandler::Member iMethod) {
+                           const KORSYPWeakMethodHandler::Member* iMethod) {
   return Bind(i_pSupport, i_pEvent, i_pObj, iMethod);
 }

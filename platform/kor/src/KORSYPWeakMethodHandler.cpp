@@ -10,7 +10,7 @@ KOR_DEFINE_METACLASS(KORSYPWeakMethodHandler, KORSYPEventHandler, "KOR")
 namespace {
 // Never destroyed: handlers held by static objects are let go after exit began.
 KORBlockPool& Pool() {
-  static KORBlockPool* pool = new KORBlockPool(sizeof(KORSYPWeakMethodHandler));
+  static KORBlockPool* pool = new KORBlockPool(sizeof(KORSYPWeakMethodHandler), alignof(KORSYPWeakMethodHandler));
   return *pool;
 }
 }  // namespace
@@ -33,7 +33,7 @@ KORSYPWeakMethodHandler::KORSYPWeakMethodHandler(KORBaseUnknown* iReceiver, Meth
 KORSYPWeakMethodHandler::KORSYPWeakMethodHandler(KORBaseUnknown* iReceiver, const Method* iShared)
     : _form(Form::Shared), _receiver(iReceiver), _callable(iShared) {}
 
-KORSYPWeakMethodHandler::KORSYPWeakMethodHandler(KORBaseUnknown* iReceiver, Member iMember)
+KORSYPWeakMethodHandler::KORSYPWeakMethodHandler(KORBaseUnknown* iReceiver, const Member* iMember)
     : _form(Form::Member), _receiver(iReceiver), _member(iMember) {}
 
 KORSYPWeakMethodHandler::~KORSYPWeakMethodHandler() {
@@ -44,7 +44,7 @@ void KORSYPWeakMethodHandler::Invoke(KORBaseUnknown* iSender, KORSYPEventArgs* i
   KORRef<KORBaseUnknown> receiver = KORRef<KORBaseUnknown>::Adopt(_receiver.Lock());
   if (!receiver) return;
   if (_form == Form::Member) {
-    if (_member) (receiver.get()->*_member)(iSender, iArgs);
+    if (_member && *_member) (receiver.get()->**_member)(iSender, iArgs);
   } else if (_callable && *_callable) {
     (*_callable)(receiver.get(), iSender, iArgs);
   }

@@ -4,14 +4,15 @@
 #include "kor/KORSYPWeakMethodHandler.h"
 #include "kor/KORVidWidget.h"
 
-// iMethod is kept by the caller for as long as the widget lives (a class's handler entry).
+// iMethod is kept for as long as the widget lives (a class's handler entry, or by
+// KORSYPWeakMethodHandler::Keep).
 bool KORSYPBindWeakHandler(KORVidWidget* i_pSupport, KORSYPEvent* i_pEvent, KORBaseUnknown* i_pObj,
                            const KORSYPWeakMethodHandler::Method* iMethod);
 bool KORSYPBindWeakHandler(KORVidWidget* i_pSupport, KORSYPEvent* i_pEvent, KORBaseUnknown* i_pObj,
-                           KORSYPWeakMethodHandler::Member iMethod);
+                           const KORSYPWeakMethodHandler::Member* iMethod);
 
 template <class T>
 bool KORSYPBindHandler(KORVidWidget* i_pSupport, KORSYPEvent* i_pEvent, T* i_pObj,
                        void (T::*iMethod)(KORBaseUnknown*, KORSYPEventArgs*)) {
-  return KORSYPBindWeakHandler(i_pSupport, i_pEvent, i_pObj, static_cast<KORSYPWeakMethodHandler::Member>(iMethod));
+  return KORSYPBindWeakHandler(i_pSupport, i_pEvent, i_pObj, KORSYPWeakMethodHandler::Keep(iMethod));
 }

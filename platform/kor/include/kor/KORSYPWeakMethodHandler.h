@@ -2,6 +2,7 @@
 // Calls a member function of a receiver it holds only weakly: once the receiver's destruction
 // has started, the handler does nothing.
 #include <cstddef>
+#include <deque>
 #include <functional>
 
 #include "kor/KORBaseUnknown_WR.h"
@@ -19,12 +20,25 @@ class KORSYPWeakMethodHandler : public KORSYPEventHandler {
   // One kept by the caller for the handler's whole life (a class's handler entry, kept for the
   // process): shared, not copied.
   KORSYPWeakMethodHandler(KORBaseUnknown* iReceiver, const Method* iShared);
-  KORSYPWeakMethodHandler(KORBaseUnknown* iReceiver, Member iMember);
+  // A method kept by Keep.
+  KORSYPWeakMethodHandler(KORBaseUnknown* iReceiver, const Member* iMember);
   ~KORSYPWeakMethodHandler() override;
+
+  // The process's one copy of a method of T, so that a handler holds only its address; looked up
+  // among the methods of T kept so far, which are few.
+  template <class T>
+  static const Member* Keep(void (T::*iMethod)(KORBaseUnknown*, KORSYPEventArgs*)) {
+    // Never destroyed, like the handlers' pool: handlers held by static objects may still run.
+    static auto* kept = new std::deque<Member>;
+    const Member member = static_cast<Member>(iMethod);
+    for (const Member& known : *kept)
+      if (known == member) return &known;
+    return &kept->emplace_back(member);
+  }
 
   template <class T>
   static KORSYPWeakMethodHandler* New(T* iReceiver, void (T::*iMethod)(KORBaseUnknown*, KORSYPEventArgs*)) {
-    return new KORSYPWeakMethodHandler(iReceiver, static_cast<Member>(iMethod));
+    return new KORSYPWeakMethodHandler(iReceiver, Keep(iMethod));
   }
 
   void Invoke(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs) override;
@@ -40,9 +54,9 @@ class KORSYPWeakMethodHandler : public KORSYPEventHandler {
   // First, so that it fills the room the base leaves after its counts.
   Form _form;
   KORBaseUnknown_WR _receiver;
-  // Kept small: nearly every handler is a member (16 bytes) or a shared callable.
+  // Kept small: a panel connects hundreds, each to a method or callable kept elsewhere.
   union {
-    Member _member;
+    const Member* _member;
     const Method* _callable;
   };
 };
