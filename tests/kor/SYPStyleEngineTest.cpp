@@ -575,6 +575,24 @@ TEST_F(SypCompiledStyle, AControlEchoesOnlyThroughItsTwoWayBindings) {
   EXPECT_EQ(owner->levelSets, std::vector<int>{6});
 }
 
+TEST_F(SypCompiledStyle, TwoTwoWayBindingsOfAControlEchoOnceEachUntilTheirInstanceGoes) {
+  KORSYPStyleFile::Parse("TplPair", R"(<sypstyle><style class="TplOwner" name="Default">
+    <TplControl name="Pair" Value="{Level}" Text="{TitleKey}"/>
+  </style></sypstyle>)");
+  TplOwner* owner = Build("TplPair");
+  auto* pair = Named<TplControl>(owner, "Pair");
+  pair->UserSetValue(6);
+  pair->SetText("Key2");
+  EXPECT_EQ(owner->levelSets, std::vector<int>{6});
+  EXPECT_EQ(owner->titleKey, "Key2");
+
+  owner->SetCustomStyle("TplPair", "Default", "");  // the control stays, its bindings go
+  pair->UserSetValue(7);
+  pair->SetText("Key3");
+  EXPECT_EQ(owner->levelSets, std::vector<int>{6});
+  EXPECT_EQ(owner->titleKey, "Key2");
+}
+
 // Applies its owner's style again the first time it is set to 9, as a control that rebuilds its
 // owner's page does: from inside the owner's refresh of the very bindings being replaced.
 class TplRestyler : public KORVidWidget {
