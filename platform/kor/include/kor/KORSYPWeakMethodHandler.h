@@ -2,7 +2,7 @@
 // Calls a member function of a receiver it holds only weakly: once the receiver's destruction
 // has started, the handler does nothing.
 #include <cstddef>
-#include <deque>
+#include <forward_list>
 #include <functional>
 
 #include "kor/KORBaseUnknown_WR.h"
@@ -29,11 +29,12 @@ class KORSYPWeakMethodHandler : public KORSYPEventHandler {
   template <class T>
   static const Member* Keep(void (T::*iMethod)(KORBaseUnknown*, KORSYPEventArgs*)) {
     // Never destroyed, like the handlers' pool: handlers held by static objects may still run.
-    static auto* kept = new std::deque<Member>;
+    // A list: a class binds a handful of methods, and their addresses must stay.
+    static auto* kept = new std::forward_list<Member>;
     const Member member = static_cast<Member>(iMethod);
     for (const Member& known : *kept)
       if (known == member) return &known;
-    return &kept->emplace_back(member);
+    return &kept->emplace_front(member);
   }
 
   template <class T>
