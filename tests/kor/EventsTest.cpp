@@ -84,6 +84,27 @@ TEST(Events, BoundMethodRunsOnTheWholeReceiverAndHonoursOverrides) {
   EXPECT_EQ(log, (std::vector<std::string>{"late base", "other of late base", "override of late base"}));
 }
 
+TEST(Events, AMethodBoundToSeveralWidgetsRunsForEachAndNeverForAReceiverGone) {
+  std::vector<std::string> log;
+  auto first = KORRef<KORVidWidget>::Adopt(new KORVidWidget(nullptr, "first"));
+  auto second = KORRef<KORVidWidget>::Adopt(new KORVidWidget(nullptr, "second"));
+  auto third = KORRef<KORVidWidget>::Adopt(new KORVidWidget(nullptr, "third"));
+  KORSYPEvent* changed = NewTestEvent("Changed", KORVidWidget::ClassMetaObject());
+  auto* gone = new Receiver(&log, "gone");
+  KORSYPBindHandler(first.get(), changed, gone, &Receiver::OnEvent);
+  KORSYPBindHandler(second.get(), changed, gone, &Receiver::OnEvent);
+  EXPECT_TRUE(first->DispatchEvent(changed));
+  EXPECT_TRUE(second->DispatchEvent(changed));
+  gone->Release();
+  // Likely made where the first one was: it must still get a handler of its own.
+  auto next = KORRef<Receiver>::Adopt(new Receiver(&log, "next"));
+  KORSYPBindHandler(third.get(), changed, next.get(), &Receiver::OnEvent);
+  EXPECT_TRUE(first->DispatchEvent(changed));
+  EXPECT_TRUE(third->DispatchEvent(changed));
+
+  EXPECT_EQ(log, (std::vector<std::string>{"gone:Changed", "gone:Changed", "next:Changed"}));
+}
+
 TEST(Events, DispatchRefusesMissingArgumentsAndAcceptsNoHandler) {
   auto widget = KORRef<KORVidWidget>::Adopt(new KORVidWidget);
   EXPECT_FALSE(widget->Dispatch(nullptr));

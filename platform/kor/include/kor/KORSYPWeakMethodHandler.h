@@ -48,6 +48,13 @@ class KORSYPWeakMethodHandler : public KORSYPEventHandler {
   static void* operator new(std::size_t iSize);
   static void operator delete(void* iHandler, std::size_t iSize) noexcept;
   bool IsReceiverAlive() const { return _receiver.IsAlive(); }
+  // Whether it calls that kept method or callable of iReceiver, while iReceiver lives.
+  bool Calls(const KORBaseUnknown* iReceiver, const Member* iMember) const {
+    return _form == Form::Member && _member == iMember && _receiver.Peek() == iReceiver;
+  }
+  bool Calls(const KORBaseUnknown* iReceiver, const Method* iShared) const {
+    return _form == Form::Shared && _callable == iShared && _receiver.Peek() == iReceiver;
+  }
 
  private:
   enum class Form : unsigned char { Member, Shared, Owned };
