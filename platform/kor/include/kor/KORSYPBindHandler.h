@@ -1,6 +1,7 @@
 #pragma once
 // Binds a receiver's method to a widget's event through a weak-reference handler. Reports
 // "i_pSupport", "i_pEvent" or "i_pObj" for a null widget, event or receiver and binds nothing.
+// A handler made lately for the same receiver and method serves again.
 #include "kor/KORSYPWeakMethodHandler.h"
 #include "kor/KORVidWidget.h"
 
