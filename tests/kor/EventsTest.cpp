@@ -24,6 +24,25 @@ class Receiver : public KORVidWidget {
   std::string _tag;
 };
 
+// Its toolkit base is not its first: a method bound through it must still see the whole object.
+struct Tag {
+  std::string text = "late base";
+};
+class LateBaseReceiver : public Tag, public KORVidWidget {
+ public:
+  explicit LateBaseReceiver(std::vector<std::string>* log) : _log(log) {}
+  virtual void OnEvent(KORBaseUnknown*, KORSYPEventArgs*) { _log->push_back(text); }
+  void OnOther(KORBaseUnknown*, KORSYPEventArgs*) { _log->push_back("other of " + text); }
+
+ protected:
+  std::vector<std::string>* _log;
+};
+class OverridingReceiver : public LateBaseReceiver {
+ public:
+  using LateBaseReceiver::LateBaseReceiver;
+  void OnEvent(KORBaseUnknown*, KORSYPEventArgs*) override { _log->push_back("override of " + text); }
+};
+
 KORSYPEvent* NewTestEvent(const char* name, const KORMetaClass* owner) {
   return KORSYPEventFactory::NewEvent(name, 2, KORSYPEventArgs::ClassMetaObject(), owner);
 }
@@ -49,6 +68,41 @@ TEST(Events, HandlersRunInBindingOrderOnlyForTheirEvent) {
 
   EXPECT_TRUE(widget->DispatchEvent(changed));
   EXPECT_EQ(log, (std::vector<std::string>{"first:Changed", "second:Changed"}));
+}
+
+TEST(Events, BoundMethodRunsOnTheWholeReceiverAndHonoursOverrides) {
+  std::vector<std::string> log;
+  auto widget = KORRef<KORVidWidget>::Adopt(new KORVidWidget);
+  auto plain = KORRef<LateBaseReceiver>::Adopt(new LateBaseReceiver(&log));
+  auto overriding = KORRef<LateBaseReceiver>::Adopt(new OverridingReceiver(&log));
+  KORSYPEvent* changed = NewTestEvent("Changed", KORVidWidget::ClassMetaObject());
+  KORSYPBindHandler(widget.get(), changed, plain.get(), &LateBaseReceiver::OnEvent);
+  KORSYPBindHandler(widget.get(), changed, plain.get(), &LateBaseReceiver::OnOther);
+  KORSYPBindHandler(widget.get(), changed, overriding.get(), &LateBaseReceiver::OnEvent);
+
+  EXPECT_TRUE(widget->DispatchEvent(changed));
+  EXPECT_EQ(log, (std::vector<std::string>{"late base", "other of late base", "override of late base"}));
+}
+
+TEST(Events, AMethodBoundToSeveralWidgetsRunsForEachAndNeverForAReceiverGone) {
+  std::vector<std::string> log;
+  auto first = KORRef<KORVidWidget>::Adopt(new KORVidWidget(nullptr, "first"));
+  auto second = KORRef<KORVidWidget>::Adopt(new KORVidWidget(nullptr, "second"));
+  auto third = KORRef<KORVidWidget>::Adopt(new KORVidWidget(nullptr, "third"));
+  KORSYPEvent* changed = NewTestEvent("Changed", KORVidWidget::ClassMetaObject());
+  auto* gone = new Receiver(&log, "gone");
+  KORSYPBindHandler(first.get(), changed, gone, &Receiver::OnEvent);
+  KORSYPBindHandler(second.get(), changed, gone, &Receiver::OnEvent);
+  EXPECT_TRUE(first->DispatchEvent(changed));
+  EXPECT_TRUE(second->DispatchEvent(changed));
+  gone->Release();
+  // Likely made where the first one was: it must still get a handler of its own.
+  auto next = KORRef<Receiver>::Adopt(new Receiver(&log, "next"));
+  KORSYPBindHandler(third.get(), changed, next.get(), &Receiver::OnEvent);
+  EXPECT_TRUE(first->DispatchEvent(changed));
+  EXPECT_TRUE(third->DispatchEvent(changed));
+
+  EXPECT_EQ(log, (std::vector<std::string>{"gone:Changed", "gone:Changed", "next:Changed"}));
 }
 
 TEST(Events, DispatchRefusesMissingArgumentsAndAcceptsNoHandler) {

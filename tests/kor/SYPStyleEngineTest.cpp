@@ -563,6 +563,78 @@ TEST_F(SypCompiledStyle, ATwoWayBindingWhoseControlDiedFirstGoesWithItsOwner) {
   EXPECT_TRUE(_sink.Reports().empty());
 }
 
+TEST_F(SypCompiledStyle, AControlEchoesOnlyThroughItsTwoWayBindings) {
+  KORSYPStyleFile::Parse("TplMixed", R"(<sypstyle><style class="TplOwner" name="Default">
+    <TplControl name="Mixed" Text="{@TitleKey}" Value="{Level}"/>
+  </style></sypstyle>)");
+  TplOwner* owner = Build("TplMixed");
+  auto* mixed = Named<TplControl>(owner, "Mixed");
+  mixed->SetText("typed");
+  EXPECT_EQ(owner->titleKey, "Key1");
+  mixed->UserSetValue(6);
+  EXPECT_EQ(owner->levelSets, std::vector<int>{6});
+}
+
+TEST_F(SypCompiledStyle, TwoTwoWayBindingsOfAControlEchoOnceEachUntilTheirInstanceGoes) {
+  KORSYPStyleFile::Parse("TplPair", R"(<sypstyle><style class="TplOwner" name="Default">
+    <TplControl name="Pair" Value="{Level}" Text="{TitleKey}"/>
+  </style></sypstyle>)");
+  TplOwner* owner = Build("TplPair");
+  auto* pair = Named<TplControl>(owner, "Pair");
+  pair->UserSetValue(6);
+  pair->SetText("Key2");
+  EXPECT_EQ(owner->levelSets, std::vector<int>{6});
+  EXPECT_EQ(owner->titleKey, "Key2");
+
+  owner->SetCustomStyle("TplPair", "Default", "");  // the control stays, its bindings go
+  pair->UserSetValue(7);
+  pair->SetText("Key3");
+  EXPECT_EQ(owner->levelSets, std::vector<int>{6});
+  EXPECT_EQ(owner->titleKey, "Key2");
+}
+
+// Applies its owner's style again the first time it is set to 9, as a control that rebuilds its
+// owner's page does: from inside the owner's refresh of the very bindings being replaced.
+class TplRestyler : public KORVidWidget {
+  KOR_DECLARE_METACLASS(TplRestyler)
+ public:
+  static KORSYPMetaClassBuilder* CreateSYPMetaClassBuilder() {
+    auto* builder = new KORSYPMetaClassBuilder("TplRestyler", "KORVidWidget");
+    builder->AddProperty<TplRestyler>("Value", &TplRestyler::GetValue, &TplRestyler::SetValue);
+    builder->SetCreateFunction([]() -> KORBaseUnknown* { return new TplRestyler(); });
+    return builder;
+  }
+  int GetValue() const { return _value; }
+  void SetValue(int iValue) {
+    _value = iValue;
+    auto* owner = KORCast<TplOwner>(GetParentWidget());
+    if (iValue != 9 || !owner || owner->tab != 0) return;
+    owner->tab = 1;
+    owner->SetCustomStyle("TplRestyled", "Default", "");
+  }
+
+ private:
+  int _value = 0;
+};
+KOR_DEFINE_METACLASS(TplRestyler, KORVidWidget, "KORTest")
+[[maybe_unused]] const bool kRestylerRegistered =
+    (KORDictionary::Register("TplRestylerSYPMetaClassBuilder", &TplRestyler::CreateSYPMetaClassBuilder), true);
+
+TEST_F(SypCompiledStyle, StyleAppliedAgainDuringARefreshStopsTheReplacedBindings) {
+  KORSYPStyleFile::Parse("TplRestyled", R"(<sypstyle><style class="TplOwner" name="Default">
+    <TplRestyler Value="{Level}"/><TplControl Value="{Level}"/><TplControl Value="{Level}"/>
+  </style></sypstyle>)");
+  TplOwner* owner = Build("TplRestyled");
+  const KORSYPTemplateInstance* replaced = owner->GetTemplateInstance();
+  owner->SetLevel(9);
+  EXPECT_EQ(owner->tab, 1);
+  EXPECT_NE(owner->GetTemplateInstance(), replaced);
+  EXPECT_EQ(owner->GetTemplateInstance()->GetBindingCount(), 3u);
+  owner->SetLevel(4);  // the new bindings follow
+  EXPECT_EQ(KORCast<TplControl>(owner->GetChild(owner->GetChildCount() - 1))->GetValue(), 4);
+  EXPECT_TRUE(_sink.Reports().empty());
+}
+
 void WriteCacheFixtures(const std::string& iChild) {
   std::ofstream(KORResourcePath::Find("styles/TplCache.sypstyle"))
       << "<sypstyle><style class=\"TplOwner\" name=\"Default\"><TplControl name=\"" << iChild

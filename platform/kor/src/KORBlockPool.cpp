@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace {
-constexpr std::size_t kAlign = alignof(std::max_align_t);
 std::size_t bytesInUse = 0;
 std::size_t bytesReserved = 0;
 std::size_t blocksTaken = 0;
@@ -13,9 +12,11 @@ std::size_t KORBlockPool::GetBytesInUse() { return bytesInUse; }
 std::size_t KORBlockPool::GetBytesReserved() { return bytesReserved; }
 std::size_t KORBlockPool::GetBlocksTaken() { return blocksTaken; }
 
-// Room for the free-list link, rounded up so that every block stays aligned.
-KORBlockPool::KORBlockPool(std::size_t iBlockSize)
-    : _blockSize((std::max(iBlockSize, sizeof(void*)) + kAlign - 1) / kAlign * kAlign) {}
+// Room for the free-list link, rounded up so that every block stays aligned (and the link too).
+KORBlockPool::KORBlockPool(std::size_t iBlockSize, std::size_t iAlignment) {
+  const std::size_t alignment = std::max(iAlignment, alignof(void*));
+  _blockSize = (std::max(iBlockSize, sizeof(void*)) + alignment - 1) / alignment * alignment;
+}
 
 void* KORBlockPool::Take() {
   if (!_free) Grow();
@@ -37,7 +38,7 @@ void KORBlockPool::Free(void* iBlock) {
 }
 
 void KORBlockPool::Grow() {
-  const std::size_t units = _blockSize / kAlign * kBlocksPerChunk;
+  const std::size_t units = (_blockSize * kBlocksPerChunk + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
   _chunks.push_back(std::make_unique<std::max_align_t[]>(units));
   auto* bytes = reinterpret_cast<unsigned char*>(_chunks.back().get());
   for (std::size_t i = kBlocksPerChunk; i-- > 0;) Free(bytes + i * _blockSize);

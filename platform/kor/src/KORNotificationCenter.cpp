@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kor/KOREventPublisher.h"
+#include "kor/KORNameTable.h"
 #include "kor/KORRef.h"
 
 namespace {
@@ -18,7 +19,7 @@ int KORNotificationCenter::Add(KOREventPublisher* publisher, const char* name, K
                                KOREventSubscriber::CallbackFunction function, void* clientData) {
   const int id = _nextId++;
   _subscriptions.emplace(
-      id, Subscription{publisher, name, subscriber,
+      id, Subscription{publisher, &KORNameTable::Intern(name), subscriber,
                        std::make_shared<const KOREventSubscriber::CallbackFunction>(std::move(function)), clientData});
   _byPublisher[publisher].push_back(id);
   _bySubscriber[subscriber].push_back(id);
@@ -58,7 +59,7 @@ void KORNotificationCenter::Send(KOREventPublisher* publisher, const char* name,
   const std::vector<int> snapshot = it->second;
   for (int id : snapshot) {
     auto sub = _subscriptions.find(id);
-    if (sub == _subscriptions.end() || sub->second.name != name) continue;
+    if (sub == _subscriptions.end() || sub->second.name->str() != name) continue;
     // Held: the callback may remove this very subscription.
     const std::shared_ptr<const KOREventSubscriber::CallbackFunction> function = sub->second.function;
     (*function)(name, publisher, notification, sub->second.clientData, id);
@@ -71,7 +72,7 @@ int KORNotificationCenter::CountFor(const KOREventPublisher* publisher, const ch
   int count = 0;
   for (int id : it->second) {
     auto sub = _subscriptions.find(id);
-    if (sub != _subscriptions.end() && (!name || sub->second.name == name)) ++count;
+    if (sub != _subscriptions.end() && (!name || sub->second.name->str() == name)) ++count;
   }
   return count;
 }

@@ -9,7 +9,7 @@
 #include "kor/KORRef.h"
 #include "kor/KORSYPIntrospectableAdapter.h"
 #include "kor/KORSYPPropertyEntry.h"
-#include "kor/KORVidCtl.h"
+#include "kor/KORVidWidget.h"
 
 namespace {
 std::string_view Trim(std::string_view iText) {
@@ -95,27 +95,17 @@ const KORSYPBinding::Rule* KORSYPBinding::MakeRule(const KORSYPPropertyEntry* iC
               .first->second;
 }
 
-KORSYPBinding::KORSYPBinding(KORVidCtl* iOwner, KORVidWidget* iControl)
-    : _ownerAdapter(iOwner->GetIntrospectableAdapter()), _control(iControl) {}
+KORSYPBinding::KORSYPBinding(KORVidWidget* iControl) : _control(iControl) {}
 
-KORSYPBinding::~KORSYPBinding() {
-  if (!_started) return;
-  _ownerAdapter->RemoveListener(this);
-  if (_rule->twoWay && _control.IsAlive()) ControlAdapter()->RemoveListener(this);
-}
-
-void KORSYPBinding::Start(const Rule* iRule) {
+void KORSYPBinding::Start(KORSYPIntrospectableAdapter* iOwner, const Rule* iRule) {
   _rule = iRule;
-  _started = true;
   // Both ends are being built: the first write needs no hold on them.
-  Write();
-  _ownerAdapter->AddListener(this);
-  if (_rule->twoWay) ControlAdapter()->AddListener(this);
+  Write(iOwner);
 }
 
-KORSYPValue KORSYPBinding::ReadOwner() const {
+KORSYPValue KORSYPBinding::ReadOwner(KORSYPIntrospectableAdapter* iOwner) const {
   KORSYPValue value;
-  if (!_ownerAdapter->GetProperty(_rule->ownerEntry, value)) return KORSYPValue();
+  if (!iOwner->GetProperty(_rule->ownerEntry, value)) return KORSYPValue();
   switch (_rule->converter) {
     case Converter::None: return value;
     case Converter::Negate: {
@@ -126,14 +116,15 @@ KORSYPValue KORSYPBinding::ReadOwner() const {
     case Converter::NotEqual: return KORSYPValue(value != _rule->operand);
     case Converter::MessageKey: {
       const KORUnicodeString key = value.ToText();
-      return KORMsgCatalog::BuildResourceMessage(KORCast<KORVidWidget>(_ownerAdapter->GetObject()), key, key);
+      return KORMsgCatalog::BuildResourceMessage(KORCast<KORVidWidget>(iOwner->GetObject()), key, key);
     }
   }
   return KORSYPValue();
 }
 
-bool KORSYPBinding::Hold(KORRef<KORBaseUnknown>& oOwner, KORRef<KORBaseUnknown>& oControl) const {
-  KORBaseUnknown* owner = _ownerAdapter->GetObject();
+bool KORSYPBinding::Hold(KORSYPIntrospectableAdapter* iOwner, KORRef<KORBaseUnknown>& oOwner,
+                         KORRef<KORBaseUnknown>& oControl) const {
+  KORBaseUnknown* owner = iOwner->GetObject();
   if (owner->GetRefCount() <= 0) return false;
   oOwner = KORRef<KORBaseUnknown>::Share(owner);
   oControl = KORRef<KORBaseUnknown>::Adopt(_control.Lock());
@@ -144,29 +135,18 @@ KORSYPIntrospectableAdapter* KORSYPBinding::ControlAdapter() const {
   return static_cast<KORVidWidget*>(_control.Peek())->GetIntrospectableAdapter();
 }
 
-void KORSYPBinding::Write() { ControlAdapter()->SetProperty(_rule->controlEntry, ReadOwner()); }
-
-void KORSYPBinding::Refresh() {
-  KORRef<KORBaseUnknown> owner, control;
-  if (Hold(owner, control)) Write();
+void KORSYPBinding::Write(KORSYPIntrospectableAdapter* iOwner) {
+  ControlAdapter()->SetProperty(_rule->controlEntry, ReadOwner(iOwner));
 }
 
-void KORSYPBinding::Echo() {
+void KORSYPBinding::Refresh(KORSYPIntrospectableAdapter* iOwner) {
+  KORRef<KORBaseUnknown> owner, control;
+  if (Hold(iOwner, owner, control)) Write(iOwner);
+}
+
+void KORSYPBinding::Echo(KORSYPIntrospectableAdapter* iOwner) {
   KORRef<KORBaseUnknown> owner, control;
   KORSYPValue value;
-  if (Hold(owner, control) && ControlAdapter()->GetProperty(_rule->controlEntry, value))
-    _ownerAdapter->SetProperty(_rule->ownerEntry, value);
-}
-
-void KORSYPBinding::PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) {
-  PropertyEntryModified(iAdapter, iAdapter->FindProperty(iName), iName);
-}
-
-void KORSYPBinding::PropertyEntryModified(KORSYPIntrospectableAdapter* iAdapter, const KORSYPPropertyEntry* iEntry,
-                                          const char*) {
-  if (!iEntry) return;
-  if (iAdapter == _ownerAdapter && iEntry == _rule->ownerEntry)
-    Refresh();
-  else if (iEntry == _rule->controlEntry && iAdapter->GetObject() == _control.Peek())
-    Echo();
+  if (Hold(iOwner, owner, control) && ControlAdapter()->GetProperty(_rule->controlEntry, value))
+    iOwner->SetProperty(_rule->ownerEntry, value);
 }

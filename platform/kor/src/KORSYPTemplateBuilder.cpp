@@ -39,8 +39,6 @@ KORSYPTemplateBuilder::KORSYPTemplateBuilder(KORVidCtl* iOwner, const KORSYPStyl
 void KORSYPTemplateBuilder::Build(const Node& iContent) {
   _owner->ReserveSypNamedObjects(iContent.GetNameCount());
   _owner->ReserveChildren(iContent.GetWidgetChildCount());
-  if (KORSYPIntrospectableAdapter* adapter = _owner->GetIntrospectableAdapter())
-    adapter->ReserveListeners(iContent.GetBindingCount());
   BuildChildren(iContent, nullptr);
   ResolveLabels();
 }
@@ -202,7 +200,7 @@ void KORSYPTemplateBuilder::Connect(const Node& iNode, KORVidWidget* iWidget, co
     Report(iNode, "unknown handler " + iAttribute.value + " of " + _owner->IsA());
     return;
   }
-  KORSYPBindWeakHandler(iWidget, event->accessor ? event->accessor() : nullptr, _owner, handler->method);
+  KORSYPBindWeakHandler(iWidget, event->accessor ? event->accessor() : nullptr, _owner, &handler->method);
 }
 
 void KORSYPTemplateBuilder::SetLabel(const Node& iNode, KORVidWidget* iWidget) {

@@ -10,7 +10,7 @@ KOR_DEFINE_METACLASS(KORSYPWeakMethodHandler, KORSYPEventHandler, "KOR")
 namespace {
 // Never destroyed: handlers held by static objects are let go after exit began.
 KORBlockPool& Pool() {
-  static KORBlockPool* pool = new KORBlockPool(sizeof(KORSYPWeakMethodHandler));
+  static KORBlockPool* pool = new KORBlockPool(sizeof(KORSYPWeakMethodHandler), alignof(KORSYPWeakMethodHandler));
   return *pool;
 }
 }  // namespace
@@ -28,9 +28,24 @@ void KORSYPWeakMethodHandler::operator delete(void* iHandler, std::size_t iSize)
 }
 
 KORSYPWeakMethodHandler::KORSYPWeakMethodHandler(KORBaseUnknown* iReceiver, Method iMethod)
-    : _receiver(iReceiver), _method(std::move(iMethod)) {}
+    : _form(Form::Owned), _receiver(iReceiver), _callable(new Method(std::move(iMethod))) {}
+
+KORSYPWeakMethodHandler::KORSYPWeakMethodHandler(KORBaseUnknown* iReceiver, const Method* iShared)
+    : _form(Form::Shared), _receiver(iReceiver), _callable(iShared) {}
+
+KORSYPWeakMethodHandler::KORSYPWeakMethodHandler(KORBaseUnknown* iReceiver, const Member* iMember)
+    : _form(Form::Member), _receiver(iReceiver), _member(iMember) {}
+
+KORSYPWeakMethodHandler::~KORSYPWeakMethodHandler() {
+  if (_form == Form::Owned) delete _callable;
+}
 
 void KORSYPWeakMethodHandler::Invoke(KORBaseUnknown* iSender, KORSYPEventArgs* iArgs) {
   KORRef<KORBaseUnknown> receiver = KORRef<KORBaseUnknown>::Adopt(_receiver.Lock());
-  if (receiver && _method) _method(receiver.get(), iSender, iArgs);
+  if (!receiver) return;
+  if (_form == Form::Member) {
+    if (_member && *_member) (receiver.get()->**_member)(iSender, iArgs);
+  } else if (_callable && *_callable) {
+    (*_callable)(receiver.get(), iSender, iArgs);
+  }
 }

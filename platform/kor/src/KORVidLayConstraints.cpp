@@ -5,24 +5,25 @@
 #include "kor/KORBlockPool.h"
 
 namespace {
-constexpr std::size_t kPooledSize = 32;  // a grid cell's constraints fit
-
-// Never destroyed: constraints held by static layouts are let go after exit began.
-KORBlockPool& Pool() {
-  static KORBlockPool* pool = new KORBlockPool(kPooledSize);
-  return *pool;
+// A stack child's constraints fit the smaller blocks, a grid cell's the larger; others get theirs
+// the usual way. Never destroyed: constraints held by static layouts are let go after exit began.
+KORBlockPool* PoolFor(std::size_t iSize) {
+  static KORBlockPool* small = new KORBlockPool(16);
+  static KORBlockPool* large = new KORBlockPool(32);
+  return iSize <= small->GetBlockSize() ? small : iSize <= large->GetBlockSize() ? large : nullptr;
 }
 }  // namespace
 
 KORVidLayConstraints::~KORVidLayConstraints() = default;
 
 void* KORVidLayConstraints::operator new(std::size_t iSize) {
-  return iSize <= kPooledSize ? Pool().Take() : ::operator new(iSize);
+  KORBlockPool* pool = PoolFor(iSize);
+  return pool ? pool->Take() : ::operator new(iSize);
 }
 
 void KORVidLayConstraints::operator delete(void* iConstraints, std::size_t iSize) noexcept {
-  if (iSize <= kPooledSize)
-    Pool().Give(iConstraints);
+  if (KORBlockPool* pool = PoolFor(iSize))
+    pool->Give(iConstraints);
   else
     ::operator delete(iConstraints);
 }

@@ -8,7 +8,8 @@
 
 class KORBlockPool {
  public:
-  explicit KORBlockPool(std::size_t iBlockSize);
+  // Blocks are aligned to iAlignment (a power of two, at most that of std::max_align_t).
+  explicit KORBlockPool(std::size_t iBlockSize, std::size_t iAlignment = alignof(std::max_align_t));
   KORBlockPool(const KORBlockPool&) = delete;
   KORBlockPool& operator=(const KORBlockPool&) = delete;
 

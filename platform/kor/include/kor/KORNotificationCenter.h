@@ -3,10 +3,10 @@
 // that either side may die first.
 #include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "kor/KOREventSubscriber.h"
+#include "kor/KORString.h"
 
 class KORNotificationCenter {
  public:
@@ -24,7 +24,7 @@ class KORNotificationCenter {
  private:
   struct Subscription {
     KOREventPublisher* publisher;
-    std::string name;
+    const KORString* name;  // interned: publishers send a handful of names
     KOREventSubscriber* subscriber;
     // Shared, so that a send holds it while the callback runs without copying it.
     std::shared_ptr<const KOREventSubscriber::CallbackFunction> function;

@@ -18,21 +18,21 @@
 // - Re-entrant: an echo may reach a setter that notifies again, which refreshes again.
 // - Once either end's destruction has started the binding does nothing. The control is held
 //   weakly; the owner by address, since it destroys its template instance before its children.
-//   The binding stops listening when destroyed.
+// - The binding listens on neither end: its template instance listens once on the owner and
+//   once on each control of its two-way bindings, and tells the bindings, in the order they
+//   were made (hence no owner is kept here: the instance passes it).
 #include <string>
 #include <string_view>
 
 #include "kor/KORBaseUnknown_WR.h"
 #include "kor/KORRef.h"
-#include "kor/KORSYPPropertyListener.h"
 #include "kor/KORSYPValue.h"
 
 class KORSYPIntrospectableAdapter;
-class KORVidCtl;
 struct KORSYPPropertyEntry;
 class KORVidWidget;
 
-class KORSYPBinding : public KORSYPPropertyListener {
+class KORSYPBinding {
  public:
   enum class Converter { None, Negate, Equal, NotEqual, MessageKey };
 
@@ -65,35 +65,39 @@ class KORSYPBinding : public KORSYPPropertyListener {
                               const Expression& iExpression, const KORSYPPropertyEntry* iOwnerEntry,
                               const char* iOwnerClass, std::string& oFault);
 
-  // Does nothing until started. The owner outlives the binding (it destroys its template
-  // instance before anything else); the control may die first.
-  KORSYPBinding(KORVidCtl* iOwner, KORVidWidget* iControl);
-  ~KORSYPBinding() override;
-  KORSYPBinding(const KORSYPBinding&) = delete;
-  KORSYPBinding& operator=(const KORSYPBinding&) = delete;
+  // Does nothing until started. The control may die first.
+  explicit KORSYPBinding(KORVidWidget* iControl);
 
-  // Binds the ends by the rule and makes the first write.
-  void Start(const Rule* iRule);
+  // Binds the control to the owner by the rule and makes the first write.
+  void Start(KORSYPIntrospectableAdapter* iOwner, const Rule* iRule);
+  // The owner announced a change of the property of iEntry. Inline: an instance asks each of its
+  // bindings at every change, and few are concerned.
+  void OwnerModified(KORSYPIntrospectableAdapter* iOwner, const KORSYPPropertyEntry* iEntry) {
+    if (iEntry == _rule->ownerEntry) Refresh(iOwner);
+  }
+  // The control iControl announced a change of the property of iEntry.
+  void ControlModified(KORSYPIntrospectableAdapter* iOwner, const KORBaseUnknown* iControl,
+                       const KORSYPPropertyEntry* iEntry) {
+    if (_rule->twoWay && iEntry == _rule->controlEntry && iControl == _control.Peek()) Echo(iOwner);
+  }
 
-  void PropertyModified(KORSYPIntrospectableAdapter* iAdapter, const char* iName) override;
-  void PropertyEntryModified(KORSYPIntrospectableAdapter* iAdapter, const KORSYPPropertyEntry* iEntry,
-                             const char* iName) override;
-
- private:
-  // Both ends, held for one transfer; false once either's destruction has started.
-  bool Hold(KORRef<KORBaseUnknown>& oOwner, KORRef<KORBaseUnknown>& oControl) const;
-  KORSYPValue ReadOwner() const;
-  // The owner's value into the control.
-  void Write();
-  void Refresh();
-  void Echo();
+  bool IsTwoWay() const { return _rule->twoWay; }
+  // The control without a reference, or null once it is gone; for identity checks only.
+  KORBaseUnknown* PeekControl() const { return _control.Peek(); }
   // Only while the control lives.
   KORSYPIntrospectableAdapter* ControlAdapter() const;
 
-  // Kept small: a panel holds hundreds. The owner is the object of its adapter; the control's
-  // adapter is the control's own.
-  KORSYPIntrospectableAdapter* _ownerAdapter;
+ private:
+  // Both ends, held for one transfer; false once either's destruction has started.
+  bool Hold(KORSYPIntrospectableAdapter* iOwner, KORRef<KORBaseUnknown>& oOwner,
+            KORRef<KORBaseUnknown>& oControl) const;
+  KORSYPValue ReadOwner(KORSYPIntrospectableAdapter* iOwner) const;
+  // The owner's value into the control.
+  void Write(KORSYPIntrospectableAdapter* iOwner);
+  void Refresh(KORSYPIntrospectableAdapter* iOwner);
+  void Echo(KORSYPIntrospectableAdapter* iOwner);
+
+  // Kept small: a panel holds hundreds. The control's adapter is the control's own.
   KORBaseUnknown_WR _control;
   const Rule* _rule = nullptr;
-  bool _started = false;
 };
