@@ -41,8 +41,6 @@ class KORSYPIntrospectableAdapter {
   void DispatchModifyProperty(const char* iName);
   void AddListener(KORSYPPropertyListener* iListener);
   void RemoveListener(KORSYPPropertyListener* iListener);
-  // Room for that many more, as a template about to bind them asks.
-  void ReserveListeners(std::size_t iCount) { _listeners.reserve(_listeners.size() + iCount); }
 
  private:
   void ReportUnpublished(const char* iName) const;
