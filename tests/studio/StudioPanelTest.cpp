@@ -14,6 +14,7 @@
 
 #include "StudioAppliedQualityView.h"
 #include "StudioPreview.h"
+#include "StudioScreenshot.h"
 #include "StudioTestSupport.h"
 #include "VisQualityManagementPanel.h"
 #include "kor/KORVidCtlLineEditor.h"
@@ -123,6 +124,21 @@ TEST_F(StudioPanelTest, TheSaveDialogOpensTypingInTheNameFieldWhichShowsTheNameA
   QTest::keyClicks(editor->window()->focusWidget(), "Dusk review");
   EXPECT_EQ(editor->text(), "Dusk review");
   EXPECT_NE(session->FindWidget("dialog:SavePresetDialog"), nullptr);
+}
+
+TEST_F(StudioPanelTest, APictureShowsTheSaveDialogAboveThePanelItBelongsTo) {
+  OpenAdvancedDisplay();
+  Click(Shown<QCheckBox>("panel:V1/PresetEditor/AllowSSAO/BoolCheckBox"));
+  Settle();
+  Click(Shown<QAbstractButton>("panel:V1/PresetEditor/SavePreset"));
+  Settle();
+  QLineEdit* editor = Shown<QLineEdit>("dialog:SavePresetDialog/NameEditor");
+  ASSERT_TRUE(editor);
+  const QList<QWidget*> drawn = StudioScreenshot::Windows(window.get());
+  ASSERT_EQ(drawn.size(), 3);
+  EXPECT_EQ(drawn.front(), window.get());
+  EXPECT_EQ(drawn[1], Shown<QCheckBox>("panel:V1/AdvancedSwitch")->window());
+  EXPECT_EQ(drawn.back(), editor->window());
 }
 
 TEST_F(StudioPanelTest, ClosingThePanelWindowUnchecksThePanelCommand) {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 
 #include "kor/KOROutputFile.h"
@@ -13,13 +14,31 @@
 #include "viewer3d/Viewer3DView.h"
 #endif
 
-QImage StudioScreenshot::Take(QWidget* iMainWindow) {
-  Settle();
-  QList<QWidget*> windows{iMainWindow};
+namespace {
+int OwnerDepth(const QWidget* iWindow) {
+  int depth = 0;
+  for (const QWidget* owner = iWindow->parentWidget(); owner; owner = owner->parentWidget()) ++depth;
+  return depth;
+}
+}  // namespace
+
+QList<QWidget*> StudioScreenshot::Windows(QWidget* iMainWindow) {
+  QList<QWidget*> windows;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     const Qt::WindowType type = widget->windowType();
     if (widget != iMainWindow && widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip) windows << widget;
   }
+  // As a window manager stacks them: a window above the one it belongs to (a dialog above its
+  // panel), whatever order Qt lists them in.
+  std::stable_sort(windows.begin(), windows.end(),
+                   [](const QWidget* iA, const QWidget* iB) { return OwnerDepth(iA) < OwnerDepth(iB); });
+  windows.prepend(iMainWindow);
+  return windows;
+}
+
+QImage StudioScreenshot::Take(QWidget* iMainWindow) {
+  Settle();
+  const QList<QWidget*> windows = Windows(iMainWindow);
   // Each window gets a title bar, as a window manager draws one.
   const int titleHeight = 24, margin = 16;
   QRect area;
