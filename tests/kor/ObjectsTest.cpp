@@ -125,6 +125,7 @@ TEST(Objects, ChildrenKeepTheirOrderWhateverTheirNumberAndWhicheverIsTakenOut) {
       EXPECT_EQ(parent->RemoveChild(out), out);
       expected.erase(expected.begin() + removed);
       std::vector<KORVidWidget*> children;
+      children.reserve(static_cast<size_t>(parent->GetChildCount()));
       for (int i = 0; i < parent->GetChildCount(); ++i) children.push_back(parent->GetChild(i));
       EXPECT_EQ(children, expected);
       EXPECT_EQ(parent->IndexOfChild(out), -1);

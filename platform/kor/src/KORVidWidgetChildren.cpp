@@ -4,7 +4,8 @@
 
 void KORVidWidgetChildren::reserve(std::size_t iCapacity) {
   if (iCapacity <= Capacity()) return;
-  auto* block = static_cast<Block*>(::operator new(sizeof(Block) + iCapacity * sizeof(KORVidWidget*)));
+  // Room for that many child pointers after the counts (object pointers are all one size).
+  auto* block = static_cast<Block*>(::operator new(sizeof(Block) + iCapacity * sizeof(void*)));
   block->size = static_cast<std::uint32_t>(size());
   block->capacity = static_cast<std::uint32_t>(iCapacity);
   std::copy(begin(), end(), Values(block));

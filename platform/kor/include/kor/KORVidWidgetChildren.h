@@ -43,12 +43,11 @@ class KORVidWidgetChildren {
   void Append(KORVidWidget* iChild);
   static KORVidWidget** Values(Block* iBlock) { return reinterpret_cast<KORVidWidget**>(iBlock + 1); }
   std::size_t Capacity() const { return OnHeap() ? GetBlock()->capacity : 1; }
-  // A widget's address is even: an odd one is the block's.
+  // A widget's address is even: an odd one is the block's, one byte on (moved as a byte
+  // pointer, so the compiler keeps track of where it points).
   bool OnHeap() const { return (reinterpret_cast<std::uintptr_t>(_one) & 1) != 0; }
-  Block* GetBlock() const {
-    return reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(_one) & ~std::uintptr_t{1});
-  }
-  void SetBlock(Block* iBlock) { _one = reinterpret_cast<KORVidWidget*>(reinterpret_cast<std::uintptr_t>(iBlock) | 1); }
+  Block* GetBlock() const { return reinterpret_cast<Block*>(reinterpret_cast<char*>(_one) - 1); }
+  void SetBlock(Block* iBlock) { _one = reinterpret_cast<KORVidWidget*>(reinterpret_cast<char*>(iBlock) + 1); }
 
   // Null: none; else the only child, or the block.
   KORVidWidget* _one = nullptr;
