@@ -18,10 +18,11 @@ KORNotificationCenter& KORNotificationCenter::Get() {
 int KORNotificationCenter::Add(KOREventPublisher* publisher, const char* name, KOREventSubscriber* subscriber,
                                KOREventSubscriber::CallbackFunction function, void* clientData) {
   const int id = _nextId++;
+  const KORString* interned = &KORNameTable::Intern(name);
   _subscriptions.emplace(
-      id, Subscription{publisher, &KORNameTable::Intern(name), subscriber,
+      id, Subscription{publisher, interned, subscriber,
                        std::make_shared<const KOREventSubscriber::CallbackFunction>(std::move(function)), clientData});
-  _byPublisher[publisher].push_back(id);
+  _byPublisher[publisher][interned].push_back(id);
   _bySubscriber[subscriber].push_back(id);
   return id;
 }
@@ -29,7 +30,10 @@ int KORNotificationCenter::Add(KOREventPublisher* publisher, const char* name, K
 void KORNotificationCenter::Remove(int id) {
   auto it = _subscriptions.find(id);
   if (it == _subscriptions.end()) return;
-  Erase(_byPublisher[it->second.publisher], id);
+  if (auto publisher = _byPublisher.find(it->second.publisher); publisher != _byPublisher.end()) {
+    auto named = publisher->second.find(it->second.name);
+    if (named != publisher->second.end()) Erase(named->second, id);
+  }
   Erase(_bySubscriber[it->second.subscriber], id);
   _subscriptions.erase(it);
 }
@@ -37,8 +41,9 @@ void KORNotificationCenter::Remove(int id) {
 void KORNotificationCenter::RemovePublisher(KOREventPublisher* publisher) {
   auto it = _byPublisher.find(publisher);
   if (it == _byPublisher.end()) return;
-  const std::vector<int> ids = it->second;
-  for (int id : ids) Remove(id);
+  const ByName byName = it->second;
+  for (const auto& [name, ids] : byName)
+    for (int id : ids) Remove(id);
   _byPublisher.erase(publisher);
 }
 
@@ -54,12 +59,14 @@ void KORNotificationCenter::Send(KOREventPublisher* publisher, const char* name,
   if (!publisher || !name) return;
   auto it = _byPublisher.find(publisher);
   if (it == _byPublisher.end()) return;
+  auto named = it->second.find(&KORNameTable::Intern(name));
+  if (named == it->second.end()) return;
   // A callback may destroy the publisher (a viewer's last holder); keep it alive meanwhile.
   KORRef<KOREventPublisher> keep = KORRef<KOREventPublisher>::Share(publisher);
-  const std::vector<int> snapshot = it->second;
+  const std::vector<int> snapshot = named->second;
   for (int id : snapshot) {
     auto sub = _subscriptions.find(id);
-    if (sub == _subscriptions.end() || sub->second.name->str() != name) continue;
+    if (sub == _subscriptions.end()) continue;
     // Held: the callback may remove this very subscription.
     const std::shared_ptr<const KOREventSubscriber::CallbackFunction> function = sub->second.function;
     (*function)(name, publisher, notification, sub->second.clientData, id);
@@ -69,12 +76,10 @@ void KORNotificationCenter::Send(KOREventPublisher* publisher, const char* name,
 int KORNotificationCenter::CountFor(const KOREventPublisher* publisher, const char* name) const {
   auto it = _byPublisher.find(publisher);
   if (it == _byPublisher.end()) return 0;
-  int count = 0;
-  for (int id : it->second) {
-    auto sub = _subscriptions.find(id);
-    if (sub != _subscriptions.end() && (!name || sub->second.name->str() == name)) ++count;
-  }
-  return count;
+  std::size_t count = 0;
+  for (const auto& [subscribed, ids] : it->second)
+    if (!name || subscribed->str() == name) count += ids.size();
+  return static_cast<int>(count);
 }
 
 int KORNotificationCenter::CountFor(const KOREventSubscriber* subscriber) const {

@@ -3,6 +3,7 @@
 // that either side may die first.
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "kor/KOREventSubscriber.h"
@@ -30,8 +31,12 @@ class KORNotificationCenter {
     std::shared_ptr<const KOREventSubscriber::CallbackFunction> function;
     void* clientData;
   };
-  std::map<int, Subscription> _subscriptions;  // ordered by id, which is subscription order
-  std::map<const KOREventPublisher*, std::vector<int>> _byPublisher;
+  // By id; the order of subscription is kept by the lists below.
+  std::unordered_map<int, Subscription> _subscriptions;
+  // A publisher's subscriptions by interned name, each in subscription order: a send reaches the
+  // subscribers of its name without walking those of the others (a repository serves hundreds).
+  using ByName = std::map<const KORString*, std::vector<int>>;
+  std::map<const KOREventPublisher*, ByName> _byPublisher;
   std::map<const KOREventSubscriber*, std::vector<int>> _bySubscriber;
   int _nextId = 1;
 };
