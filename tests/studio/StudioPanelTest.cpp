@@ -43,10 +43,21 @@ class StudioPanelTest : public StudioTest {
     Settle();
   }
 
-  void SavePreset(const char* name, QDialogButtonBox::StandardButton answer) {
+  // The save button shows once the values differ from the preset's.
+  void EditAValue() {
+    Click(Shown<QCheckBox>("panel:V1/PresetEditor/AllowSSAO/BoolCheckBox"));
+    Settle();
+  }
+
+  // The save dialog's name field, null when it did not open.
+  QLineEdit* OpenSaveDialog() {
     Click(Shown<QAbstractButton>("panel:V1/PresetEditor/SavePreset"));
     Settle();
-    QLineEdit* editor = Shown<QLineEdit>("dialog:SavePresetDialog/NameEditor");
+    return Shown<QLineEdit>("dialog:SavePresetDialog/NameEditor");
+  }
+
+  void SavePreset(const char* name, QDialogButtonBox::StandardButton answer) {
+    QLineEdit* editor = OpenSaveDialog();
     ASSERT_TRUE(editor);
     QTest::keyClicks(editor, name);
     Click(DialogButton(window->Renderer().WidgetFor(session->FindWidget("dialog:SavePresetDialog")), answer));
@@ -78,9 +89,7 @@ TEST_F(StudioPanelTest, AQtSliderOfTheAdvancedDisplayChangesTheViewersValue) {
 
 TEST_F(StudioPanelTest, ACustomPresetIsSavedThroughTheQtDialogOnlyWhenAccepted) {
   OpenAdvancedDisplay();
-  // The save button shows once the values differ from the preset's.
-  Click(Shown<QCheckBox>("panel:V1/PresetEditor/AllowSSAO/BoolCheckBox"));
-  Settle();
+  EditAValue();
   SavePreset("Kept back", QDialogButtonBox::Cancel);
   EXPECT_EQ(session->FindWidget("dialog:SavePresetDialog"), nullptr);
   QComboBox* combo = Shown<QComboBox>("panel:V1/StaticCombo");
@@ -96,11 +105,8 @@ TEST_F(StudioPanelTest, ACustomPresetIsSavedThroughTheQtDialogOnlyWhenAccepted) 
 
 TEST_F(StudioPanelTest, TheSaveDialogOpensTypingInTheNameFieldWhichShowsTheNameAnEmptyOneSavesUnder) {
   OpenAdvancedDisplay();
-  Click(Shown<QCheckBox>("panel:V1/PresetEditor/AllowSSAO/BoolCheckBox"));
-  Settle();
-  Click(Shown<QAbstractButton>("panel:V1/PresetEditor/SavePreset"));
-  Settle();
-  QLineEdit* editor = Shown<QLineEdit>("dialog:SavePresetDialog/NameEditor");
+  EditAValue();
+  QLineEdit* editor = OpenSaveDialog();
   ASSERT_TRUE(editor);
   QWidget* dialog = editor->window();
   EXPECT_EQ(dialog->focusWidget(), editor);
@@ -113,11 +119,8 @@ TEST_F(StudioPanelTest, TheSaveDialogOpensTypingInTheNameFieldWhichShowsTheNameA
   Click(DialogButton(dialog, QDialogButtonBox::Ok));
   Settle();
   EXPECT_NE(Shown<QComboBox>("panel:V1/PresetEditor/GroupEnumValue")->findText("VQM_User_1"), -1);
-  Click(Shown<QCheckBox>("panel:V1/PresetEditor/AllowSSAO/BoolCheckBox"));
-  Settle();
-  Click(Shown<QAbstractButton>("panel:V1/PresetEditor/SavePreset"));
-  Settle();
-  editor = Shown<QLineEdit>("dialog:SavePresetDialog/NameEditor");
+  EditAValue();
+  editor = OpenSaveDialog();
   ASSERT_TRUE(editor);
   EXPECT_EQ(editor->placeholderText(), "VQM_User_1_1");
   // A space typed goes into the name, not onto OK.
@@ -128,11 +131,8 @@ TEST_F(StudioPanelTest, TheSaveDialogOpensTypingInTheNameFieldWhichShowsTheNameA
 
 TEST_F(StudioPanelTest, APictureShowsTheSaveDialogAboveThePanelItBelongsTo) {
   OpenAdvancedDisplay();
-  Click(Shown<QCheckBox>("panel:V1/PresetEditor/AllowSSAO/BoolCheckBox"));
-  Settle();
-  Click(Shown<QAbstractButton>("panel:V1/PresetEditor/SavePreset"));
-  Settle();
-  QLineEdit* editor = Shown<QLineEdit>("dialog:SavePresetDialog/NameEditor");
+  EditAValue();
+  QLineEdit* editor = OpenSaveDialog();
   ASSERT_TRUE(editor);
   const QList<QWidget*> drawn = StudioScreenshot::Windows(window.get());
   ASSERT_EQ(drawn.size(), 3);
